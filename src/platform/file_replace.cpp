@@ -1,0 +1,181 @@
+#include "platform/file_replace.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "platform/messages.h"
+#include "platform/native_file.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+namespace {
+
+// A name for the new file beside the old one that no other save of this or
+// another process picks at the same time.
+std::string TemporaryNameBeside(const std::string& full, unsigned attempt) {
+    static std::atomic<unsigned> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return full + ".tmp" + std::to_string(static_cast<unsigned long long>(now) % 1000000007ull) +
+           "-" + std::to_string(counter++) + "-" + std::to_string(attempt);
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const std::string full = FullPath(path);
+    const std::wstring target = Wide(full);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        ThrowCannotCreateFile(full, OsErrorOf(ERROR_ACCESS_DENIED).text);
+    }
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        // Prove that the file itself may be written, as a plain overwrite would.
+        HANDLE probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (probe == INVALID_HANDLE_VALUE) ThrowCannotCreateFile(full, LastOsError().text);
+        CloseHandle(probe);
+    }
+
+    std::wstring temp;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (unsigned attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        temp = Wide(TemporaryNameBeside(full, attempt));
+        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (h == INVALID_HANDLE_VALUE) ThrowCannotCreateFile(full, LastOsError().text);
+
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const DWORD chunk = left > 0x10000000u ? 0x10000000u : static_cast<DWORD>(left);
+        DWORD wrote = 0;
+        ok = WriteFile(h, bytes.data() + done, chunk, &wrote, nullptr) && wrote == chunk;
+        done += wrote;
+    }
+    ok = ok && FlushFileBuffers(h);
+    CloseHandle(h);
+    if (!ok) {
+        DeleteFileW(temp.c_str());
+        ThrowStreamWriteError();
+    }
+    BOOL placed = FALSE;
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        placed = ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    } else {
+        placed = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    }
+    if (!placed) {
+        const OsError error = LastOsError();
+        DeleteFileW(temp.c_str());
+        ThrowCannotCreateFile(full, error.text);
+    }
+}
+
+#else
+
+namespace {
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const ssize_t wrote = ::write(fd, bytes.data() + done, left > (1u << 30) ? (1u << 30) : left);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+// The super-user may write anything, but a file or folder without any write
+// bit has been made read-only on purpose, so it is refused all the same.
+void RefuseReadOnly(const std::string& full, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) ThrowCannotCreateFile(full, std::strerror(EISDIR));
+    if ((st.st_mode & kAnyWrite) == 0) ThrowCannotCreateFile(full, std::strerror(EACCES));
+}
+
+std::string FolderOf(const std::string& full) {
+    const std::size_t slash = full.rfind('/');
+    return slash == std::string::npos ? std::string(".") : full.substr(0, slash + 1);
+}
+
+}  // namespace
+
+void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes) {
+    const std::string full = FullPath(path);
+    const std::string folder = FolderOf(full);
+
+    struct stat old {};
+    const bool exists = ::stat(full.c_str(), &old) == 0;
+    if (exists) {
+        RefuseReadOnly(full, old);
+        if (::access(full.c_str(), W_OK) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
+    }
+    struct stat dir {};
+    if (::stat(folder.c_str(), &dir) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
+    if (!S_ISDIR(dir.st_mode)) ThrowCannotCreateFile(full, std::strerror(ENOTDIR));
+    if ((dir.st_mode & kAnyWrite) == 0) ThrowCannotCreateFile(full, std::strerror(EACCES));
+
+    std::string temp;
+    int fd = -1;
+    for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TemporaryNameBeside(full, attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) ThrowCannotCreateFile(full, std::strerror(errno));
+
+    bool ok = WriteAll(fd, bytes);
+    if (ok && exists) {
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        // Keep the owner where we may; a user's own file is already theirs.
+        if (ok && ::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
+    } else if (ok) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ok = ::fchmod(fd, 0666 & ~mask) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        ThrowStreamWriteError();
+    }
+    if (::rename(temp.c_str(), full.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temp.c_str());
+        ThrowCannotCreateFile(full, std::strerror(code));
+    }
+    // The rename is durable only once the folder's entry is on disk too.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        (void)::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+#endif
+
+}  // namespace platform

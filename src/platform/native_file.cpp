@@ -1,0 +1,321 @@
+#include "platform/native_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "platform/messages.h"
+
+namespace platform {
+
+std::filesystem::path FsPath(std::string_view utf8) {
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
+}
+
+std::string Utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+std::string FullPath(std::string_view utf8) {
+    if (utf8.empty()) return std::string();
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(FsPath(utf8), ec);
+    return ec ? std::string(utf8) : Utf8Of(full);
+}
+
+bool IsRegularFile(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(FsPath(utf8), ec);
+}
+
+int InOutErrorCode(const OsError& error) {
+    switch (error.kind) {
+        case OsError::Kind::FileNotFound: return 2;
+        case OsError::Kind::PathNotFound: return 3;
+        case OsError::Kind::TooManyOpenFiles: return 4;
+        case OsError::Kind::AccessDenied: return 5;
+        case OsError::Kind::DiskFull: return 101;
+        case OsError::Kind::None:
+        case OsError::Kind::Other: break;
+    }
+    return error.code;
+}
+
+std::string InOutErrorMessage(const OsError& error) {
+    switch (InOutErrorCode(error)) {
+        case 2: return "File not found";
+        case 3: return "Invalid filename";
+        case 4: return "Too many open files";
+        case 5: return "File access denied";
+        case 100: return "Read beyond end of file";
+        case 101: return "Disk full";
+        case 106: return "Invalid numeric input";
+        default: break;
+    }
+    return FormatMessage("I/O error %d", InOutErrorCode(error));
+}
+
+#ifdef _WIN32
+
+std::wstring Wide(std::string_view utf8) {
+    if (utf8.empty()) return std::wstring();
+    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                      nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+namespace {
+
+std::string SystemText(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = n ? std::wstring(buffer, n) : std::wstring();
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
+    if (text.empty()) return "System error " + std::to_string(code);
+    const int len = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                        nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(len), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), len,
+                        nullptr, nullptr);
+    return out;
+}
+
+}  // namespace
+
+OsError LastOsError() { return OsErrorOf(static_cast<int>(GetLastError())); }
+
+OsError OsErrorOf(int errorCode) {
+    const auto code = static_cast<DWORD>(errorCode);
+    OsError e;
+    e.code = static_cast<int>(code);
+    e.text = SystemText(code);
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND: e.kind = OsError::Kind::FileNotFound; break;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_DIRECTORY: e.kind = OsError::Kind::PathNotFound; break;
+        case ERROR_TOO_MANY_OPEN_FILES: e.kind = OsError::Kind::TooManyOpenFiles; break;
+        case ERROR_ACCESS_DENIED: e.kind = OsError::Kind::AccessDenied; break;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: e.kind = OsError::Kind::DiskFull; break;
+        default: e.kind = OsError::Kind::Other; break;
+    }
+    return e;
+}
+
+namespace {
+OsError LastError() { return LastOsError(); }
+}  // namespace
+
+InputFile::InputFile(InputFile&& other) noexcept : handle_(other.handle_) {
+    other.handle_ = nullptr;
+}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_) CloseHandle(handle_);
+        handle_ = other.handle_;
+        other.handle_ = nullptr;
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (handle_) CloseHandle(handle_);
+}
+
+InputFile InputFile::Open(std::string_view utf8, OsError& error) {
+    InputFile file;
+    if (utf8.empty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        error = LastError();
+        return file;
+    }
+    HANDLE h = CreateFileW(Wide(utf8).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error = LastError();
+        return file;
+    }
+    file.handle_ = h;
+    return file;
+}
+
+bool InputFile::IsOpen() const noexcept { return handle_ != nullptr; }
+
+std::int64_t InputFile::Size(OsError& error) const {
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(handle_, &size)) {
+        error = LastError();
+        return -1;
+    }
+    return size.QuadPart;
+}
+
+std::int64_t InputFile::Read(void* buffer, std::size_t count, OsError& error) {
+    const DWORD chunk = count > 0x40000000u ? 0x40000000u : static_cast<DWORD>(count);
+    DWORD got = 0;
+    if (!ReadFile(handle_, buffer, chunk, &got, nullptr)) {
+        error = LastError();
+        return -1;
+    }
+    return got;
+}
+
+#else
+
+OsError LastOsError() { return OsErrorOf(errno); }
+
+OsError OsErrorOf(int code) {
+    OsError e;
+    e.code = code;
+    e.text = std::strerror(code);
+    switch (code) {
+        case ENOENT: e.kind = OsError::Kind::FileNotFound; break;
+        case ENOTDIR:
+        case ENAMETOOLONG: e.kind = OsError::Kind::PathNotFound; break;
+        case EMFILE:
+        case ENFILE: e.kind = OsError::Kind::TooManyOpenFiles; break;
+        case EACCES:
+        case EPERM:
+        case EISDIR: e.kind = OsError::Kind::AccessDenied; break;
+        case ENOSPC:
+        case EDQUOT: e.kind = OsError::Kind::DiskFull; break;
+        default: e.kind = OsError::Kind::Other; break;
+    }
+    return e;
+}
+
+namespace {
+
+OsError FromErrno(int code) { return OsErrorOf(code); }
+
+// The system tells no missing folder from a missing file; the table of
+// messages does, so look at the folder that should hold the file.
+bool FolderOfExists(std::string_view utf8) {
+    const std::filesystem::path parent = FsPath(utf8).parent_path();
+    if (parent.empty()) return true;
+    std::error_code ec;
+    return std::filesystem::is_directory(parent, ec);
+}
+
+}  // namespace
+
+InputFile::InputFile(InputFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+InputFile InputFile::Open(std::string_view utf8, OsError& error) {
+    InputFile file;
+    if (utf8.empty()) {
+        error = FromErrno(ENOENT);
+        return file;
+    }
+    const std::string path(utf8);
+    if (path.find('\0') != std::string::npos) {
+        error = FromErrno(ENOENT);
+        return file;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = FromErrno(errno);
+        if (error.kind == OsError::Kind::FileNotFound && !FolderOfExists(utf8)) {
+            error.kind = OsError::Kind::PathNotFound;
+        }
+        return file;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        error = FromErrno(code);
+        return file;
+    }
+    file.fd_ = fd;
+    return file;
+}
+
+bool InputFile::IsOpen() const noexcept { return fd_ >= 0; }
+
+std::int64_t InputFile::Size(OsError& error) const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) {
+        error = FromErrno(errno);
+        return -1;
+    }
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+std::int64_t InputFile::Read(void* buffer, std::size_t count, OsError& error) {
+    const std::size_t chunk = count > (std::size_t{1} << 30) ? (std::size_t{1} << 30) : count;
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, chunk);
+        if (got >= 0) return got;
+        if (errno == EINTR) continue;
+        error = FromErrno(errno);
+        return -1;
+    }
+}
+
+#endif
+
+bool ReadWholeFile(std::string_view utf8, ByteBuffer& out, OsError& error) {
+    InputFile file = InputFile::Open(utf8, error);
+    if (!file.IsOpen()) return false;
+    const std::int64_t size = file.Size(error);
+    if (size < 0) return false;
+    if (static_cast<std::uint64_t>(size) > std::numeric_limits<std::size_t>::max() / 2) {
+        error.kind = OsError::Kind::Other;
+        error.code = 8;
+        error.text = "Not enough memory";
+        return false;
+    }
+    ByteBuffer buffer;
+    buffer.data = std::make_unique_for_overwrite<std::uint8_t[]>(
+        static_cast<std::size_t>(size) == 0 ? 1 : static_cast<std::size_t>(size));
+    std::size_t filled = 0;
+    while (filled < static_cast<std::size_t>(size)) {
+        const std::int64_t got =
+            file.Read(buffer.data.get() + filled, static_cast<std::size_t>(size) - filled, error);
+        if (got < 0) return false;
+        if (got == 0) break;  // the file shrank while we read it
+        filled += static_cast<std::size_t>(got);
+    }
+    buffer.size = filled;
+    out = std::move(buffer);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What the operating system said when a file operation failed: its own code
+// (errno here, GetLastError on Windows), the system's text for it, and the
+// kind of failure in the terms the messages of the catalog use.
+struct OsError {
+    enum class Kind { None, FileNotFound, PathNotFound, TooManyOpenFiles, AccessDenied, DiskFull,
+                      Other };
+    Kind kind = Kind::None;
+    int code = 0;
+    std::string text;
+};
+
+// The error of the last failed system call of this thread (errno here,
+// GetLastError on Windows), and the error of a given code.
+OsError LastOsError();
+OsError OsErrorOf(int code);
+
+// Paths are UTF-8 inside the program. These are the only ways to hand one to
+// the file system, so that names with Chinese characters work on Windows too.
+std::filesystem::path FsPath(std::string_view utf8);
+std::string Utf8Of(const std::filesystem::path& path);
+
+#ifdef _WIN32
+// The UTF-16 form of a UTF-8 text, for the wide-character calls of Windows.
+std::wstring Wide(std::string_view utf8);
+#endif
+
+// The absolute form of a path, as messages show it.
+std::string FullPath(std::string_view utf8);
+
+// True when a file (not a folder) exists under the name.
+bool IsRegularFile(std::string_view utf8);
+
+// A file opened for reading; others may read it meanwhile but not write it
+// (as far as the system enforces that).
+class InputFile {
+public:
+    InputFile() = default;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    ~InputFile();
+
+    // Opens the file; on failure the result is not open and `error` says why.
+    // A folder fails as access denied.
+    static InputFile Open(std::string_view utf8, OsError& error);
+
+    bool IsOpen() const noexcept;
+    // The file's size in bytes, or -1 with `error` set.
+    std::int64_t Size(OsError& error) const;
+    // Reads up to `count` bytes; returns how many were read (0 at the end), or
+    // -1 with `error` set.
+    std::int64_t Read(void* buffer, std::size_t count, OsError& error);
+
+private:
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
+
+// A byte buffer that is not cleared when allocated, so that a large file is
+// touched once, by the read that fills it.
+struct ByteBuffer {
+    std::unique_ptr<std::uint8_t[]> data;
+    std::size_t size = 0;
+};
+
+// Reads a whole file; false with `error` set when it cannot be opened or read.
+bool ReadWholeFile(std::string_view utf8, ByteBuffer& out, OsError& error);
+
+// The error code of the table of input/output errors (2 file not found,
+// 3 path not found, 4 too many open files, 5 access denied, ...).
+int InOutErrorCode(const OsError& error);
+
+// The message of the table of input/output errors for a failure.
+std::string InOutErrorMessage(const OsError& error);
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "savefile/slot_records.h"
+
+#include <stdexcept>
+
+#include "platform/error.h"
+#include "platform/int_text.h"
+#include "platform/messages.h"
+
+namespace savefile {
+namespace {
+
+std::size_t IndexOf(int slot) {
+    if (slot < 1 || slot > kSlotCount) {
+        throw std::out_of_range("slot number outside 1 to 96: " + std::to_string(slot));
+    }
+    return static_cast<std::size_t>(slot - 1);
+}
+
+}  // namespace
+
+SlotNumbers DecodeRecord(const SlotRecord& record) {
+    std::uint8_t low = record[0];
+    std::uint8_t high = record[1];
+    if (high == 255 && low == 255) low = high = 0;
+    if (high == 255) high = 0;
+    return SlotNumbers{low + 256 * high, record[7]};
+}
+
+void CheckItemNumber(int slot, std::int64_t item) {
+    if (item < 0 || item > kMaxItemNumber) {
+        throw platform::Error("Slot " + std::to_string(slot) + ": item number " +
+                              std::to_string(item) + " cannot be stored (0 to " +
+                              std::to_string(kMaxItemNumber) + ")");
+    }
+}
+
+void CheckModifierNumber(int slot, std::int64_t modifier) {
+    if (modifier < 0 || modifier > kMaxModifierNumber) {
+        throw platform::Error("Slot " + std::to_string(slot) + ": modifier number " +
+                              std::to_string(modifier) + " cannot be stored (0 to " +
+                              std::to_string(kMaxModifierNumber) + ")");
+    }
+}
+
+SlotRecord EncodeRecord(int slot, SlotNumbers numbers) {
+    CheckItemNumber(slot, numbers.item);
+    CheckModifierNumber(slot, numbers.modifier);
+    SlotRecord record{};
+    record[0] = static_cast<std::uint8_t>(numbers.item & 0xFF);
+    record[1] = static_cast<std::uint8_t>((numbers.item / 256) & 0xFF);
+    record[7] = static_cast<std::uint8_t>(numbers.modifier);
+    if (record[0] == 0 && record[1] == 0) record[0] = record[1] = record[2] = record[3] = 255;
+    return record;
+}
+
+std::string& SlotTable::operator[](int slot) { return texts_[IndexOf(slot)]; }
+
+const std::string& SlotTable::operator[](int slot) const { return texts_[IndexOf(slot)]; }
+
+void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
+    const std::int64_t start = anchorOffset - kBlockBeforeAnchor;
+    const auto bytes = image.Bytes();
+    if (start < 0 || start + kBlockLength > static_cast<std::int64_t>(bytes.size())) {
+        platform::ThrowStreamReadError();
+    }
+    SlotBlock block;
+    for (int s = 0; s < kSlotCount; ++s) {
+        for (std::size_t b = 0; b < block[s].size(); ++b) {
+            block[s][b] = bytes[static_cast<std::size_t>(start) + 8 * s + b];
+        }
+    }
+    block_ = block;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const SlotNumbers numbers = DecodeRecord(block_[IndexOf(slot)]);
+        readNumbers_[IndexOf(slot)] = numbers;
+        itemNumbers_[slot] = platform::IntToStr(numbers.item);
+        modifierNumbers_[slot] = platform::IntToStr(numbers.modifier);
+    }
+}
+
+void SlotTables::Write(SaveImage& image, std::int64_t anchorOffset) {
+    std::array<SlotNumbers, kSlotCount> numbers{};
+    SlotBlock block = block_;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const std::size_t i = IndexOf(slot);
+        numbers[i].modifier = platform::StrToInt(modifierNumbers_[slot]);
+        numbers[i].item = platform::StrToInt(itemNumbers_[slot]);
+        if (numbers[i] != readNumbers_[i]) block[i] = EncodeRecord(slot, numbers[i]);
+    }
+    const std::int64_t start = anchorOffset - kBlockBeforeAnchor;
+    image.SetPosition(start);
+    image.WriteBuffer(block.data(), sizeof(block));
+    block_ = block;
+    readNumbers_ = numbers;
+}
+
+}  // namespace savefile

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "savefile/block_locator.h"
+
+namespace savefile {
+
+inline constexpr int kSlotCount = 96;
+inline constexpr std::int32_t kMaxItemNumber = 65279;    // byte 1 = 255 reads as 0
+inline constexpr std::int32_t kMaxModifierNumber = 255;  // one byte
+
+// One inventory slot as stored: bytes 0 and 1 the item number (little-endian;
+// 255 255 255 255 in bytes 0 to 3 is the empty slot), byte 7 the modifier.
+using SlotRecord = std::array<std::uint8_t, 8>;
+
+// The 96 records in slot order, slot 1 first.
+using SlotBlock = std::array<SlotRecord, kSlotCount>;
+
+struct SlotNumbers {
+    std::int32_t item = 0;
+    std::int32_t modifier = 0;
+    friend bool operator==(const SlotNumbers&, const SlotNumbers&) = default;
+};
+
+// The numbers that a record shows: 255 255 in bytes 0 and 1 is item 0, and a
+// 255 in byte 1 alone is dropped.
+SlotNumbers DecodeRecord(const SlotRecord& record);
+
+// A record that holds the numbers, as the game writes a slot. Fails, naming
+// the slot, when a number does not fit in the record.
+SlotRecord EncodeRecord(int slot, SlotNumbers numbers);
+
+// Fails with a message naming the slot and the number when it cannot be stored.
+void CheckItemNumber(int slot, std::int64_t item);
+void CheckModifierNumber(int slot, std::int64_t modifier);
+
+// Texts indexed by slot number 1 to 96.
+class SlotTable {
+public:
+    std::string& operator[](int slot);
+    const std::string& operator[](int slot) const;
+
+private:
+    std::array<std::string, kSlotCount> texts_;
+};
+
+// The slot block of the loaded save and the two tables that the editor reads
+// and changes: `ItemNumbers` and `ModifierNumbers`, decimal texts per slot.
+class SlotTables {
+public:
+    // Copies the block out of the image at `anchorOffset` - 856 and fills the
+    // tables. Fails with "Stream read error" when the block does not lie
+    // wholly inside the image; the tables are then left as they were.
+    void Read(const SaveImage& image, std::int64_t anchorOffset);
+
+    // Writes the tables back into the image where the block was read. A slot
+    // whose numbers are those it was read with keeps its bytes exactly; a
+    // changed slot is encoded afresh. Every table entry is checked before
+    // anything is changed, so a failure leaves the block and the image as
+    // they were.
+    void Write(SaveImage& image, std::int64_t anchorOffset);
+
+    const SlotBlock& Block() const noexcept { return block_; }
+    SlotTable& ItemNumbers() noexcept { return itemNumbers_; }
+    const SlotTable& ItemNumbers() const noexcept { return itemNumbers_; }
+    SlotTable& ModifierNumbers() noexcept { return modifierNumbers_; }
+    const SlotTable& ModifierNumbers() const noexcept { return modifierNumbers_; }
+
+private:
+    SlotBlock block_{};
+    std::array<SlotNumbers, kSlotCount> readNumbers_{};
+    SlotTable itemNumbers_;
+    SlotTable modifierNumbers_;
+};
+
+}  // namespace savefile

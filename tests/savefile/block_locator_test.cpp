@@ -1,0 +1,78 @@
+#include "savefile/block_locator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/error.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using savefile::FindAnchorIn;
+
+// A file of `size` bytes of filler in which no three-byte run of the anchor
+// occurs, with the anchor written at size - 24 and at each extra offset.
+std::vector<std::uint8_t> SaveWithAnchorAt(std::size_t size, std::vector<std::size_t> extra) {
+    std::vector<std::uint8_t> bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i % 7);
+    extra.push_back(size - 24);
+    for (std::size_t at : extra) {
+        bytes[at] = 0xA1;
+        bytes[at + 1] = 0xB2;
+        bytes[at + 2] = 0xC3;
+    }
+    return bytes;
+}
+
+TEST(FindAnchorIn, GivesTheFirstOccurrenceOfTheThreeBytes) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::int64_t anchor;
+    };
+    std::vector<std::uint8_t> partial = SaveWithAnchorAt(5000, {});
+    partial[100] = 0xA1;  // the first byte alone, and the first two, are no match
+    partial[200] = 0xA1;
+    partial[201] = 0xB2;
+    std::vector<std::uint8_t> overlapping(30, 0x55);  // anchor 55 55 55 at offset 0
+    const Case cases[] = {
+        {"only its own place", SaveWithAnchorAt(5000, {}), 5000 - 24},
+        {"an earlier occurrence wins", SaveWithAnchorAt(5000, {1000, 3000}), 1000},
+        {"at the very start", SaveWithAnchorAt(5000, {0}), 0},
+        {"partial matches skipped", partial, 5000 - 24},
+        {"runs of one byte", overlapping, 0},
+        {"exactly 24 bytes", std::vector<std::uint8_t>(24, 9), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FindAnchorIn(c.bytes), c.anchor) << c.name;
+}
+
+TEST(FindAnchorIn, FailsWhenTheFileIsTooShortForAnAnchor) {
+    for (std::size_t size : {0u, 1u, 23u}) {
+        const std::vector<std::uint8_t> bytes(size, 1);
+        try {
+            FindAnchorIn(bytes);
+            ADD_FAILURE() << size;
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.Message(), "Stream read error");
+        }
+    }
+}
+
+TEST(FindBlockAnchor, LoadsTheFileOrReturnsZeroAndKeepsTheImage) {
+    testsupport::TempDir dir;
+    savefile::SaveImage image;
+    const std::vector<std::uint8_t> held = {1, 2, 3};
+    image.Assign(held);
+
+    EXPECT_EQ(savefile::FindBlockAnchor(image, dir / "missing.sav"), 0);
+    EXPECT_EQ(savefile::FindBlockAnchor(image, ""), 0);
+    EXPECT_EQ(savefile::FindBlockAnchor(image, dir.Path()), 0);
+    EXPECT_EQ(image.Size(), 3);
+
+    const auto bytes = SaveWithAnchorAt(4096, {2000});
+    EXPECT_EQ(savefile::FindBlockAnchor(image, dir.Write("s.sav", bytes)), 2000);
+    EXPECT_EQ(image.Size(), 4096);
+}
+
+}  // namespace

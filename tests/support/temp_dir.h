@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    // The folder's path, ending without a separator.
+    const std::string& Path() const { return path_; }
+    // `Path()` + "/" + relative.
+    std::string operator/(std::string_view relative) const;
+
+    // Writes a file (making its folders), returns its path.
+    std::string Write(std::string_view relative, std::string_view bytes) const;
+    std::string Write(std::string_view relative, const std::vector<std::uint8_t>& bytes) const;
+
+private:
+    std::string path_;
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path);
+
+}  // namespace testsupport
