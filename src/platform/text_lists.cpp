@@ -10,6 +10,10 @@ namespace platform {
 TextList SplitTextLines(std::string_view bytes) {
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+    return SplitLines(bytes);
+}
+
+TextList SplitLines(std::string_view bytes) {
     TextList lines;
     std::size_t start = 0;
     std::size_t i = 0;

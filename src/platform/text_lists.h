@@ -8,6 +8,10 @@ namespace platform {
 
 using TextList = std::vector<std::string>;
 
+// Splits text into lines: CR LF, a lone LF and a lone CR each end a line, and
+// a line end at the very end adds no empty line.
+TextList SplitLines(std::string_view text);
+
 // Splits bytes into lines as a list loads a text file: CR LF, a lone LF and a
 // lone CR each end a line (so LF CR is two line ends), a line end at the very
 // end adds no empty line, and the text ends at the first NUL byte. The bytes

@@ -16,8 +16,8 @@ TempDir::TempDir() {
     const auto base = std::filesystem::temp_directory_path();
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const auto candidate = base / ("inveditor-test-" + std::to_string(stamp) + "-" +
-                                       std::to_string(counter++));
+        const auto candidate =
+            base / ("inveditor-test-" + std::to_string(stamp) + "-" + std::to_string(counter++));
         std::error_code ec;
         if (std::filesystem::create_directory(candidate, ec)) {
             path_ = platform::Utf8Of(candidate);
@@ -55,7 +55,8 @@ std::string TempDir::Write(std::string_view relative, std::string_view bytes) co
     return path;
 }
 
-std::string TempDir::Write(std::string_view relative, const std::vector<std::uint8_t>& bytes) const {
+std::string TempDir::Write(std::string_view relative,
+                           const std::vector<std::uint8_t>& bytes) const {
     return Write(relative,
                  std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

@@ -10,7 +10,7 @@ namespace testsupport {
 // A fresh folder under the system's temporary folder, removed with all it
 // holds when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -25,7 +25,7 @@ public:
     std::string Write(std::string_view relative, std::string_view bytes) const;
     std::string Write(std::string_view relative, const std::vector<std::uint8_t>& bytes) const;
 
-private:
+  private:
     std::string path_;
 };
 

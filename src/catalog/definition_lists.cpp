@@ -1,0 +1,41 @@
+#include "catalog/definition_lists.h"
+
+#include "catalog/trim.h"
+
+namespace catalog {
+namespace {
+
+std::string EntryOf(std::string_view trimmed) {
+    const std::size_t space = trimmed.find(' ');
+    return space == std::string_view::npos ? std::string()
+                                           : std::string(trimmed.substr(0, space + 1));
+}
+
+}  // namespace
+
+std::string EntryOfDefinitionLine(const std::string& line) { return EntryOf(TrimLeft(line)); }
+
+EntryList BuildItemList(const platform::TextList& definitionLines) {
+    EntryList items;
+    for (const std::string& line : definitionLines) {
+        const std::string_view t = TrimLeft(line);
+        if (t.size() > 3 && t.substr(0, 3) == "itm") items.push_back(EntryOf(t));
+    }
+    return items;
+}
+
+EntryList BuildModifierList(const platform::TextList& definitionLines) {
+    EntryList modifiers;
+    for (const std::string& line : definitionLines) {
+        const std::string_view t = TrimLeft(line);
+        if (t.size() > 3) modifiers.push_back(EntryOf(t));
+    }
+    return modifiers;
+}
+
+std::string IdentifierOf(const std::string& entry) {
+    const std::string_view text = entry;
+    return std::string(Trim(text.substr(0, text.find(' '))));
+}
+
+}  // namespace catalog

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "catalog/definition_lists.h"
+#include "platform/text_lists.h"
+
+namespace catalog {
+
+// A language code names a folder under the module's "languages" folder. One
+// that could reach outside it (a separator, "..", a drive colon, a NUL) names
+// no table.
+bool IsSafeLanguageCode(std::string_view code);
+
+// The table to read: the file (not a folder) at `primary` when the code is
+// safe, else the file at `fallback`, else none.
+std::optional<std::string> ChooseNameTable(std::string_view languageCode,
+                                           const std::string& primary, const std::string& fallback);
+
+// UTF-8 text as it is shown: every well-formed sequence (one to four bytes) is
+// kept, each malformed or cut-short sequence becomes "?", and a byte-order
+// mark at the start is dropped.
+std::string DecodeTableText(std::span<const std::uint8_t> bytes);
+
+// The lines of a table's text: CR LF, LF and CR each end a line, and the last
+// line counts without a line end.
+platform::TextList SplitTableLines(std::string_view text);
+
+// Appends to every entry the name of the first line whose identifier (the
+// trimmed text before its first "|") equals the entry's trimmed text, so that
+// "itm_axe " becomes "itm_axe 斧". A line without "|" has the empty
+// identifier and the whole line as its name. Linear in entries plus lines.
+void JoinNames(EntryList& entries, const platform::TextList& tableLines);
+
+// Reads, decodes and splits a table file. Fails with "Cannot open file ..."
+// when it exists but cannot be opened.
+platform::TextList ReadNameTable(const std::string& path);
+
+}  // namespace catalog

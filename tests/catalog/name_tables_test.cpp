@@ -1,0 +1,116 @@
+#include "catalog/name_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/error.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using catalog::EntryList;
+
+std::string Decode(std::string_view bytes) {
+    return catalog::DecodeTableText(
+        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+EntryList Joined(EntryList entries, std::string_view tableBytes) {
+    catalog::JoinNames(entries, catalog::SplitTableLines(Decode(tableBytes)));
+    return entries;
+}
+
+TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"ascii", "A|Axe", "A|Axe"},
+        {"bom dropped",
+         "\xEF\xBB\xBF"
+         "A|斧",
+         "A|斧"},
+        {"bom only at the start", "A\xEF\xBB\xBF", "A\xEF\xBB\xBF"},
+        {"four bytes kept", "A|\xF0\x9F\x98\x80", "A|\xF0\x9F\x98\x80"},
+        {"stray continuation",
+         "A\x80"
+         "B",
+         "A?B"},
+        {"invalid byte",
+         "A\xFF"
+         "B",
+         "A?B"},
+        {"cut short at the end", "A\xE6\x96", "A?"},
+        {"cut short before ascii",
+         "\xE6\x96"
+         "B",
+         "?B"},
+        {"overlong",
+         "\xC0\xAF"
+         "B",
+         "??B"},
+        {"surrogate", "\xED\xA0\x80", "???"},
+        {"above the last character", "\xF4\x90\x80\x80", "????"},
+        {"first character ? kept", "?A", "?A"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.text) << c.name;
+}
+
+// Every shape of an ordinary table gives the same names: with or without a
+// byte-order mark, CR LF or LF, a short line, a missing plural line, no line
+// end after the last line.
+TEST(JoinNames, FindsTheNamesWhateverTheTablesShape) {
+    const EntryList entries = {"A ", "B ", "C ", "D "};
+    const EntryList expected = {"A Axe", "B Bow", "C Cut", "D "};
+    const char* tables[] = {
+        "\xEF\xBB\xBF"
+        "A|Axe\r\nAp|Axes\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\nCp|Cuts\r\n",
+        "A|Axe\r\nAp|Axes\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\nCp|Cuts\r\n",
+        "A|Axe\nAp|Axes\nB|Bow\nBp|Bows\nC|Cut\nCp|Cuts\n",
+        "A|Axe\r\nAp|Axes\r\nxy\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\n",
+        "A|Axe\r\nB|Bow\r\nBp|Bows\r\n\r\nC|Cut",
+        "A|Axe\rB|Bow\rC|Cut",
+        "  A |Axe  \r\nB|Bow\r\nC|Cut\r\n",
+    };
+    for (const char* table : tables) EXPECT_EQ(Joined(entries, table), expected) << table;
+}
+
+TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
+    EXPECT_EQ(Joined({"A ", "B "},
+                     "A|first\r\nA|second\r\nB|\xFF"
+                     "Bow\r\n"),
+              (EntryList{"A first", "B ?Bow"}));
+    // An entry of a definition line without a space is empty; it takes the
+    // first line that has no identifier.
+    EXPECT_EQ(Joined({"", "A "}, "A|Axe\r\nplain line\r\n|x\r\n"),
+              (EntryList{"plain line", "A Axe"}));
+    // The plural line never names the singular entry.
+    EXPECT_EQ(Joined({"itm_axe "}, "itm_axe_pl|斧们\r\nitm_axe|斧\r\n"), EntryList{"itm_axe 斧"});
+}
+
+TEST(ChooseNameTable, FallsBackToTheFallbackTableForMissingFoldersAndUnsafeCodes) {
+    testsupport::TempDir dir;
+    const std::string primary = dir.Write("languages/en/item_kinds.csv", "A|Axe");
+    const std::string fallback = dir.Write("languages/cns/item_kinds.csv", "A|斧");
+    std::filesystem::create_directories(dir / "languages/folder/item_kinds.csv");
+    dir.Write("outside/item_kinds.csv", "A|evil");
+
+    EXPECT_EQ(catalog::ChooseNameTable("en", primary, fallback), primary);
+    EXPECT_EQ(catalog::ChooseNameTable("de", dir / "languages/de/item_kinds.csv", fallback),
+              fallback);
+    EXPECT_EQ(catalog::ChooseNameTable("folder", dir / "languages/folder/item_kinds.csv", fallback),
+              fallback);
+    const std::string unsafe[] = {"../../outside", "..", "a/b", "a\\b", "C:", {"en\0x", 4}};
+    for (const std::string& code : unsafe) {
+        const std::string reached = dir / "outside/item_kinds.csv";
+        EXPECT_EQ(catalog::ChooseNameTable(code, reached, fallback), fallback) << code;
+    }
+    EXPECT_EQ(catalog::ChooseNameTable("en", dir / "none/a.csv", dir / "none/b.csv"), std::nullopt);
+    EXPECT_TRUE(catalog::IsSafeLanguageCode(""));
+    EXPECT_TRUE(catalog::IsSafeLanguageCode(" en"));
+}
+
+}  // namespace
