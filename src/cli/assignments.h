@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "catalog/catalog.h"
+
+namespace cli {
+
+// One SLOT=ITEM[:MODIFIER] of the set command, resolved to list positions.
+struct Assignment {
+    int slot = 0;
+    std::int32_t item = 0;
+    std::optional<std::int32_t> modifier;  // none: the slot keeps its modifier
+};
+
+// Resolves an assignment against the lists. ITEM and MODIFIER are a position
+// in their list or an identifier matched exactly. A text without "=" or with
+// an empty part is a usage error; a slot, number or identifier that names
+// nothing fails with a message that says which.
+Assignment ResolveAssignment(const std::string& text, const catalog::Catalog& lists);
+
+}  // namespace cli

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// A JSON string literal (quotes included) of a text. The game's files are read
+// as bytes and need not be UTF-8; a byte that is not part of a well-formed
+// UTF-8 sequence is written as U+FFFD, so that the document stays valid.
+std::string JsonString(std::string_view text);
+
+// How many columns a UTF-8 text takes on a terminal: East Asian wide
+// characters take two.
+std::size_t DisplayWidth(std::string_view text);
+
+}  // namespace cli

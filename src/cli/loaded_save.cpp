@@ -1,0 +1,24 @@
+#include "cli/loaded_save.h"
+
+#include "platform/file_replace.h"
+#include "platform/native_file.h"
+
+namespace cli {
+
+LoadedSave LoadSave(const std::string& gameFolder, const std::string& savePath) {
+    LoadedSave save;
+    save.savePath = platform::FullPath(savePath);
+    // A missing save would only show as a block outside the image; say why.
+    if (!platform::IsRegularFile(save.savePath)) save.image.LoadFromFile(save.savePath);
+    save.anchorOffset = savefile::FindBlockAnchor(save.image, save.savePath);
+    save.tables.Read(save.image, save.anchorOffset);
+    save.catalog = catalog::LoadCatalog(gameFolder, save.savePath);
+    return save;
+}
+
+void StoreSave(LoadedSave& save) {
+    save.tables.Write(save.image, save.anchorOffset);
+    platform::ReplaceFileContents(save.savePath, save.image.Bytes());
+}
+
+}  // namespace cli

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Runs the command line: `args` are the arguments after the program's name,
+// `executablePath` gives the default game folder. Returns the exit code: 0 on
+// success, 1 when the system reports an error, 2 for a usage error.
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::ostream& out, std::ostream& err);
+
+}  // namespace cli

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "cli/run.h"
+#include "support/fixture_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::FixturePaths;
+using testsupport::ReadBytes;
+using testsupport::TempDir;
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result RunCommand(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int code = cli::RunCli(args, "/nonexistent/inveditor-cli", out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::FixtureSpec spec;
+        spec.records = {{1, 0, 0, 0, 0, 0, 0, 1},    // itm_axe, imod_sharp
+                        {2, 0, 9, 9, 9, 9, 9, 2},    // itm_bow, imod_rusty, odd bytes
+                        {40, 0, 0, 0, 0, 0, 0, 7}};  // numbers beyond both lists
+        paths = testsupport::WriteFixtureGame(dir, spec);
+    }
+    Result RunOnSave(std::vector<std::string> args) {
+        args.insert(args.begin() + 1, paths.savePath);
+        args.insert(args.begin(), {"--game", paths.gameFolder});
+        return RunCommand(args);
+    }
+
+    TempDir dir;
+    FixturePaths paths;
+};
+
+TEST_F(CliTest, ShowJsonGivesTheSlotsWithTheirEntries) {
+    const Result r = RunOnSave({"show", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string head = "{\"save\": \"" + paths.savePath +
+                             "\", \"anchor_offset\": 2000, \"module\": \"Demo\", "
+                             "\"language\": \"cns\", \"item_table\": \"" +
+                             paths.itemTable + "\", \"modifier_table\": \"" + paths.modifierTable +
+                             "\", \"slots\": [";
+    EXPECT_EQ(r.out.substr(0, head.size()), head);
+    EXPECT_NE(r.out.find("{\"slot\": 1, \"item\": 1, \"item_entry\": \"itm_axe 斧\", "
+                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\"}"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("{\"slot\": 3, \"item\": 40, \"item_entry\": null, \"modifier\": 7, "
+                         "\"modifier_entry\": null}"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("{\"slot\": 96, \"item\": 0, \"item_entry\": \"itm_no_item 无\", "
+                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\"}]}\n"),
+              std::string::npos);
+    EXPECT_EQ(Count(r.out, "{\"slot\": "), 96u);
+}
+
+TEST_F(CliTest, ShowAndListsAsText) {
+    Result r = RunOnSave({"show"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "\n"), 97u);
+    EXPECT_NE(r.out.find("   1      1  itm_axe 斧"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(not in the list)"), std::string::npos);
+
+    r = RunOnSave({"items"});
+    EXPECT_EQ(r.out,
+              "0  itm_no_item 无\n1  itm_axe 斧\n2  itm_bow 弓\n3  itm_sword 剑\n"
+              "4  itm_shield 盾\n");
+    r = RunOnSave({"modifiers", "--json"});
+    EXPECT_EQ(r.out,
+              "[{\"number\": 0, \"entry\": \"imod_plain 普通\"}, {\"number\": 1, "
+              "\"entry\": \"imod_sharp 锋利\"}, {\"number\": 2, \"entry\": "
+              "\"imod_rusty 生锈\"}]\n");
+}
+
+TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
+    const auto before = ReadBytes(paths.savePath);
+    const Result r = RunOnSave({"set", "5=itm_sword:imod_sharp", "1=4", "5=3:2"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "slot 1: item 4 itm_shield 盾, modifier 1 imod_sharp 锋利\n"
+              "slot 5: item 3 itm_sword 剑, modifier 2 imod_rusty 生锈\n");
+
+    const auto after = ReadBytes(paths.savePath);
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t block = 2000 - 856;
+    const std::vector<std::uint8_t> slot1(after.begin() + block, after.begin() + block + 8);
+    const std::vector<std::uint8_t> slot5(after.begin() + block + 32, after.begin() + block + 40);
+    EXPECT_EQ(slot1, (std::vector<std::uint8_t>{4, 0, 0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(slot5, (std::vector<std::uint8_t>{3, 0, 0, 0, 0, 0, 0, 2}));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        const bool changed = (i >= block && i < block + 8) || (i >= block + 32 && i < block + 40);
+        if (!changed) {
+            ASSERT_EQ(after[i], before[i]) << "offset " << i;
+        }
+    }
+    EXPECT_NE(RunOnSave({"show"}).out.find("   5      3  itm_sword 剑"), std::string::npos);
+}
+
+TEST_F(CliTest, ASetThatNamesNothingWritesNothing) {
+    struct Case {
+        std::vector<std::string> assignments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"1=2", "97=1"}, "Slot 97 does not exist (1 to 96)\n"},
+        {{"0=1"}, "Slot 0 does not exist (1 to 96)\n"},
+        {{"x=1"}, "Slot x does not exist (1 to 96)\n"},
+        {{"1=itm_nothing"}, "No item has the identifier 'itm_nothing'\n"},
+        {{"1=5"}, "Item number 5 is not in the item list (0 to 4)\n"},
+        {{"1=1:imod_none"}, "No modifier has the identifier 'imod_none'\n"},
+        {{"1=1:3"}, "Modifier number 3 is not in the modifier list (0 to 2)\n"},
+    };
+    const auto before = ReadBytes(paths.savePath);
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"set"};
+        args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+        const Result r = RunOnSave(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(ReadBytes(paths.savePath), before);
+    }
+    EXPECT_EQ(fs::directory_iterator(dir / "user/Saves/Demo") != fs::directory_iterator(), true);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "user/Saves/Demo"), {}), 1);
+}
+
+TEST_F(CliTest, ASaveThatMayNotBeWrittenFailsAndStaysAsItWas) {
+    const auto before = ReadBytes(paths.savePath);
+    fs::permissions(paths.savePath, fs::perms::owner_read);
+    Result r = RunOnSave({"set", "1=2"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Cannot create file \"" + paths.savePath + "\". Permission denied\n");
+    EXPECT_EQ(ReadBytes(paths.savePath), before);
+
+    fs::permissions(paths.savePath, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string folder = dir / "user/Saves/Demo";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    r = RunOnSave({"set", "1=2"});
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Cannot create file \"" + paths.savePath + "\". Permission denied\n");
+    EXPECT_EQ(ReadBytes(paths.savePath), before);
+}
+
+TEST_F(CliTest, ErrorsOfTheLoadAreTheSystemsMessages) {
+    fs::remove(paths.gameFolder + "Modules/Demo/item_kinds1.txt");
+    Result r = RunOnSave({"show"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Cannot open file \"" + paths.gameFolder +
+                         "Modules/Demo/item_kinds1.txt\". No such file or directory\n");
+    r = RunCommand({"show", dir / "missing.sav"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err,
+              "Cannot open file \"" + (dir / "missing.sav") + "\". No such file or directory\n");
+    const std::string tiny = dir.Write("tiny.sav", "short");
+    EXPECT_EQ(RunCommand({"show", tiny}).err, "Stream read error\n");
+}
+
+TEST(CliUsage, ExitCodesOfTheInterface) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{}, 2},
+        {{"--help"}, 0},
+        {{"--version"}, 0},
+        {{"show"}, 2},
+        {{"frobnicate", "a.sav"}, 2},
+        {{"--game"}, 2},
+        {{"set", "a.sav"}, 2},
+        {{"set", "a.sav", "--json"}, 2},
+        {{"show", "a.sav", "--json", "--json"}, 2},
+        {{"show", "a.sav", "extra"}, 2},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCommand(c.args);
+        EXPECT_EQ(r.code, c.code) << (c.args.empty() ? "" : c.args[0]);
+        if (c.code == 2) {
+            EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(RunCommand({"--version"}).out, "inveditor-cli 1.0.0\n");
+}
+
+// The real program: the game folder defaults to the executable's own folder.
+TEST(CliProgram, LooksForTheGameBesideTheExecutable) {
+    TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    const std::string exe = INVEDITOR_CLI_PATH;
+    const std::string command = "'" + exe + "' show '" + paths.savePath + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string folder = fs::path(exe).parent_path().string() + "/";
+    EXPECT_EQ(output, "Cannot open file \"" + folder +
+                          "Modules/Demo/item_kinds1.txt\". No such file or directory\n");
+}
+
+}  // namespace
