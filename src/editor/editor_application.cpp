@@ -1,0 +1,31 @@
+#include "editor/editor_application.h"
+
+#include <exception>
+
+#include "editor/application_title.h"
+#include "editor/error_display.h"
+
+namespace editor {
+
+namespace {
+// Keys typed within this many milliseconds make one prefix in a list box.
+constexpr int kKeyboardInputInterval = 500;
+}  // namespace
+
+EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setKeyboardInputInterval(kKeyboardInputInterval);
+}
+
+bool EditorApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(activeWindow(), ApplicationTitle(),
+                     QString::fromStdString(ErrorDisplayText(error.what())));
+    } catch (...) {
+        ShowErrorBox(activeWindow(), ApplicationTitle(), QStringLiteral("Unknown error."));
+    }
+    return false;
+}
+
+}  // namespace editor

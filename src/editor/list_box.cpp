@@ -1,0 +1,120 @@
+#include "editor/list_box.h"
+
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "platform/messages.h"
+
+namespace editor {
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+  public:
+    FixedHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // Where the font asked for is missing, the one that stands in may
+        // need more room; entries must never overlap.
+        size.setHeight(std::max(height_, option.fontMetrics.height()));
+        return size;
+    }
+
+  private:
+    int height_;
+};
+
+}  // namespace
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // All entries are one line of one font, so their sizes need not be measured one by one.
+    setUniformItemSizes(true);
+}
+
+int TListBox::ItemIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::SetItemIndex(int index) {
+    if (index < 0) {
+        clearSelection();
+        return;
+    }
+    if (index < count()) setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QString TListBox::Entry(int index) const {
+    if (index < 0 || index >= count()) platform::ThrowListIndexOutOfBounds(index);
+    return item(index)->text();
+}
+
+void TListBox::SetEntries(const std::vector<std::string>& entries) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::string& entry : entries) texts.append(QString::fromStdString(entry));
+    clear();
+    addItems(texts);
+}
+
+void TListBox::SetItemHeight(int pixels) { setItemDelegate(new FixedHeightDelegate(pixels, this)); }
+
+void TListBox::ClickIfChanged(int before) {
+    if (ItemIndex() != before) emit Click();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::mousePressEvent(event);
+    // A press on an entry is a click even when that entry was already chosen.
+    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr &&
+        ItemIndex() >= 0) {
+        emit Click();
+        return;
+    }
+    ClickIfChanged(before);
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::mouseMoveEvent(event);
+    ClickIfChanged(before);
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::mouseReleaseEvent(event);
+    ClickIfChanged(before);
+}
+
+void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int before = ItemIndex();
+    QListWidget::mouseDoubleClickEvent(event);
+    ClickIfChanged(before);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    // Arrows, paging and typed prefixes (keyboardSearch) all arrive here.
+    const int before = ItemIndex();
+    QListWidget::keyPressEvent(event);
+    ClickIfChanged(before);
+}
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    // A press beside the entries or a Ctrl+press on the chosen one would
+    // clear the selection; a list box keeps it.
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return flags;
+}
+
+}  // namespace editor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// A list box as the window uses it: unsorted, one selection at a time, and a
+// click event for the user's choices only. `Click` fires when the user
+// presses the mouse on an entry, or changes the selection by dragging, by
+// keys or by typing the start of an entry (keys typed within the
+// application's keyboard input interval make one prefix, case-insensitive).
+// A selection made from code fires nothing. The user cannot clear the
+// selection, as with the list boxes players know.
+class TListBox : public QListWidget {
+    Q_OBJECT
+
+  public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // The selected position, counting from 0, or -1 when nothing is selected.
+    int ItemIndex() const;
+    // Selects from code and fires nothing; ignored on an empty list, and -1
+    // clears the selection.
+    void SetItemIndex(int index);
+
+    // Entry `index`; fails with "List index out of bounds (<index>)" outside
+    // 0 to count - 1.
+    QString Entry(int index) const;
+
+    // Replaces every entry, which are UTF-8 texts.
+    void SetEntries(const std::vector<std::string>& entries);
+
+    // Every entry is drawn this many pixels high, or as high as the font
+    // in use needs when that is more.
+    void SetItemHeight(int pixels);
+
+  signals:
+    void Click();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+
+  private:
+    void ClickIfChanged(int before);
+};
+
+}  // namespace editor

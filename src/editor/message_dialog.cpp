@@ -1,0 +1,18 @@
+#include "editor/message_dialog.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace editor {
+
+void ShowMessageDialog(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, parent);
+    // Messages carry file names, which must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+}  // namespace editor

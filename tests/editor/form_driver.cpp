@@ -1,0 +1,58 @@
+#include "form_driver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace editortest {
+
+FormDriver::FormDriver(const std::string& gameFolder) : form_(gameFolder) {
+    form_.ErrorBox = [this](QWidget*, const QString& caption, const QString& text) {
+        errors.push_back({caption, text});
+    };
+    form_.MessageDialog = [this](QWidget*, const QString& caption, const QString& text) {
+        messages.push_back({caption, text});
+    };
+    form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter) {
+        ++dialogsShown;
+        dialogFilter = filter;
+        std::optional<std::string> answer;
+        if (!answers_.empty()) {
+            answer = answers_.front();
+            answers_.pop_front();
+        }
+        return answer;
+    };
+    form_.show();
+}
+
+void FormDriver::PressLoad(std::optional<std::string> answer) {
+    answers_.push_back(std::move(answer));
+    Click(form_.Button1);
+}
+
+void FormDriver::ClickRow(editor::TListBox* list, int row, Qt::KeyboardModifiers modifiers) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(item).center());
+}
+
+void FormDriver::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+std::vector<std::string> Entries(const editor::TListBox* list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
+    return entries;
+}
+
+std::string EnabledButtons(editor::TForm1& form) {
+    std::string enabled;
+    if (form.Button1->isEnabled()) enabled += '1';
+    if (form.Button2->isEnabled()) enabled += '2';
+    if (form.Button3->isEnabled()) enabled += '3';
+    return enabled;
+}
+
+}  // namespace editortest

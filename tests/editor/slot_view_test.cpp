@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "editor/application_title.h"
+#include "form_driver.h"
+#include "support/fixture_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using editortest::FormDriver;
+using testsupport::TempDir;
+
+struct Fields {
+    std::string slot, item, modifier;
+    friend bool operator==(const Fields&, const Fields&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Fields& f) {
+        return out << "{" << f.slot << " | " << f.item << " | " << f.modifier << "}";
+    }
+};
+
+Fields FieldsOf(editor::TForm1& form) {
+    return {form.Edit1->text().toStdString(), form.Edit2->text().toStdString(),
+            form.Edit3->text().toStdString()};
+}
+
+class SlotView : public ::testing::Test {
+  protected:
+    void Load(testsupport::FixtureSpec spec = {}) {
+        game_ = testsupport::WriteFixtureGame(dir_, spec);
+        driver_ = std::make_unique<FormDriver>(game_.gameFolder);
+        driver_->PressLoad(game_.savePath);
+        ASSERT_TRUE(driver_->errors.empty());
+    }
+    editor::TForm1& Form() { return driver_->Form(); }
+
+    TempDir dir_;
+    testsupport::FixturePaths game_;
+    std::unique_ptr<FormDriver> driver_;
+};
+
+TEST_F(SlotView, MouseKeysAndTypedPrefixShowTheChosenSlot) {
+    Load();
+    editor::TListBox* slotList = Form().ListBox2;
+
+    driver_->ClickRow(slotList, 1);
+    EXPECT_EQ(FieldsOf(Form()), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
+
+    QTest::keyClick(slotList, Qt::Key_Up);
+    EXPECT_EQ(FieldsOf(Form()), (Fields{"1", "itm_axe 斧", "imod_sharp 锋利"}));
+
+    QTest::keyClick(slotList, Qt::Key_Down);
+    QTest::keyClick(slotList, Qt::Key_Down);
+    // An empty slot reads as item 0.
+    EXPECT_EQ(FieldsOf(Form()), (Fields{"3", "itm_no_item 无", "imod_plain 普通"}));
+
+    QTest::keyClicks(slotList, "42");
+    EXPECT_EQ(slotList->ItemIndex(), 41);
+    EXPECT_EQ(FieldsOf(Form()).slot, "42");
+
+    // Choosing a slot moves neither list and changes no table.
+    EXPECT_EQ(Form().ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(Form().ListBox3->ItemIndex(), 0);
+    EXPECT_EQ(Form().State().tables.ItemNumbers()[1], "1");
+    EXPECT_TRUE(driver_->errors.empty());
+}
+
+TEST_F(SlotView, SelectionFromCodeShowsNothingButAClickOnItDoes) {
+    Load();
+    editor::TListBox* slotList = Form().ListBox2;
+
+    slotList->SetItemIndex(1);
+    slotList->setCurrentRow(0);
+    EXPECT_EQ(FieldsOf(Form()), Fields{});
+
+    driver_->ClickRow(slotList, 0);
+    EXPECT_EQ(FieldsOf(Form()), (Fields{"1", "itm_axe 斧", "imod_sharp 锋利"}));
+}
+
+TEST_F(SlotView, UserCannotClearTheSlotSelection) {
+    Load();
+    editor::TListBox* slotList = Form().ListBox2;
+    driver_->ClickRow(slotList, 4);
+    driver_->ClickRow(slotList, 4, Qt::ControlModifier);
+    EXPECT_EQ(slotList->ItemIndex(), 4);
+    EXPECT_TRUE(driver_->errors.empty());
+}
+
+TEST_F(SlotView, NumberBeyondItsListShowsTheErrorAndNoOtherSlotsNames) {
+    struct Case {
+        std::array<std::uint8_t, 8> record;
+        std::string error;
+        Fields shown;
+    } cases[] = {
+        {{40, 0, 0, 0, 0, 0, 0, 0}, "List index out of bounds (40)", {"1", "", ""}},
+        {{1, 0, 0, 0, 0, 0, 0, 9}, "List index out of bounds (9)", {"1", "itm_axe 斧", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        testsupport::FixtureSpec spec;
+        spec.records = {c.record, {2, 0, 0, 0, 0, 0, 0, 2}};
+        Load(spec);
+        driver_->ClickRow(Form().ListBox2, 1);
+        ASSERT_EQ(FieldsOf(Form()), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
+
+        driver_->ClickRow(Form().ListBox2, 0);
+
+        ASSERT_EQ(driver_->errors.size(), 1u);
+        EXPECT_EQ(driver_->errors[0].text.toStdString(), c.error);
+        EXPECT_EQ(driver_->errors[0].caption, editor::ApplicationTitle());
+        EXPECT_EQ(FieldsOf(Form()), c.shown);
+        EXPECT_EQ(Form().State().tables.ItemNumbers()[1], std::to_string(c.record[0]));
+        EXPECT_EQ(Form().State().tables.ModifierNumbers()[1], std::to_string(c.record[7]));
+    }
+}
+
+}  // namespace
