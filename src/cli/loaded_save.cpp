@@ -10,6 +10,8 @@ LoadedSave LoadSave(const std::string& gameFolder, const std::string& savePath) 
     save.savePath = platform::FullPath(savePath);
     // A missing save would only show as a block outside the image; say why.
     if (!platform::IsRegularFile(save.savePath)) save.image.LoadFromFile(save.savePath);
+    // Taken before the read: a write that slips in between shows as a change.
+    save.stamp = platform::StampOf(save.savePath);
     save.anchorOffset = savefile::FindBlockAnchor(save.image, save.savePath);
     save.tables.Read(save.image, save.anchorOffset);
     save.catalog = catalog::LoadCatalog(gameFolder, save.savePath);
@@ -17,6 +19,7 @@ LoadedSave LoadSave(const std::string& gameFolder, const std::string& savePath) 
 }
 
 void StoreSave(LoadedSave& save) {
+    platform::RefuseIfChangedSince(save.savePath, save.stamp);
     save.tables.Write(save.image, save.anchorOffset);
     platform::ReplaceFileContents(save.savePath, save.image.Bytes());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "platform/file_stamp.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
 
@@ -13,6 +14,7 @@ namespace cli {
 // block and tables, and the game's lists for its module.
 struct LoadedSave {
     std::string savePath;  // full path
+    platform::FileStamp stamp;  // the file as it was read
     savefile::SaveImage image;
     std::int64_t anchorOffset = 0;
     savefile::SlotTables tables;
@@ -21,7 +23,8 @@ struct LoadedSave {
 
 LoadedSave LoadSave(const std::string& gameFolder, const std::string& savePath);
 
-// Writes the tables into the image and the image over the save file.
+// Writes the tables into the image and the image over the save file; refuses
+// when another program wrote the file since it was read.
 void StoreSave(LoadedSave& save);
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_stamp.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
 
@@ -15,6 +16,7 @@ struct EditorState {
     std::int64_t anchorOffset = 0;
     savefile::SlotTables tables;
     std::string fileName;  // the save of the completed load; empty before
+    platform::FileStamp stamp;  // that file as it was read
 };
 
 }  // namespace editor

@@ -13,6 +13,8 @@
 #include "editor/error_display.h"
 #include "editor/handler_guard.h"
 #include "platform/file_replace.h"
+#include "platform/error.h"
+#include "platform/file_stamp.h"
 #include "platform/int_text.h"
 
 namespace editor {
@@ -166,6 +168,8 @@ void TForm1::LoadSave() {
 
 void TForm1::LoadChosenFile() {
     const std::string fileName = OpenDialog1.FileName;
+    // Taken before the read: a write that slips in between shows as a change.
+    const platform::FileStamp stamp = platform::StampOf(fileName);
     state_.anchorOffset = savefile::FindBlockAnchor(state_.image, fileName);
     Label4->show();
     // The rest of the load runs without returning to the event loop; paint
@@ -179,6 +183,7 @@ void TForm1::LoadChosenFile() {
     ListBox3->SetEntries(lists.modifiers);
     ListBox2->SetEntries(SlotNumberTexts());
     state_.fileName = fileName;
+    state_.stamp = stamp;
 
     ListBox2->show();
     ListBox1->show();
@@ -254,6 +259,13 @@ void TForm1::SaveSlots() {
 }
 
 void TForm1::WriteSave() {
+    try {
+        platform::RefuseIfChangedSince(state_.fileName, state_.stamp);
+    } catch (const platform::Error&) {
+        // The game wrote the save meanwhile; the user may load that version.
+        Button1->setEnabled(true);
+        throw;
+    }
     state_.tables.Write(state_.image, state_.anchorOffset);
     // Written beside the old file and put in its place, so that a failure
     // never leaves the player's save cut short.

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <chrono>
 #include <filesystem>
 
 #include "editor/application_title.h"
@@ -146,6 +147,7 @@ TEST_F(ModifySave, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
 TEST_F(ModifySave, FailedSaveKeepsTheEditsAndCanBeRetried) {
     Load();
     const auto original = testsupport::ReadBytes(game_.savePath);
+    const auto written = std::filesystem::last_write_time(game_.savePath);
     driver_->ClickRow(Form().ListBox2, 1);
     Form().ListBox1->SetItemIndex(4);
     driver_->Click(Form().Button2);
@@ -162,7 +164,9 @@ TEST_F(ModifySave, FailedSaveKeepsTheEditsAndCanBeRetried) {
     EXPECT_EQ(editortest::EnabledButtons(Form()), "23");
     EXPECT_EQ(Item(2), "4");
 
+    // Put back as it was, so that it does not count as written by the game.
     dir_.Write("user/Saves/Demo/slot1.sav", original);
+    std::filesystem::last_write_time(game_.savePath, written);
     driver_->Click(Form().Button3);
 
     EXPECT_EQ(driver_->errors.size(), 1u);
@@ -170,6 +174,39 @@ TEST_F(ModifySave, FailedSaveKeepsTheEditsAndCanBeRetried) {
     EXPECT_EQ(driver_->messages[0].text, kSaved);
     EXPECT_EQ(testsupport::ReadBytes(game_.savePath), SaveWith({{2, {4, 0, 0, 0, 0, 0, 0, 0}}}));
     EXPECT_EQ(editortest::EnabledButtons(Form()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The game saved again while the editor held the save: writing our copy over
+// it would throw the game's save away, so the editor refuses and lets the
+// user load the new version.
+TEST_F(ModifySave, ASaveThatTheGameWroteMeanwhileIsNotOverwritten) {
+    Load();
+    driver_->ClickRow(Form().ListBox2, 0);
+    driver_->Click(Form().Button2);
+    const std::vector<std::uint8_t> newer = SaveWith({{2, {3, 0, 0, 0, 0, 0, 0, 0}}});
+    const auto loadedAt = std::filesystem::last_write_time(game_.savePath);
+    dir_.Write("user/Saves/Demo/slot1.sav", newer);
+    std::filesystem::last_write_time(game_.savePath, loadedAt + std::chrono::seconds(2));
+
+    driver_->Click(Form().Button3);
+
+    ASSERT_EQ(driver_->errors.size(), 1u);
+    EXPECT_EQ(driver_->errors[0].text.toStdString(),
+              "The save \"" + game_.savePath +
+                  "\" was changed by another program after it was loaded; nothing was written. "
+                  "Load it again to edit the new version.");
+    EXPECT_TRUE(driver_->messages.empty());
+    EXPECT_EQ(testsupport::ReadBytes(game_.savePath), newer);
+    EXPECT_EQ(editortest::EnabledButtons(Form()), "123");
+
+    driver_->PressLoad(game_.savePath);  // the new version loads and saves
+    EXPECT_EQ(Item(2), "3");
+    driver_->Click(Form().Button3);
+    EXPECT_EQ(driver_->messages.size(), 1u);
 }
 
 }  // namespace

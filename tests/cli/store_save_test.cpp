@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "cli/loaded_save.h"
+#include "platform/error.h"
+#include "support/fixture_game.h"
+
+namespace {
+
+// Between the load and the save the game wrote the file again: the save
+// refuses, names the file, and leaves the game's version alone.
+TEST(StoreSave, RefusesASaveWrittenByAnotherProgramSinceTheLoad) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    cli::LoadedSave save = cli::LoadSave(paths.gameFolder, paths.savePath);
+    save.tables.ItemNumbers()[1] = "3";
+
+    const auto loadedAt = std::filesystem::last_write_time(paths.savePath);
+    const std::vector<std::uint8_t> newer = testsupport::MakeSave({{4, 0, 0, 0, 0, 0, 0, 0}});
+    dir.Write("user/Saves/Demo/slot1.sav", newer);
+    std::filesystem::last_write_time(paths.savePath, loadedAt + std::chrono::seconds(2));
+
+    try {
+        cli::StoreSave(save);
+        FAIL() << "saved over the newer file";
+    } catch (const platform::Error& e) {
+        EXPECT_NE(e.Message().find("\"" + save.savePath + "\" was changed by another program"),
+                  std::string::npos)
+            << e.Message();
+    }
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), newer);
+}
+
+}  // namespace
