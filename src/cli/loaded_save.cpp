@@ -22,6 +22,8 @@ void StoreSave(LoadedSave& save) {
     platform::RefuseIfChangedSince(save.savePath, save.stamp);
     save.tables.Write(save.image, save.anchorOffset);
     platform::ReplaceFileContents(save.savePath, save.image.Bytes());
+    // What is on disk now is our own copy; a further save may replace it.
+    save.stamp = platform::StampOf(save.savePath);
 }
 
 }  // namespace cli

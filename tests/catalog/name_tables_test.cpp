@@ -91,6 +91,34 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
     EXPECT_EQ(Joined({"itm_axe "}, "itm_axe_pl|斧们\r\nitm_axe|斧\r\n"), EntryList{"itm_axe 斧"});
 }
 
+// A table of thousands of lines, most identifiers on several lines and some
+// entries on none, gives what a search from the top of the table gives.
+TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
+    platform::TextList lines;
+    for (int i = 0; i < 5000; ++i) {
+        std::string line = "k";
+        line += std::to_string(i * 7919 % 1500) + "|n" + std::to_string(i);
+        lines.push_back(line);
+    }
+    EntryList entries;
+    EntryList expected;
+    for (int k = 0; k < 1700; ++k) {
+        std::string id = "k";
+        id += std::to_string(k);
+        entries.push_back(id + " ");
+        std::string name;
+        for (const std::string& line : lines) {
+            if (line.substr(0, line.find('|')) == id) {
+                name = line.substr(line.find('|') + 1);
+                break;
+            }
+        }
+        expected.push_back(id + " " + name);
+    }
+    catalog::JoinNames(entries, lines);
+    EXPECT_EQ(entries, expected);
+}
+
 TEST(ChooseNameTable, FallsBackToTheFallbackTableForMissingFoldersAndUnsafeCodes) {
     testsupport::TempDir dir;
     const std::string primary = dir.Write("languages/en/item_kinds.csv", "A|Axe");

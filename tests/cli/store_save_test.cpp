@@ -5,6 +5,7 @@
 
 #include "cli/loaded_save.h"
 #include "platform/error.h"
+#include "platform/int_text.h"
 #include "support/fixture_game.h"
 
 namespace {
@@ -15,7 +16,7 @@ TEST(StoreSave, RefusesASaveWrittenByAnotherProgramSinceTheLoad) {
     testsupport::TempDir dir;
     const auto paths = testsupport::WriteFixtureGame(dir);
     cli::LoadedSave save = cli::LoadSave(paths.gameFolder, paths.savePath);
-    save.tables.ItemNumbers()[1] = "3";
+    save.tables.ItemNumbers()[1] = platform::IntToStr(3);
 
     const auto loadedAt = std::filesystem::last_write_time(paths.savePath);
     const std::vector<std::uint8_t> newer = testsupport::MakeSave({{4, 0, 0, 0, 0, 0, 0, 0}});
@@ -31,6 +32,17 @@ TEST(StoreSave, RefusesASaveWrittenByAnotherProgramSinceTheLoad) {
             << e.Message();
     }
     EXPECT_EQ(testsupport::ReadBytes(paths.savePath), newer);
+}
+
+TEST(StoreSave, ASecondSaveOfTheSameLoadReplacesItsOwnFirst) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    cli::LoadedSave save = cli::LoadSave(paths.gameFolder, paths.savePath);
+    save.tables.ItemNumbers()[1] = platform::IntToStr(3);
+    cli::StoreSave(save);
+    save.tables.ItemNumbers()[1] = platform::IntToStr(4);
+    cli::StoreSave(save);
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath)[2000 - 856], 4);
 }
 
 }  // namespace

@@ -1,0 +1,480 @@
+// Measures the core's load and save on synthetic games at the scale of the
+// largest modules, beside the floor of what the machine allows for the same
+// bytes and beside the direct form of the load's rules, and prints the table.
+//   inveditor_bench [--work FOLDER] [--quick]
+// The games are written under FOLDER (default: a folder under /tmp).
+
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/floor.h"
+#include "bench/harness.h"
+#include "bench/literal_reference.h"
+#include "bench/synthetic_game.h"
+#include "catalog/catalog.h"
+#include "catalog/definition_lists.h"
+#include "catalog/folder_locations.h"
+#include "catalog/name_tables.h"
+#include "cli/loaded_save.h"
+#include "platform/file_stamp.h"
+#include "platform/native_file.h"
+#include "savefile/block_locator.h"
+#include "savefile/slot_records.h"
+
+extern char** environ;
+
+namespace {
+
+using bench::FormatMs;
+using bench::FormatRatio;
+using bench::FormatSpread;
+using bench::Samples;
+
+constexpr std::int64_t kMiB = 1024 * 1024;
+
+struct Game {
+    bench::GameShape shape;
+    bench::GamePaths paths;
+};
+
+std::string Thousands(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+std::string SizeText(const bench::GameShape& shape) {
+    return "N = " + Thousands(shape.items) + ", S = " + std::to_string(shape.saveBytes / kMiB) +
+           " MiB";
+}
+
+Game Generate(const std::string& work, std::int64_t items, std::int64_t saveBytes) {
+    Game game;
+    game.shape.items = items;
+    game.shape.saveBytes = saveBytes;
+    const std::string folder =
+        work + "/game-n" + std::to_string(items) + "-s" + std::to_string(saveBytes / kMiB) + "m";
+    game.paths = bench::WriteSyntheticGame(folder, game.shape);
+    return game;
+}
+
+// Every file that a load reads, in its order.
+std::vector<std::string> FilesOfLoad(const Game& game) {
+    const std::string& g = game.paths.gameFolder;
+    const std::string& m = game.shape.module;
+    const std::string& code = game.shape.languageCode;
+    return {game.paths.savePath,
+            catalog::ItemDefinitionsPath(g, m),
+            catalog::LanguageSettingPath(catalog::UserFolderOf(game.paths.savePath)),
+            catalog::ItemNamesPath(g, m, code),
+            catalog::ModifierDefinitionsPath(g),
+            catalog::ModifierNamesPath(g, m, code)};
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+    platform::ByteBuffer buffer;
+    platform::OsError error;
+    if (!platform::ReadWholeFile(path, buffer, error)) {
+        throw std::runtime_error("cannot read " + path + ": " + error.text);
+    }
+    return {buffer.data.get(), buffer.data.get() + buffer.size};
+}
+
+// The part of the load that grows with the save: the file into the image,
+// the anchor, the block.
+void ReadSaveImage(const Game& game) {
+    savefile::SaveImage image;
+    const std::int64_t anchor = savefile::FindBlockAnchor(image, game.paths.savePath);
+    savefile::SlotTables tables;
+    tables.Read(image, anchor);
+    bench::Keep(anchor);
+}
+
+void LoadOnce(const Game& game) {
+    const cli::LoadedSave save = cli::LoadSave(game.paths.gameFolder, game.paths.savePath);
+    bench::Keep(save.anchorOffset + static_cast<long long>(save.catalog.items.size()));
+}
+
+// --- peak memory, in a process of its own ---------------------------------
+
+// The high-water mark of this process's resident memory, in KiB; it belongs to
+// this program image alone, not to the process it was started from.
+long PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+long PeakOfChild(const std::vector<std::string>& args) {
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    std::string self = "/proc/self/exe";
+    argv.push_back(self.data());
+    std::vector<std::string> copy = args;
+    for (std::string& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) throw std::runtime_error("cannot start the measuring process");
+    std::string text;
+    char chunk[256];
+    for (ssize_t got; (got = ::read(out[0], chunk, sizeof chunk)) > 0;) text.append(chunk, got);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("the measuring process failed");
+    }
+    return std::stol(text);
+}
+
+// --- the figures -------------------------------------------------------------
+
+struct Row {
+    std::vector<std::string> cells;
+};
+
+void PrintTable(const std::vector<std::string>& head, const std::vector<Row>& rows,
+                const std::vector<bool>& rightAligned) {
+    std::ostringstream out;
+    out << "|";
+    for (const auto& h : head) out << " " << h << " |";
+    out << "\n|";
+    for (std::size_t i = 0; i < head.size(); ++i) out << (rightAligned[i] ? "---:|" : "---|");
+    out << "\n";
+    for (const Row& row : rows) {
+        out << "|";
+        for (const auto& c : row.cells) out << " " << c << " |";
+        out << "\n";
+    }
+    std::cout << out.str() << "\n";
+}
+
+std::string CpuModel() {
+    std::ifstream info("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(info, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            const std::size_t colon = line.find(':');
+            if (colon != std::string::npos) return line.substr(colon + 2);
+        }
+    }
+    return "unknown processor";
+}
+
+struct Options {
+    std::string work;
+    bool quick = false;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    options.work = (std::filesystem::temp_directory_path() / "inveditor-bench").string();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--work" && i + 1 < argc) {
+            options.work = argv[++i];
+        } else if (a == "--quick") {
+            options.quick = true;
+        } else {
+            throw std::invalid_argument("usage: inveditor_bench [--work FOLDER] [--quick]");
+        }
+    }
+    return options;
+}
+
+struct NamesStep {
+    Samples ours;
+    Samples literal;
+    bool sameResult = false;
+};
+
+// The item names of a game joined both ways, from the table's bytes in memory
+// to the joined entries.
+NamesStep MeasureItemNames(const Game& game, int oursRuns, int literalRuns) {
+    const std::vector<std::string> files = FilesOfLoad(game);
+    platform::TextList definitions;
+    platform::LoadTextList(files[1], definitions);
+    const catalog::EntryList bare = catalog::BuildItemList(definitions);
+    const std::vector<std::uint8_t> table = FileBytes(files[3]);
+
+    NamesStep step;
+    catalog::EntryList ours;
+    catalog::EntryList literal;
+    step.ours = bench::Measure(
+        oursRuns,
+        [&] {
+            catalog::JoinNames(ours, catalog::SplitTableLines(catalog::DecodeTableText(table)));
+        },
+        [&] { ours = bare; });
+    step.literal = bench::Measure(
+        literalRuns,
+        [&] {
+            bench::literal::JoinNames(
+                literal, bench::literal::SplitItemTable(bench::literal::DecodeTable(table)));
+        },
+        [&] { literal = bare; });
+    step.sameResult = ours == literal;
+    return step;
+}
+
+int Run(const Options& options) {
+    const int runs = options.quick ? 5 : 21;
+    const int saveRuns = options.quick ? 3 : 7;
+    std::filesystem::create_directories(options.work);
+
+    std::cerr << "bench: writing the synthetic games under " << options.work << "\n";
+    const Game large = Generate(options.work, 10000, 64 * kMiB);
+    const Game fewItems = Generate(options.work, 1000, 64 * kMiB);
+    const Game smallSave = Generate(options.work, 10000, 16 * kMiB);
+    const Game manyItems = Generate(options.work, 100000, 4 * kMiB);
+
+    // Core against the floor, on the largest game.
+    std::cerr << "bench: load and floor\n";
+    const std::vector<std::string> files = FilesOfLoad(large);
+    std::int64_t loadBytes = 0;
+    for (const auto& f : files)
+        loadBytes += static_cast<std::int64_t>(std::filesystem::file_size(f));
+    Samples load;
+    Samples readFloor;
+    bench::MeasurePair(
+        runs, [&] { LoadOnce(large); }, load,
+        [&] { bench::Keep(bench::floor::ReadEveryByte(files)); }, readFloor);
+
+    std::cerr << "bench: anchor search\n";
+    platform::MemoryStream image;
+    image.LoadFromFile(large.paths.savePath);
+    const std::uint8_t rarest = bench::floor::RarestByte(image.Bytes());
+    Samples search;
+    Samples memchrFloor;
+    std::int64_t found = 0;
+    bench::MeasurePair(
+        runs, [&] { found = savefile::FindAnchorIn(image.Bytes()); }, search,
+        [&] { bench::Keep(bench::floor::MemchrPass(image.Bytes(), rarest)); }, memchrFloor);
+    std::int64_t literalFound = 0;
+    const Samples literalSearch = bench::Measure(
+        options.quick ? 1 : 3, [&] { literalFound = bench::literal::FindAnchor(image); });
+    if (found != large.paths.anchorOffset || literalFound != found) {
+        throw std::runtime_error("the anchor searches disagree with the generated save");
+    }
+
+    std::cerr << "bench: save\n";
+    cli::LoadedSave loaded = cli::LoadSave(large.paths.gameFolder, large.paths.savePath);
+    const std::string floorCopy = large.paths.savePath + ".floor";
+    int flip = 0;
+    Samples store;
+    Samples writeFloor;
+    bench::MeasurePair(
+        saveRuns, [&] { cli::StoreSave(loaded); }, store,
+        [&] { bench::floor::WriteAndSync(floorCopy, loaded.image.Bytes()); }, writeFloor,
+        [&] {
+            // Each save follows a load of the file as it now is, as the
+            // editor's own save does.
+            loaded.stamp = platform::StampOf(loaded.savePath);
+            loaded.tables.ItemNumbers()[1] = std::to_string(1 + (flip++ % 2));
+        });
+    std::filesystem::remove(floorCopy);
+
+    std::cerr << "bench: item names, ours and direct\n";
+    const NamesStep names1k = MeasureItemNames(fewItems, runs, options.quick ? 1 : 5);
+    const NamesStep names10k = MeasureItemNames(large, runs, 1);
+
+    std::cerr << "bench: whole load, direct\n";
+    Samples loadFew = bench::Measure(runs, [&] { LoadOnce(fewItems); });
+    const Samples literalLoadFew = bench::Measure(options.quick ? 1 : 3, [&] {
+        bench::Keep(bench::literal::LoadSave(fewItems.paths.gameFolder, fewItems.paths.savePath)
+                        .anchorOffset);
+    });
+    const bool sameLoad = [&] {
+        const bench::literal::Load direct =
+            bench::literal::LoadSave(fewItems.paths.gameFolder, fewItems.paths.savePath);
+        const cli::LoadedSave ours =
+            cli::LoadSave(fewItems.paths.gameFolder, fewItems.paths.savePath);
+        return direct.anchorOffset == ours.anchorOffset && direct.items == ours.catalog.items &&
+               direct.modifiers == ours.catalog.modifiers;
+    }();
+    const double literalLoadMs = bench::TimeOnce([&] {
+        bench::Keep(
+            bench::literal::LoadSave(large.paths.gameFolder, large.paths.savePath).anchorOffset);
+    });
+
+    std::cerr << "bench: growth\n";
+    const Samples loadSmallSave = bench::Measure(runs, [&] { LoadOnce(smallSave); });
+    auto catalogOf = [&](const Game& game) {
+        return bench::Measure(runs, [&] {
+            const catalog::Catalog c =
+                catalog::LoadCatalog(game.paths.gameFolder, game.paths.savePath);
+            bench::Keep(static_cast<long long>(c.items.size()));
+        });
+    };
+    const Samples catalog1k = catalogOf(fewItems);
+    const Samples catalog10k = catalogOf(large);
+    const Samples catalog100k = catalogOf(manyItems);
+    const Samples saveImage16 = bench::Measure(runs, [&] { ReadSaveImage(smallSave); });
+    const Samples saveImage64 = bench::Measure(runs, [&] { ReadSaveImage(large); });
+
+    std::cerr << "bench: peak memory\n";
+    const long peakLoad =
+        PeakOfChild({"--peak-load", large.paths.gameFolder, large.paths.savePath});
+    const long peakIdle = PeakOfChild({"--peak-idle"});
+
+    // --- the table ---------------------------------------------------------
+    std::cout << "Machine: " << ::sysconf(_SC_NPROCESSORS_ONLN) << " cores (nproc), " << CpuModel()
+              << ". Files on a warm page cache; each figure is the median of " << runs
+              << " runs (save: " << saveRuns
+              << "), spread is the fastest and slowest run, floors measured in alternation "
+                 "with the figure.\n\n";
+
+    std::cout << "Core against the floor (" << SizeText(large.shape) << ")\n\n";
+    PrintTable(
+        {"figure", "median", "spread", "floor", "floor median", "ours/floor"},
+        {{{"whole core load", FormatMs(load.Median()), FormatSpread(load),
+           "reading every byte of the load's " + std::to_string(files.size()) + " files (" +
+               bench::FormatMiB(static_cast<double>(loadBytes)) + ")",
+           FormatMs(readFloor.Median()), FormatRatio(load.Median() / readFloor.Median())}},
+         {{"anchor search", FormatMs(search.Median()), FormatSpread(search),
+           "one memchr pass over the save", FormatMs(memchrFloor.Median()),
+           FormatRatio(search.Median() / memchrFloor.Median())}},
+         {{"save: block into the image, safe write to disk", FormatMs(store.Median()),
+           FormatSpread(store), "writing the save's bytes to a new file and flushing it",
+           FormatMs(writeFloor.Median()), FormatRatio(store.Median() / writeFloor.Median())}}},
+        {false, true, true, false, true, true});
+
+    auto sameness = [](bool same) { return same ? "same entries" : "ENTRIES DIFFER"; };
+    std::cout << "Direct form of the rules against ours\n\n";
+    PrintTable({"step", "size", "ours", "direct", "direct runs", "direct/ours", "result"},
+               {{{"anchor search", "S = 64 MiB", FormatMs(search.Median()),
+                  FormatMs(literalSearch.Median()), std::to_string(literalSearch.Runs()),
+                  FormatRatio(literalSearch.Median() / search.Median()), "same offset"}},
+                {{"item names: decode, split, join", "N = 1,000", FormatMs(names1k.ours.Median()),
+                  FormatMs(names1k.literal.Median()), std::to_string(names1k.literal.Runs()),
+                  FormatRatio(names1k.literal.Median() / names1k.ours.Median()),
+                  sameness(names1k.sameResult)}},
+                {{"item names: decode, split, join", "N = 10,000", FormatMs(names10k.ours.Median()),
+                  FormatMs(names10k.literal.Median()), std::to_string(names10k.literal.Runs()),
+                  FormatRatio(names10k.literal.Median() / names10k.ours.Median()),
+                  sameness(names10k.sameResult)}},
+                {{"whole load", SizeText(fewItems.shape), FormatMs(loadFew.Median()),
+                  FormatMs(literalLoadFew.Median()), std::to_string(literalLoadFew.Runs()),
+                  FormatRatio(literalLoadFew.Median() / loadFew.Median()), sameness(sameLoad)}},
+                {{"whole load", SizeText(large.shape), FormatMs(load.Median()),
+                  FormatMs(literalLoadMs), "1", FormatRatio(literalLoadMs / load.Median()), ""}}},
+               {false, false, true, true, true, true, false});
+
+    auto perItem = [](const Samples& s, std::int64_t n) {
+        return FormatMs(s.Median() / static_cast<double>(n)) + " per item";
+    };
+    auto perMiB = [](const Samples& s, std::int64_t bytes) {
+        return FormatMs(s.Median() / (static_cast<double>(bytes) / kMiB)) + " per MiB";
+    };
+    std::cout << "Growth\n\n";
+    PrintTable(
+        {"figure", "size", "median", "spread", "per unit"},
+        {{{"whole core load", SizeText(fewItems.shape), FormatMs(loadFew.Median()),
+           FormatSpread(loadFew), perMiB(loadFew, fewItems.shape.saveBytes)}},
+         {{"whole core load", SizeText(large.shape), FormatMs(load.Median()), FormatSpread(load),
+           perMiB(load, large.shape.saveBytes)}},
+         {{"whole core load", SizeText(smallSave.shape), FormatMs(loadSmallSave.Median()),
+           FormatSpread(loadSmallSave), perMiB(loadSmallSave, smallSave.shape.saveBytes)}},
+         {{"catalog step (definitions, language, both tables)", "N = 1,000",
+           FormatMs(catalog1k.Median()), FormatSpread(catalog1k), perItem(catalog1k, 1000)}},
+         {{"catalog step (definitions, language, both tables)", "N = 10,000",
+           FormatMs(catalog10k.Median()), FormatSpread(catalog10k), perItem(catalog10k, 10000)}},
+         {{"catalog step (definitions, language, both tables)", "N = 100,000",
+           FormatMs(catalog100k.Median()), FormatSpread(catalog100k),
+           perItem(catalog100k, 100000)}},
+         {{"save part of the load (file to image, anchor, block)", "S = 16 MiB",
+           FormatMs(saveImage16.Median()), FormatSpread(saveImage16),
+           perMiB(saveImage16, 16 * kMiB)}},
+         {{"save part of the load (file to image, anchor, block)", "S = 64 MiB",
+           FormatMs(saveImage64.Median()), FormatSpread(saveImage64),
+           perMiB(saveImage64, 64 * kMiB)}}},
+        {false, false, true, true, true});
+
+    const double bound = static_cast<double>(large.shape.saveBytes + 32 * kMiB);
+    std::cout << "Peak memory\n\n";
+    PrintTable({"figure", "peak resident", "bound (S + 32 MiB)"},
+               {{{"full load, " + SizeText(large.shape), bench::FormatMiB(peakLoad * 1024.0),
+                  bench::FormatMiB(bound)}},
+                {{"the same program doing nothing", bench::FormatMiB(peakIdle * 1024.0), ""}}},
+               {false, true, true});
+
+    const double loadRatio = load.Median() / readFloor.Median();
+    const double literalRatio = names10k.literal.Median() / names10k.ours.Median();
+    // Linear growth keeps the cost per unit; a join of every entry with every
+    // line would multiply the cost per item by the growth of N itself.
+    const double growthN = (catalog10k.Median() / 10000) / (catalog1k.Median() / 1000);
+    const double growthS = (saveImage64.Median() / 64) / (saveImage16.Median() / 16);
+    const double literalGrowthN =
+        (names10k.literal.Median() / 10000) / (names1k.literal.Median() / 1000);
+    auto met = [](bool ok) { return ok ? "met" : "MISSED"; };
+    std::cout << "Targets\n\n";
+    PrintTable(
+        {"target", "measured", ""},
+        {{{"whole core load ≤ 2 × floor", FormatRatio(loadRatio) + " ×", met(loadRatio <= 2)}},
+         {{"direct/ours ≥ 100 at N = 10,000 (item names)", FormatRatio(literalRatio),
+           met(literalRatio >= 100)}},
+         {{"linear in N: cost per item of the catalog step, N = 10,000 over N = 1,000 (≤ 2; "
+           "the direct join: " +
+               FormatRatio(literalGrowthN) + ")",
+           FormatRatio(growthN) + " ×", met(growthN <= 2)}},
+         {{"linear in S: cost per MiB of the save part, S = 64 MiB over S = 16 MiB (≤ 2)",
+           FormatRatio(growthS) + " ×", met(growthS <= 2)}},
+         {{"peak memory ≤ S + 32 MiB", bench::FormatMiB(peakLoad * 1024.0),
+           met(peakLoad * 1024.0 <= bound)}}},
+        {false, true, false});
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        if (argc >= 2 && std::string_view(argv[1]) == "--peak-idle") {
+            std::cout << PeakResidentKiB() << "\n";
+            return 0;
+        }
+        if (argc == 4 && std::string_view(argv[1]) == "--peak-load") {
+            const cli::LoadedSave save = cli::LoadSave(argv[2], argv[3]);
+            bench::Keep(save.anchorOffset);
+            std::cout << PeakResidentKiB() << "\n";
+            return 0;
+        }
+        // A player's load runs once in a fresh process, where every large
+        // buffer comes new from the system; keep the allocator from recycling
+        // them between runs, which no player sees. The peak is measured
+        // above with the allocator as the product has it.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        return Run(ParseOptions(argc, argv));
+    } catch (const std::exception& e) {
+        std::cerr << "inveditor_bench: " << e.what() << "\n";
+        return 1;
+    }
+}

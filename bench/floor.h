@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// What the machine allows for the same work, measured beside the product's
+// figures: the bytes cannot be had faster than by reading them, searched
+// faster than by one memchr pass, nor saved faster than by one write and one
+// flush to disk.
+namespace bench::floor {
+
+// Reads every byte of each file into a fresh buffer of its own, as a load
+// must; returns the number of bytes read.
+std::int64_t ReadEveryByte(const std::vector<std::string>& paths);
+
+// A byte value that the bytes hold least often (none, usually), so that
+// memchr for it runs over all of them.
+std::uint8_t RarestByte(std::span<const std::uint8_t> bytes);
+
+// One memchr pass over all the bytes for `value`; returns how often it occurs.
+std::int64_t MemchrPass(std::span<const std::uint8_t> bytes, std::uint8_t value);
+
+// Writes the bytes to a new file at `path`, flushes it to disk and closes it.
+void WriteAndSync(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace bench::floor

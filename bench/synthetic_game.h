@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace bench {
+
+// The size of a synthetic game: a module with `items` item definitions and a
+// save of `saveBytes` bytes, plus the game's `modifiers` modifiers.
+struct GameShape {
+    std::int64_t items = 10000;
+    std::int64_t modifiers = 255;
+    std::int64_t saveBytes = std::int64_t{64} << 20;
+    std::string module = "Sandbox";
+    std::string languageCode = "cns";
+};
+
+// Where the files of a written game are.
+struct GamePaths {
+    std::string root;        // the folder that holds game/ and user/
+    std::string gameFolder;  // root/game/, with its separator
+    std::string savePath;    // root/user/Saves/<module>/bench.sav
+    std::int64_t anchorOffset = 0;
+};
+
+// Writes a game folder in the shape the game ships its files in: item
+// definitions of a header and one identifier line with further fields plus
+// lines of numbers per item; name tables with a byte-order mark, CR LF line
+// ends, a singular and a plural line per item, Chinese names; modifier
+// definitions and names; the language setting; and a save whose slot block
+// sits where the anchor rule puts it, the anchor's first occurrence near the
+// end of the file. The same shape always gives the same bytes. Replaces what
+// `root` held under game/ and user/.
+GamePaths WriteSyntheticGame(const std::string& root, const GameShape& shape);
+
+}  // namespace bench
