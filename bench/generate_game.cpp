@@ -34,7 +34,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
+    if (argc < 2 || argv[1][0] == '-') return Usage();
     bench::GameShape shape;
     const std::string out = argv[1];
     try {

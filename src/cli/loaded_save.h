@@ -13,7 +13,7 @@ namespace cli {
 // A save file read as the editor's load reads it: the whole image, its slot
 // block and tables, and the game's lists for its module.
 struct LoadedSave {
-    std::string savePath;  // full path
+    std::string savePath;       // full path
     platform::FileStamp stamp;  // the file as it was read
     savefile::SaveImage image;
     std::int64_t anchorOffset = 0;

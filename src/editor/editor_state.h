@@ -15,7 +15,7 @@ struct EditorState {
     savefile::SaveImage image;
     std::int64_t anchorOffset = 0;
     savefile::SlotTables tables;
-    std::string fileName;  // the save of the completed load; empty before
+    std::string fileName;       // the save of the completed load; empty before
     platform::FileStamp stamp;  // that file as it was read
 };
 

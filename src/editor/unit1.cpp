@@ -12,8 +12,8 @@
 #include "editor/application_title.h"
 #include "editor/error_display.h"
 #include "editor/handler_guard.h"
-#include "platform/file_replace.h"
 #include "platform/error.h"
+#include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 #include "platform/int_text.h"
 

@@ -10,13 +10,13 @@ namespace platform {
 // carries the system's own wording and nothing else; only the window's error
 // display, the command line's main and tests catch it.
 class Error : public std::exception {
-public:
+  public:
     explicit Error(std::string message) : message_(std::move(message)) {}
 
     const std::string& Message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
-private:
+  private:
     std::string message_;
 };
 

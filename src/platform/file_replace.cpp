@@ -9,15 +9,16 @@
 #include "platform/native_file.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 #else
-#include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
 #endif
 
 namespace platform {
@@ -56,8 +57,8 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
     HANDLE h = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
         temp = Wide(TemporaryNameBeside(full, attempt));
-        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                        nullptr);
         if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
     }
     if (h == INVALID_HANDLE_VALUE) ThrowCannotCreateFile(full, LastOsError().text);
@@ -77,18 +78,31 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
         DeleteFileW(temp.c_str());
         ThrowStreamWriteError();
     }
-    BOOL placed = FALSE;
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        placed = ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-    } else {
-        placed = MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            const OsError error = LastOsError();
+            DeleteFileW(temp.c_str());
+            ThrowCannotCreateFile(full, error.text);
+        }
+        return;
     }
-    if (!placed) {
+    // The replace call is meant to carry the old file's attributes over, but
+    // not every implementation does; give them to the new file first.
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    if (attributes & kKept) (void)SetFileAttributesW(temp.c_str(), attributes & kKept);
+    // Without a backup name, a replace that fails after taking the old file
+    // away leaves it under no name at all; with one, the old file is always
+    // under its own name or the backup's, and goes back where it was.
+    const std::wstring backup = temp + L".old";
+    if (!ReplaceFileW(target.c_str(), temp.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
         const OsError error = LastOsError();
+        MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
         DeleteFileW(temp.c_str());
         ThrowCannotCreateFile(full, error.text);
     }
+    DeleteFileW(backup.c_str());
 }
 
 #else
@@ -99,7 +113,8 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const std::size_t left = bytes.size() - done;
-        const ssize_t wrote = ::write(fd, bytes.data() + done, left > (1u << 30) ? (1u << 30) : left);
+        const ssize_t wrote =
+            ::write(fd, bytes.data() + done, left > (1u << 30) ? (1u << 30) : left);
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) return false;
         done += static_cast<std::size_t>(wrote);
@@ -121,17 +136,66 @@ std::string FolderOf(const std::string& full) {
     return slash == std::string::npos ? std::string(".") : full.substr(0, slash + 1);
 }
 
+// A save reached through a symbolic link is written where the link points:
+// the rename would otherwise put a plain file in the link's place and leave
+// the file it names, the player's real save, as it was.
+std::string FinalTarget(const std::string& full) {
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return full;
+    char* resolved = ::realpath(full.c_str(), nullptr);
+    if (resolved == nullptr) return full;
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
+}
+
+// True for a name that TemporaryNameBeside gives for `fileName`:
+// "<fileName>.tmp<digits>-<digits>-<digits>".
+bool IsTemporaryNameOf(std::string_view name, std::string_view fileName) {
+    const std::string prefix = std::string(fileName) + ".tmp";
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    for (int part = 0; part < 3; ++part) {
+        std::size_t digits = 0;
+        while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
+        if (digits == 0) return false;
+        name.remove_prefix(digits);
+        if (part < 2) {
+            if (name.empty() || name.front() != '-') return false;
+            name.remove_prefix(1);
+        }
+    }
+    return name.empty();
+}
+
+// A save killed, or a machine stopped, before its rename leaves the new file
+// behind under its temporary name. The next save of the same file that
+// succeeds removes those, so that they do not pile up beside the player's
+// saves; no other name is touched.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& target) {
+    const std::string fileName = target.substr(target.rfind('/') + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (IsTemporaryNameOf(entry->d_name, fileName)) leftovers.emplace_back(entry->d_name);
+    }
+    for (const std::string& name : leftovers) (void)::unlinkat(::dirfd(dir), name.c_str(), 0);
+    ::closedir(dir);
+}
+
 }  // namespace
 
 void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes) {
-    const std::string full = FullPath(path);
-    const std::string folder = FolderOf(full);
+    const std::string full = FullPath(path);  // as messages name it
+    const std::string target = FinalTarget(full);
+    const std::string folder = FolderOf(target);
 
     struct stat old {};
-    const bool exists = ::stat(full.c_str(), &old) == 0;
+    const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
         RefuseReadOnly(full, old);
-        if (::access(full.c_str(), W_OK) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
+        if (::access(target.c_str(), W_OK) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
     }
     struct stat dir {};
     if (::stat(folder.c_str(), &dir) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
@@ -141,7 +205,7 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
     std::string temp;
     int fd = -1;
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryNameBeside(full, attempt);
+        temp = TemporaryNameBeside(target, attempt);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -163,11 +227,12 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
         ::unlink(temp.c_str());
         ThrowStreamWriteError();
     }
-    if (::rename(temp.c_str(), full.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int code = errno;
         ::unlink(temp.c_str());
         ThrowCannotCreateFile(full, std::strerror(code));
     }
+    RemoveLeftoverTemporaries(folder, target);
     // The rename is durable only once the folder's entry is on disk too.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

@@ -13,7 +13,7 @@ namespace platform {
 // start or past the end; only reads and writes are checked against the
 // content, and a write never changes the size of the image.
 class MemoryStream {
-public:
+  public:
     MemoryStream() = default;
     MemoryStream(const MemoryStream&) = delete;
     MemoryStream& operator=(const MemoryStream&) = delete;
@@ -42,7 +42,7 @@ public:
         return {buffer_.data.get(), buffer_.size};
     }
 
-private:
+  private:
     bool Inside(std::size_t count) const noexcept;
 
     ByteBuffer buffer_;

@@ -6,10 +6,7 @@
 #include <system_error>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +16,38 @@
 #include "platform/messages.h"
 
 namespace platform {
+
+#ifdef _WIN32
+
+// The library's own conversions throw on a malformed sequence, and paths are
+// built from bytes of the game's files that need not be UTF-8; the system's
+// conversions put U+FFFD in place of such a sequence instead.
+std::filesystem::path FsPath(std::string_view utf8) { return std::filesystem::path(Wide(utf8)); }
+
+std::string Utf8Of(const std::filesystem::path& path) { return Utf8(path.native()); }
+
+// As the system names the file it opens: "\" separators, "." and ".."
+// resolved, relative to the current folder.
+std::string FullPath(std::string_view utf8) {
+    if (utf8.empty()) return std::string();
+    const std::wstring wide = Wide(utf8);
+    if (wide.find(L'\0') == std::wstring::npos) {
+        std::wstring full(MAX_PATH, L'\0');
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()),
+                                             full.data(), nullptr);
+            if (n == 0) break;
+            if (n < full.size()) {
+                full.resize(n);
+                return Utf8(full);
+            }
+            full.resize(n);
+        }
+    }
+    return std::string(utf8);
+}
+
+#else
 
 std::filesystem::path FsPath(std::string_view utf8) {
     return std::filesystem::path(
@@ -37,6 +66,8 @@ std::string FullPath(std::string_view utf8) {
     return ec ? std::string(utf8) : Utf8Of(full);
 }
 
+#endif
+
 bool IsRegularFile(std::string_view utf8) {
     if (utf8.empty()) return false;
     std::error_code ec;
@@ -45,39 +76,65 @@ bool IsRegularFile(std::string_view utf8) {
 
 int InOutErrorCode(const OsError& error) {
     switch (error.kind) {
-        case OsError::Kind::FileNotFound: return 2;
-        case OsError::Kind::PathNotFound: return 3;
-        case OsError::Kind::TooManyOpenFiles: return 4;
-        case OsError::Kind::AccessDenied: return 5;
-        case OsError::Kind::DiskFull: return 101;
+        case OsError::Kind::FileNotFound:
+            return 2;
+        case OsError::Kind::PathNotFound:
+            return 3;
+        case OsError::Kind::TooManyOpenFiles:
+            return 4;
+        case OsError::Kind::AccessDenied:
+            return 5;
+        case OsError::Kind::DiskFull:
+            return 101;
         case OsError::Kind::None:
-        case OsError::Kind::Other: break;
+        case OsError::Kind::Other:
+            break;
     }
     return error.code;
 }
 
 std::string InOutErrorMessage(const OsError& error) {
-    switch (InOutErrorCode(error)) {
-        case 2: return "File not found";
-        case 3: return "Invalid filename";
-        case 4: return "Too many open files";
-        case 5: return "File access denied";
-        case 100: return "Read beyond end of file";
-        case 101: return "Disk full";
-        case 106: return "Invalid numeric input";
-        default: break;
+    // The named rows go by the kind of failure, not by the number: a code of
+    // the system that merely equals one of theirs (EIO is 5 on Linux) is not
+    // an access denied.
+    switch (error.kind) {
+        case OsError::Kind::FileNotFound:
+            return "File not found";
+        case OsError::Kind::PathNotFound:
+            return "Invalid filename";
+        case OsError::Kind::TooManyOpenFiles:
+            return "Too many open files";
+        case OsError::Kind::AccessDenied:
+            return "File access denied";
+        case OsError::Kind::DiskFull:
+            return "Disk full";
+        case OsError::Kind::None:
+        case OsError::Kind::Other:
+            break;
     }
-    return FormatMessage("I/O error %d", InOutErrorCode(error));
+    if (error.code == 100) return "Read beyond end of file";
+    if (error.code == 106) return "Invalid numeric input";
+    return FormatMessage("I/O error %d", error.code);
 }
 
 #ifdef _WIN32
 
 std::wstring Wide(std::string_view utf8) {
     if (utf8.empty()) return std::wstring();
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                      nullptr, 0);
+    const int n =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring out(static_cast<std::size_t>(n), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string Utf8(std::wstring_view utf16) {
+    if (utf16.empty()) return std::string();
+    const int n = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n,
+                        nullptr, nullptr);
     return out;
 }
 
@@ -92,12 +149,7 @@ std::string SystemText(DWORD code) {
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() <= L' ' || text.back() == L'.')) text.pop_back();
     if (text.empty()) return "System error " + std::to_string(code);
-    const int len = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                        nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(len), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), len,
-                        nullptr, nullptr);
-    return out;
+    return Utf8(text);
 }
 
 }  // namespace
@@ -109,17 +161,28 @@ OsError OsErrorOf(int errorCode) {
     OsError e;
     e.code = static_cast<int>(code);
     e.text = SystemText(code);
+    // The system's own codes are those of the table of input/output errors, so
+    // only they map to its named rows; every other code is shown as a number.
     switch (code) {
-        case ERROR_FILE_NOT_FOUND: e.kind = OsError::Kind::FileNotFound; break;
+        case ERROR_FILE_NOT_FOUND:
+            e.kind = OsError::Kind::FileNotFound;
+            break;
         case ERROR_PATH_NOT_FOUND:
-        case ERROR_INVALID_NAME:
-        case ERROR_BAD_PATHNAME:
-        case ERROR_DIRECTORY: e.kind = OsError::Kind::PathNotFound; break;
-        case ERROR_TOO_MANY_OPEN_FILES: e.kind = OsError::Kind::TooManyOpenFiles; break;
-        case ERROR_ACCESS_DENIED: e.kind = OsError::Kind::AccessDenied; break;
+            e.kind = OsError::Kind::PathNotFound;
+            break;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            e.kind = OsError::Kind::TooManyOpenFiles;
+            break;
+        case ERROR_ACCESS_DENIED:
+            e.kind = OsError::Kind::AccessDenied;
+            break;
         case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL: e.kind = OsError::Kind::DiskFull; break;
-        default: e.kind = OsError::Kind::Other; break;
+        case ERROR_HANDLE_DISK_FULL:
+            e.kind = OsError::Kind::DiskFull;
+            break;
+        default:
+            e.kind = OsError::Kind::Other;
+            break;
     }
     return e;
 }
@@ -152,8 +215,15 @@ InputFile InputFile::Open(std::string_view utf8, OsError& error) {
         error = LastError();
         return file;
     }
-    HANDLE h = CreateFileW(Wide(utf8).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring name = Wide(utf8);
+    // A NUL would end the name early and open another file.
+    if (name.find(L'\0') != std::wstring::npos) {
+        SetLastError(ERROR_INVALID_NAME);
+        error = LastError();
+        return file;
+    }
+    HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         error = LastError();
         return file;
@@ -192,17 +262,29 @@ OsError OsErrorOf(int code) {
     e.code = code;
     e.text = std::strerror(code);
     switch (code) {
-        case ENOENT: e.kind = OsError::Kind::FileNotFound; break;
+        case ENOENT:
+            e.kind = OsError::Kind::FileNotFound;
+            break;
         case ENOTDIR:
-        case ENAMETOOLONG: e.kind = OsError::Kind::PathNotFound; break;
+        case ENAMETOOLONG:
+            e.kind = OsError::Kind::PathNotFound;
+            break;
         case EMFILE:
-        case ENFILE: e.kind = OsError::Kind::TooManyOpenFiles; break;
+        case ENFILE:
+            e.kind = OsError::Kind::TooManyOpenFiles;
+            break;
         case EACCES:
         case EPERM:
-        case EISDIR: e.kind = OsError::Kind::AccessDenied; break;
+        case EISDIR:
+            e.kind = OsError::Kind::AccessDenied;
+            break;
         case ENOSPC:
-        case EDQUOT: e.kind = OsError::Kind::DiskFull; break;
-        default: e.kind = OsError::Kind::Other; break;
+        case EDQUOT:
+            e.kind = OsError::Kind::DiskFull;
+            break;
+        default:
+            e.kind = OsError::Kind::Other;
+            break;
     }
     return e;
 }

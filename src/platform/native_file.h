@@ -13,8 +13,15 @@ namespace platform {
 // (errno here, GetLastError on Windows), the system's text for it, and the
 // kind of failure in the terms the messages of the catalog use.
 struct OsError {
-    enum class Kind { None, FileNotFound, PathNotFound, TooManyOpenFiles, AccessDenied, DiskFull,
-                      Other };
+    enum class Kind {
+        None,
+        FileNotFound,
+        PathNotFound,
+        TooManyOpenFiles,
+        AccessDenied,
+        DiskFull,
+        Other
+    };
     Kind kind = Kind::None;
     int code = 0;
     std::string text;
@@ -31,11 +38,14 @@ std::filesystem::path FsPath(std::string_view utf8);
 std::string Utf8Of(const std::filesystem::path& path);
 
 #ifdef _WIN32
-// The UTF-16 form of a UTF-8 text, for the wide-character calls of Windows.
+// The UTF-16 form of a UTF-8 text, for the wide-character calls of Windows,
+// and back. A malformed sequence becomes U+FFFD; neither ever fails.
 std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view utf16);
 #endif
 
-// The absolute form of a path, as messages show it.
+// The absolute form of a path, as messages show it; on Windows as the system
+// names the file it opens, with "\" separators and "." and ".." resolved.
 std::string FullPath(std::string_view utf8);
 
 // True when a file (not a folder) exists under the name.
@@ -44,7 +54,7 @@ bool IsRegularFile(std::string_view utf8);
 // A file opened for reading; others may read it meanwhile but not write it
 // (as far as the system enforces that).
 class InputFile {
-public:
+  public:
     InputFile() = default;
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -63,7 +73,7 @@ public:
     // -1 with `error` set.
     std::int64_t Read(void* buffer, std::size_t count, OsError& error);
 
-private:
+  private:
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else

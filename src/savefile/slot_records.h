@@ -39,18 +39,18 @@ void CheckModifierNumber(int slot, std::int64_t modifier);
 
 // Texts indexed by slot number 1 to 96.
 class SlotTable {
-public:
+  public:
     std::string& operator[](int slot);
     const std::string& operator[](int slot) const;
 
-private:
+  private:
     std::array<std::string, kSlotCount> texts_;
 };
 
 // The slot block of the loaded save and the two tables that the editor reads
 // and changes: `ItemNumbers` and `ModifierNumbers`, decimal texts per slot.
 class SlotTables {
-public:
+  public:
     // Copies the block out of the image at `anchorOffset` - 856 and fills the
     // tables. Fails with "Stream read error" when the block does not lie
     // wholly inside the image; the tables are then left as they were.
@@ -69,7 +69,7 @@ public:
     SlotTable& ModifierNumbers() noexcept { return modifierNumbers_; }
     const SlotTable& ModifierNumbers() const noexcept { return modifierNumbers_; }
 
-private:
+  private:
     SlotBlock block_{};
     std::array<SlotNumbers, kSlotCount> readNumbers_{};
     SlotTable itemNumbers_;

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "platform/error.h"
+#include "platform/native_file.h"
 #include "support/fixture_game.h"
+#include "support/system_texts.h"
 
 namespace {
 
@@ -62,20 +64,21 @@ TEST(LoadCatalog, FailsWithTheMessageOfTheFileThatIsMissing) {
     const auto paths = testsupport::WriteFixtureGame(dir);
     namespace fs = std::filesystem;
 
-    fs::remove(dir / "user/Tessilune/language.txt");
+    fs::remove(platform::FsPath(dir / "user/Tessilune/language.txt"));
     EXPECT_EQ(FailureOf(paths), "File not found");
-    fs::remove_all(dir / "user/Tessilune");
+    fs::remove_all(platform::FsPath(dir / "user/Tessilune"));
     EXPECT_EQ(FailureOf(paths), "Invalid filename");
     dir.Write("user/Tessilune/language.txt", "cns");
 
-    const std::string modifiers = paths.gameFolder + "Data/item_modifiers.txt";
-    fs::remove(modifiers);
+    const std::string modifiers = dir / "game/Data/item_modifiers.txt";
+    fs::remove(platform::FsPath(modifiers));
     EXPECT_EQ(FailureOf(paths),
-              "Cannot open file \"" + modifiers + "\". No such file or directory");
+              "Cannot open file \"" + modifiers + "\". " + testsupport::MissingFileText());
 
-    const std::string items = paths.gameFolder + "Modules/Demo/item_kinds1.txt";
-    fs::remove(items);
-    EXPECT_EQ(FailureOf(paths), "Cannot open file \"" + items + "\". No such file or directory");
+    const std::string items = dir / "game/Modules/Demo/item_kinds1.txt";
+    fs::remove(platform::FsPath(items));
+    EXPECT_EQ(FailureOf(paths),
+              "Cannot open file \"" + items + "\". " + testsupport::MissingFileText());
 }
 
 }  // namespace

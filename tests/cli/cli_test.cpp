@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 
+#include "cli/json_text.h"
 #include "cli/run.h"
+#include "cli_program.h"
+#include "platform/native_file.h"
 #include "support/fixture_game.h"
+#include "support/run_program.h"
+#include "support/system_texts.h"
 
 namespace {
 
@@ -58,11 +60,12 @@ class CliTest : public ::testing::Test {
 TEST_F(CliTest, ShowJsonGivesTheSlotsWithTheirEntries) {
     const Result r = RunOnSave({"show", "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
-    const std::string head = "{\"save\": \"" + paths.savePath +
-                             "\", \"anchor_offset\": 2000, \"module\": \"Demo\", "
-                             "\"language\": \"cns\", \"item_table\": \"" +
-                             paths.itemTable + "\", \"modifier_table\": \"" + paths.modifierTable +
-                             "\", \"slots\": [";
+    const std::string head = "{\"save\": " + cli::JsonString(paths.savePath) +
+                             ", \"anchor_offset\": 2000, \"module\": \"Demo\", "
+                             "\"language\": \"cns\", \"item_table\": " +
+                             cli::JsonString(paths.itemTable) +
+                             ", \"modifier_table\": " + cli::JsonString(paths.modifierTable) +
+                             ", \"slots\": [";
     EXPECT_EQ(r.out.substr(0, head.size()), head);
     EXPECT_NE(r.out.find("{\"slot\": 1, \"item\": 1, \"item_entry\": \"itm_axe 斧\", "
                          "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\"}"),
@@ -141,18 +144,22 @@ TEST_F(CliTest, ASetThatNamesNothingWritesNothing) {
         EXPECT_EQ(r.err, c.message);
         EXPECT_EQ(ReadBytes(paths.savePath), before);
     }
-    EXPECT_EQ(fs::directory_iterator(dir / "user/Saves/Demo") != fs::directory_iterator(), true);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "user/Saves/Demo"), {}), 1);
+    const auto folder = platform::FsPath(dir / "user/Saves/Demo");
+    EXPECT_EQ(fs::directory_iterator(folder) != fs::directory_iterator(), true);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(CliTest, ASaveThatMayNotBeWrittenFailsAndStaysAsItWas) {
     const auto before = ReadBytes(paths.savePath);
-    fs::permissions(paths.savePath, fs::perms::owner_read);
+    fs::permissions(platform::FsPath(paths.savePath), fs::perms::owner_read);
     Result r = RunOnSave({"set", "1=2"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Cannot create file \"" + paths.savePath + "\". Permission denied\n");
+    EXPECT_EQ(r.err, "Cannot create file \"" + paths.savePath + "\". " +
+                         testsupport::AccessDeniedText() + "\n");
     EXPECT_EQ(ReadBytes(paths.savePath), before);
 
+#ifndef _WIN32
+    // A folder's read-only attribute does not keep Windows from making files in it.
     fs::permissions(paths.savePath, fs::perms::owner_read | fs::perms::owner_write);
     const std::string folder = dir / "user/Saves/Demo";
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
@@ -161,18 +168,20 @@ TEST_F(CliTest, ASaveThatMayNotBeWrittenFailsAndStaysAsItWas) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Cannot create file \"" + paths.savePath + "\". Permission denied\n");
     EXPECT_EQ(ReadBytes(paths.savePath), before);
+#endif
 }
 
 TEST_F(CliTest, ErrorsOfTheLoadAreTheSystemsMessages) {
-    fs::remove(paths.gameFolder + "Modules/Demo/item_kinds1.txt");
+    const std::string items = dir / "game/Modules/Demo/item_kinds1.txt";
+    fs::remove(platform::FsPath(items));
     Result r = RunOnSave({"show"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Cannot open file \"" + paths.gameFolder +
-                         "Modules/Demo/item_kinds1.txt\". No such file or directory\n");
+    EXPECT_EQ(r.err,
+              "Cannot open file \"" + items + "\". " + testsupport::MissingFileText() + "\n");
     r = RunCommand({"show", dir / "missing.sav"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err,
-              "Cannot open file \"" + (dir / "missing.sav") + "\". No such file or directory\n");
+    EXPECT_EQ(r.err, "Cannot open file \"" + (dir / "missing.sav") + "\". " +
+                         testsupport::MissingFileText() + "\n");
     const std::string tiny = dir.Write("tiny.sav", "short");
     EXPECT_EQ(RunCommand({"show", tiny}).err, "Stream read error\n");
 }
@@ -208,18 +217,13 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
 TEST(CliProgram, LooksForTheGameBesideTheExecutable) {
     TempDir dir;
     const auto paths = testsupport::WriteFixtureGame(dir);
-    const std::string exe = INVEDITOR_CLI_PATH;
-    const std::string command = "'" + exe + "' show '" + paths.savePath + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    const std::string folder = fs::path(exe).parent_path().string() + "/";
-    EXPECT_EQ(output, "Cannot open file \"" + folder +
-                          "Modules/Demo/item_kinds1.txt\". No such file or directory\n");
+    const std::string exe = testsupport::CliProgramPath();
+    const testsupport::ProgramResult r = testsupport::RunProgram(exe, {"show", paths.savePath});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "Cannot open file \"" +
+                         catalog::ItemDefinitionsPath(catalog::GameFolderOf(exe), "Demo") + "\". " +
+                         testsupport::MissingFolderText() + "\n");
 }
 
 }  // namespace

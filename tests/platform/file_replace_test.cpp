@@ -1,14 +1,19 @@
 #include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/native_file.h"
+#include "support/system_texts.h"
 #include "support/temp_dir.h"
+
+#ifdef _WIN32
+#include "platform/windows_api.h"
+#endif
 
 namespace {
 
@@ -20,7 +25,9 @@ const std::vector<std::uint8_t> kNew = {'n', 'e', 'w', 0, 0xFF};
 
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(platform::FsPath(folder))) {
+        names.push_back(platform::Utf8Of(e.path().filename()));
+    }
     return names;
 }
 
@@ -33,26 +40,40 @@ std::string FailureOf(const std::string& path) {
     return "no error";
 }
 
-TEST(ReplaceFileContents, PutsTheBytesInPlaceAndKeepsThePermissionBits) {
+TEST(ReplaceFileContents, PutsTheBytesInPlaceAndKeepsWhatTheSystemKeepsOfTheFile) {
     TempDir dir;
     const std::string path = dir.Write("s.sav", "old content");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#ifdef _WIN32
+    const DWORD attributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE;
+    ASSERT_TRUE(SetFileAttributesW(platform::Wide(path).c_str(), attributes));
+#else
+    const auto bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(path, bits);
+#endif
 
     platform::ReplaceFileContents(path, kNew);
 
     EXPECT_EQ(ReadBytes(path), kNew);
-    EXPECT_EQ(fs::status(path).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#ifdef _WIN32
+    EXPECT_EQ(GetFileAttributesW(platform::Wide(path).c_str()), attributes);
+#else
+    EXPECT_EQ(fs::status(path).permissions(), bits);
+#endif
     EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"s.sav"});
 }
 
 TEST(ReplaceFileContents, RefusesWhatMayNotBeWrittenAndLeavesItAsItWas) {
     TempDir dir;
     const std::string readOnly = dir.Write("ro.sav", "old");
-    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(FailureOf(readOnly), "Cannot create file \"" + readOnly + "\". Permission denied");
+    fs::permissions(platform::FsPath(readOnly), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(FailureOf(readOnly),
+              "Cannot create file \"" + readOnly + "\". " + testsupport::AccessDeniedText());
     EXPECT_EQ(ReadBytes(readOnly), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"ro.sav"});
 
+#ifndef _WIN32
+    // On Windows a folder's read-only attribute does not keep files from being
+    // made in it; only its access rules do.
     const std::string inLockedFolder = dir.Write("locked/s.sav", "old");
     fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(FailureOf(inLockedFolder),
@@ -60,13 +81,14 @@ TEST(ReplaceFileContents, RefusesWhatMayNotBeWrittenAndLeavesItAsItWas) {
     fs::permissions(dir / "locked", fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(inLockedFolder), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
     EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"s.sav"});
+#endif
 
-    fs::create_directory(dir / "folder.sav");
-    EXPECT_EQ(FailureOf(dir / "folder.sav"),
-              "Cannot create file \"" + (dir / "folder.sav") + "\". Is a directory");
+    fs::create_directory(platform::FsPath(dir / "folder.sav"));
+    EXPECT_EQ(FailureOf(dir / "folder.sav"), "Cannot create file \"" + (dir / "folder.sav") +
+                                                 "\". " + testsupport::FolderAsFileText());
 
-    EXPECT_EQ(FailureOf(dir / "gone/s.sav"),
-              "Cannot create file \"" + (dir / "gone/s.sav") + "\". No such file or directory");
+    EXPECT_EQ(FailureOf(dir / "gone/s.sav"), "Cannot create file \"" + (dir / "gone/s.sav") +
+                                                 "\". " + testsupport::MissingFolderText());
 }
 
 }  // namespace

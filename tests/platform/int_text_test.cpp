@@ -12,16 +12,16 @@ struct Valid {
 };
 
 TEST(StrToInt, AcceptsPlainDecimalsWithinRange) {
-    const Valid cases[] = {{"0", 0},           {"7", 7},
-                           {"65279", 65279},   {"-1", -1},
-                           {"+12", 12},        {"007", 7},
-                           {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+    const Valid cases[] = {
+        {"0", 0},    {"7", 7},   {"65279", 65279},           {"-1", -1},
+        {"+12", 12}, {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
     for (const auto& c : cases) EXPECT_EQ(platform::StrToInt(c.text), c.value) << c.text;
 }
 
 TEST(StrToInt, RejectsEverythingElseWithTheTextInTheMessage) {
-    const char* cases[] = {"", " 1", "1 ", "-", "+", "1.5", "0x10", "abc", "12a",
-                           "2147483648", "-2147483649", "99999999999999999999"};
+    const char* cases[] = {"",    " 1",         "1 ",          "-",
+                           "+",   "1.5",        "0x10",        "abc",
+                           "12a", "2147483648", "-2147483649", "99999999999999999999"};
     for (const char* text : cases) {
         try {
             platform::StrToInt(text);

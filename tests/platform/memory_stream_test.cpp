@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "support/system_texts.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -27,9 +28,10 @@ struct Access {
 // Reads and writes are checked against the content wherever the position was
 // set; a failed one moves nothing.
 TEST(MemoryStream, ReadsAndWritesOnlyInsideTheContent) {
-    const Access cases[] = {{0, 10, true},  {7, 3, true},   {10, 0, true}, {-1, 1, false},
-                            {-1, 0, false}, {8, 3, false},  {10, 1, false},
-                            {11, 0, false}, {INT64_MIN, 1, false}, {INT64_MAX, 1, false}};
+    const Access cases[] = {{0, 10, true},        {7, 3, true},   {10, 0, true},
+                            {-1, 1, false},       {-1, 0, false}, {8, 3, false},
+                            {10, 1, false},       {11, 0, false}, {INT64_MIN, 1, false},
+                            {INT64_MAX, 1, false}};
     for (const auto& c : cases) {
         MemoryStream s = StreamOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         std::array<std::uint8_t, 16> buffer{};
@@ -76,7 +78,8 @@ TEST(MemoryStream, LoadReplacesTheContentAndAFailedLoadKeepsIt) {
         s.LoadFromFile(missing);
         FAIL() << "no error";
     } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file \"" + missing + "\". No such file or directory");
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
     }
     ASSERT_EQ(s.Size(), 3);
     EXPECT_EQ(s.Bytes()[2], 3);
@@ -85,7 +88,8 @@ TEST(MemoryStream, LoadReplacesTheContentAndAFailedLoadKeepsIt) {
         s.LoadFromFile(dir.Path());
         FAIL() << "a folder loaded";
     } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.Path() + "\". Is a directory");
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file \"" + dir.Path() + "\". " + testsupport::FolderAsFileText());
     }
 
     s.LoadFromFile(dir.Write("a.sav", std::string("\0xyz", 4)));

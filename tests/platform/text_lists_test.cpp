@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/error.h"
+#include "support/system_texts.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -40,7 +41,8 @@ TEST(LoadTextList, LoadsAFileAndKeepsTheListWhenItCannotBeOpened) {
         platform::LoadTextList(missing, list);
         FAIL() << "no error";
     } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file \"" + missing + "\". No such file or directory");
+        EXPECT_EQ(e.Message(),
+                  "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
     }
     EXPECT_EQ(list, TextList{"kept"});
 

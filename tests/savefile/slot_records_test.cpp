@@ -48,12 +48,9 @@ TEST(DecodeRecord, AppliesThe255Rules) {
         std::int32_t item, modifier;
     };
     const Case cases[] = {
-        {{255, 255, 255, 255, 0, 0, 0, 9}, 0, 9},
-        {{5, 1, 7, 7, 7, 7, 7, 3}, 261, 3},
-        {{18, 255, 0, 0, 0, 0, 0, 0}, 18, 0},
-        {{0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
-        {{255, 254, 0, 0, 0, 0, 0, 255}, 65279, 255},
-        {{255, 255, 0, 0, 0, 0, 0, 1}, 0, 1},
+        {{255, 255, 255, 255, 0, 0, 0, 9}, 0, 9},     {{5, 1, 7, 7, 7, 7, 7, 3}, 261, 3},
+        {{18, 255, 0, 0, 0, 0, 0, 0}, 18, 0},         {{0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+        {{255, 254, 0, 0, 0, 0, 0, 255}, 65279, 255}, {{255, 255, 0, 0, 0, 0, 0, 1}, 0, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(savefile::DecodeRecord(c.record), (savefile::SlotNumbers{c.item, c.modifier}));
@@ -66,10 +63,8 @@ TEST(EncodeRecord, WritesTheItemAsA32BitNumberAndEmptyAsMinusOne) {
         SlotRecord record;
     };
     const Case cases[] = {
-        {0, 9, {255, 255, 255, 255, 0, 0, 0, 9}},
-        {261, 3, {5, 1, 0, 0, 0, 0, 0, 3}},
-        {18, 0, {18, 0, 0, 0, 0, 0, 0, 0}},
-        {256, 0, {0, 1, 0, 0, 0, 0, 0, 0}},
+        {0, 9, {255, 255, 255, 255, 0, 0, 0, 9}},     {261, 3, {5, 1, 0, 0, 0, 0, 0, 3}},
+        {18, 0, {18, 0, 0, 0, 0, 0, 0, 0}},           {256, 0, {0, 1, 0, 0, 0, 0, 0, 0}},
         {65279, 200, {255, 254, 0, 0, 0, 0, 0, 200}},
     };
     for (const auto& c : cases) {
@@ -99,12 +94,12 @@ TEST(SlotTables, ReadsTheNumbersAndWritesUntouchedSlotsBackByteForByte) {
 }
 
 TEST(SlotTables, EncodesOnlyTheSlotsWhoseNumbersChanged) {
-    savefile::SaveImage image = ImageWith({{5, 1, 7, 7, 7, 7, 7, 3}, {18, 255, 1, 2, 3, 4, 5, 6},
-                                           {9, 0, 9, 9, 9, 9, 9, 1}});
+    savefile::SaveImage image = ImageWith(
+        {{5, 1, 7, 7, 7, 7, 7, 3}, {18, 255, 1, 2, 3, 4, 5, 6}, {9, 0, 9, 9, 9, 9, 9, 1}});
     const std::vector<std::uint8_t> before(image.Bytes().begin(), image.Bytes().end());
     SlotTables tables;
     tables.Read(image, kAnchor);
-    tables.ItemNumbers()[1] = "0";    // emptied
+    tables.ItemNumbers()[1] = "0";      // emptied
     tables.ModifierNumbers()[2] = "7";  // only the modifier
     tables.ItemNumbers()[3] = "9";      // set to what it was: unchanged
     tables.ItemNumbers()[96] = "256";

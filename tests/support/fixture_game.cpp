@@ -21,10 +21,11 @@ std::vector<std::uint8_t> MakeSave(const std::vector<std::array<std::uint8_t, 8>
 }
 
 FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureSpec& spec) {
+    const std::string root = spec.folder.empty() ? std::string() : spec.folder + "/";
     FixturePaths paths;
-    paths.gameFolder = dir / "game/";
-    paths.userFolder = dir / "user/";
-    const std::string module = "game/Modules/" + spec.module + "/";
+    paths.gameFolder = dir / (root + "game/");
+    paths.userFolder = dir / (root + "user/");
+    const std::string module = root + "game/Modules/" + spec.module + "/";
 
     std::string itemDefinitions =
         "itemsfile version 3\r\n" + std::to_string(spec.items.size()) + "\r\n";
@@ -38,7 +39,7 @@ FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureSpec& spec) {
     for (const auto& modifier : spec.modifiers) {
         modifierDefinitions += modifier.identifier + " " + modifier.identifier + "_name 1.0\r\n";
     }
-    dir.Write("game/Data/item_modifiers.txt", modifierDefinitions);
+    dir.Write(root + "game/Data/item_modifiers.txt", modifierDefinitions);
 
     const std::string bom = "\xEF\xBB\xBF";
     std::string itemTable = bom;
@@ -58,8 +59,9 @@ FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureSpec& spec) {
         paths.modifierTable = dir.Write(languages + "item_modifiers.csv", modifierTable);
     }
 
-    dir.Write("user/Tessilune/language.txt", spec.languageCode + "\r\n");
-    paths.savePath = dir.Write("user/Saves/" + spec.module + "/slot1.sav", MakeSave(spec.records));
+    dir.Write(root + "user/Tessilune/language.txt", spec.languageCode + "\r\n");
+    paths.savePath =
+        dir.Write(root + "user/Saves/" + spec.module + "/" + spec.saveName, MakeSave(spec.records));
     return paths;
 }
 

@@ -24,7 +24,9 @@ struct NamedEntry {
 
 // A small game: what a fixture folder holds.
 struct FixtureSpec {
+    std::string folder;  // sub-folder of the TempDir that holds it all; empty: none
     std::string module = "Demo";
+    std::string saveName = "slot1.sav";
     std::string languageCode = "cns";
     std::vector<NamedEntry> items = {{"itm_no_item", "无"},
                                      {"itm_axe", "斧"},
@@ -40,9 +42,9 @@ struct FixtureSpec {
 };
 
 struct FixturePaths {
-    std::string gameFolder;  // ends with "/"
-    std::string savePath;    // <user>/Saves/<module>/slot1.sav
-    std::string userFolder;  // ends with "/"
+    std::string gameFolder;  // ends with the separator
+    std::string savePath;    // <user>/Saves/<module>/<saveName>
+    std::string userFolder;  // ends with the separator
     std::string itemTable;
     std::string modifierTable;
 };

@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -42,7 +43,13 @@ TempDir::~TempDir() {
 }
 
 std::string TempDir::operator/(std::string_view relative) const {
+#ifdef _WIN32
+    std::string path = path_ + "\\" + std::string(relative);
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+#else
     return path_ + "/" + std::string(relative);
+#endif
 }
 
 std::string TempDir::Write(std::string_view relative, std::string_view bytes) const {

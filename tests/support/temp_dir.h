@@ -18,7 +18,8 @@ class TempDir {
 
     // The folder's path, ending without a separator.
     const std::string& Path() const { return path_; }
-    // `Path()` + "/" + relative.
+    // `Path()` + separator + relative, with the system's separator: on Windows
+    // "\", which also takes the place of every "/" in `relative`.
     std::string operator/(std::string_view relative) const;
 
     // Writes a file (making its folders), returns its path.
