@@ -1,14 +1,18 @@
-// Measures the window's load on the largest synthetic game: the time from the
-// click on the load button to the loaded state, and to the loaded window
-// painted, with the file dialog answered in place of a user.
-//   inveditor_bench_window [--work FOLDER] [--runs R]
+// Measures the window's start and its load: the time to make, show and paint
+// a new window, and the time from the click on the load button to the loaded
+// state (and to the loaded window painted) on the largest synthetic game and
+// on the demo game, with the file dialog answered in place of a user.
+//   inveditor_bench_window [--work FOLDER] [--runs R] [--demo DEMO-GAME-FOLDER]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -27,6 +31,7 @@ namespace {
 struct Options {
     std::string work;
     int runs = 11;
+    std::string demo;  // empty: the demo game is not measured
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -36,10 +41,13 @@ Options ParseOptions(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--work" && i + 1 < argc) {
             options.work = argv[++i];
+        } else if (a == "--demo" && i + 1 < argc) {
+            options.demo = argv[++i];
         } else if (a == "--runs" && i + 1 < argc) {
             options.runs = std::max(1, std::atoi(argv[++i]));
         } else {
-            throw std::invalid_argument("usage: inveditor_bench_window [--work FOLDER] [--runs R]");
+            throw std::invalid_argument(
+                "usage: inveditor_bench_window [--work FOLDER] [--runs R] [--demo FOLDER]");
         }
     }
     return options;
@@ -60,10 +68,100 @@ std::unique_ptr<editor::TForm1> ReadyWindow(const bench::GamePaths& game, int& e
     return form;
 }
 
+constexpr std::int64_t kDemoItems = 42;  // examples/demo-game
+
 bool IsLoaded(const editor::TForm1& form, std::int64_t items) {
     return form.ListBox1->isVisible() && form.ListBox3->isVisible() &&
            form.ListBox1->count() == items && form.Button3->isEnabled() &&
            !form.Button1->isEnabled();
+}
+
+struct LoadSamples {
+    bench::Samples loaded;   // click to the loaded state
+    bench::Samples painted;  // click to the loaded window painted
+};
+
+LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int runs) {
+    LoadSamples samples;
+    int errors = 0;
+    for (int run = 0; run <= runs; ++run) {  // run 0 warms up
+        std::unique_ptr<editor::TForm1> form = ReadyWindow(game, errors);
+        double clickToLoaded = 0;
+        const double clickToPainted = bench::TimeOnce([&] {
+            clickToLoaded =
+                bench::TimeOnce([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+            form->repaint();
+        });
+        if (!IsLoaded(*form, items) || errors) {
+            throw std::runtime_error("the window did not reach its loaded state on " +
+                                     game.savePath);
+        }
+        if (run > 0) {
+            samples.loaded.Add(clickToLoaded);
+            samples.painted.Add(clickToPainted);
+        }
+    }
+    return samples;
+}
+
+// The start as a player has it: from the program's start, its libraries
+// loaded and its application made, to its window shown and painted. Each run
+// is a new process (this program, with --start-once), given the moment it was
+// started on the machine's monotonic clock.
+bench::Samples MeasureStart(const std::string& gameFolder, int runs) {
+    bench::Samples started;
+    for (int run = 0; run <= runs; ++run) {
+        int out[2];
+        if (::pipe(out) != 0) throw std::runtime_error("pipe");
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string t0 =
+            std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::execl(self.c_str(), self.c_str(), "--start-once", t0.c_str(), gameFolder.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        std::string text;
+        char buffer[64];
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        ::close(out[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+            throw std::runtime_error("the start of the window failed");
+        }
+        if (run > 0) started.Add(std::stod(text));
+    }
+    return started;
+}
+
+int StartOnce(const char* t0, const char* gameFolder) {
+    int qtArgc = 1;
+    char name[] = "inveditor";
+    char* qtArgv[] = {name, nullptr};
+    editor::EditorApplication application(qtArgc, qtArgv);
+    editor::TForm1 form(gameFolder);
+    form.show();
+    QApplication::processEvents();
+    form.repaint();
+    const auto began =
+        std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(std::stoll(t0)));
+    std::cout << std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                     .count()
+              << "\n";
+    return 0;
+}
+
+void PrintRow(const std::string& figure, const bench::Samples& s, const std::string& target) {
+    std::cout << "| " << figure << " | " << bench::FormatMs(s.Median()) << " | "
+              << bench::FormatSpread(s) << " | " << target << " |\n";
+}
+
+std::string Within250(const bench::Samples& s) {
+    return std::string("≤ 250 ms: ") + (s.Median() <= 250 ? "met" : "MISSED");
 }
 
 int Run(const Options& options) {
@@ -72,37 +170,27 @@ int Run(const Options& options) {
     std::cerr << "bench window: writing the synthetic game under " << options.work << "\n";
     const bench::GamePaths game = bench::WriteSyntheticGame(options.work + "/game-window", shape);
 
-    bench::Samples loaded;
-    bench::Samples painted;
-    int errors = 0;
-    for (int run = 0; run <= options.runs; ++run) {  // run 0 warms up
-        std::unique_ptr<editor::TForm1> form = ReadyWindow(game, errors);
-        double clickToLoaded = 0;
-        const double clickToPainted = bench::TimeOnce([&] {
-            clickToLoaded =
-                bench::TimeOnce([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
-            form->repaint();
-        });
-        if (!IsLoaded(*form, shape.items) || errors) {
-            throw std::runtime_error("the window did not reach its loaded state");
-        }
-        if (run > 0) {
-            loaded.Add(clickToLoaded);
-            painted.Add(clickToPainted);
-        }
-    }
+    const bench::Samples started = MeasureStart(game.gameFolder, options.runs);
+    const LoadSamples large = MeasureLoad(game, shape.items, options.runs);
 
-    const double target = 250;
-    std::cout << "Window (N = 10,000, S = 64 MiB, platform "
-              << QApplication::platformName().toStdString() << "), median of " << loaded.Runs()
-              << " runs, each on a new window\n\n";
+    std::cout << "Window (platform " << QApplication::platformName().toStdString()
+              << "), median of " << large.loaded.Runs() << " runs, each on a new window\n\n";
     std::cout << "| figure | median | spread | target |\n|---|---:|---:|---|\n";
-    std::cout << "| click on the load button to the loaded state | "
-              << bench::FormatMs(loaded.Median()) << " | " << bench::FormatSpread(loaded)
-              << " | ≤ 250 ms: " << (loaded.Median() <= target ? "met" : "MISSED") << " |\n";
-    std::cout << "| click to the loaded window painted | " << bench::FormatMs(painted.Median())
-              << " | " << bench::FormatSpread(painted)
-              << " | ≤ 250 ms: " << (painted.Median() <= target ? "met" : "MISSED") << " |\n\n";
+    PrintRow("start: program started to its window painted", started, "");
+    PrintRow("N = 10,000, S = 64 MiB: click on the load button to the loaded state", large.loaded,
+             Within250(large.loaded));
+    PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
+             Within250(large.painted));
+    if (!options.demo.empty()) {
+        // Only read: the load leaves the demo's files as they are.
+        bench::GamePaths demo;
+        demo.gameFolder = options.demo + "/";
+        demo.savePath = options.demo + "/User/Saves/Demo/demo.sav";
+        const LoadSamples small = MeasureLoad(demo, kDemoItems, options.runs);
+        PrintRow("demo game: click on the load button to the loaded state", small.loaded, "");
+        PrintRow("demo game: click to the loaded window painted", small.painted, "");
+    }
+    std::cout << "\n";
     return 0;
 }
 
@@ -115,6 +203,9 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     try {
+        if (argc == 4 && std::string_view(argv[1]) == "--start-once") {
+            return StartOnce(argv[2], argv[3]);
+        }
         const Options options = ParseOptions(argc, argv);
         int qtArgc = 1;
         char name[] = "inveditor_bench_window";
