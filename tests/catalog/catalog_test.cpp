@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "platform/error.h"
 #include "platform/native_file.h"
+#include "support/error_message.h"
 #include "support/fixture_game.h"
 #include "support/system_texts.h"
 
@@ -16,12 +16,7 @@ using testsupport::FixtureSpec;
 using testsupport::TempDir;
 
 std::string FailureOf(const testsupport::FixturePaths& paths) {
-    try {
-        catalog::LoadCatalog(paths.gameFolder, paths.savePath);
-    } catch (const platform::Error& e) {
-        return e.Message();
-    }
-    return "no error";
+    return testsupport::MessageOf([&] { catalog::LoadCatalog(paths.gameFolder, paths.savePath); });
 }
 
 TEST(LoadCatalog, JoinsTheNamesOfTheGamesLanguage) {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -89,12 +89,7 @@ TEST(ReadFirstLine, FailsWithTheMessageOfTheError) {
         {dir.Path(), "File access denied"},
     };
     for (const auto& c : cases) {
-        try {
-            ReadFirstLine(c.path);
-            ADD_FAILURE() << c.path;
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.Message(), c.message) << c.path;
-        }
+        EXPECT_EQ(testsupport::MessageOf([&] { ReadFirstLine(c.path); }), c.message) << c.path;
     }
 }
 

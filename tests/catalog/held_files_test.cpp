@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/folder_locations.h"
-#include "platform/error.h"
+#include "support/error_message.h"
 #include "support/held_file.h"
 #include "support/temp_dir.h"
 
@@ -21,12 +21,7 @@ TEST(ReadFirstLine, AFileThatAnotherProgramHoldsOpen) {
     HeldFile held(path, HeldFile::Sharing::Nothing);
 #ifdef _WIN32
     // A file that may not be shared fails with the system's code as a number.
-    try {
-        catalog::ReadFirstLine(path);
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(), "I/O error 32");
-    }
+    EXPECT_EQ(testsupport::MessageOf([&] { catalog::ReadFirstLine(path); }), "I/O error 32");
 #else
     // Linux enforces no such sharing.
     EXPECT_EQ(catalog::ReadFirstLine(path), "en");

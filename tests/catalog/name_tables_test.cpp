@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "platform/error.h"
 #include "support/temp_dir.h"
 
 namespace {

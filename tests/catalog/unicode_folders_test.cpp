@@ -4,8 +4,8 @@
 
 #include "catalog/catalog.h"
 #include "catalog/folder_locations.h"
-#include "platform/error.h"
 #include "platform/native_file.h"
+#include "support/error_message.h"
 #include "support/fixture_game.h"
 #include "support/system_texts.h"
 
@@ -57,20 +57,13 @@ TEST(UnicodeFolders, FailuresNameTheFileAsTheUserKnowsIt) {
     const auto paths = testsupport::WriteFixtureGame(dir, ChineseGame());
     const std::string items = dir / "游戏 目录/张三 的文档/game/Modules/模组 一/item_kinds1.txt";
     std::filesystem::remove(platform::FsPath(items));
-    try {
-        catalog::LoadCatalog(paths.gameFolder, paths.savePath);
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(),
-                  "Cannot open file \"" + items + "\". " + testsupport::MissingFileText());
-    }
+    EXPECT_EQ(
+        testsupport::MessageOf([&] { catalog::LoadCatalog(paths.gameFolder, paths.savePath); }),
+        "Cannot open file \"" + items + "\". " + testsupport::MissingFileText());
     std::filesystem::remove(platform::FsPath(paths.userFolder + "Tessilune/language.txt"));
-    try {
-        catalog::ReadFirstLine(catalog::LanguageSettingPath(paths.userFolder));
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(), "File not found");
-    }
+    EXPECT_EQ(testsupport::MessageOf(
+                  [&] { catalog::ReadFirstLine(catalog::LanguageSettingPath(paths.userFolder)); }),
+              "File not found");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "cli/loaded_save.h"
-#include "platform/error.h"
 #include "platform/int_text.h"
+#include "support/error_message.h"
 #include "support/fixture_game.h"
 
 namespace {
@@ -23,14 +23,10 @@ TEST(StoreSave, RefusesASaveWrittenByAnotherProgramSinceTheLoad) {
     dir.Write("user/Saves/Demo/slot1.sav", newer);
     std::filesystem::last_write_time(paths.savePath, loadedAt + std::chrono::seconds(2));
 
-    try {
-        cli::StoreSave(save);
-        FAIL() << "saved over the newer file";
-    } catch (const platform::Error& e) {
-        EXPECT_NE(e.Message().find("\"" + save.savePath + "\" was changed by another program"),
-                  std::string::npos)
-            << e.Message();
-    }
+    const std::string message = testsupport::MessageOf([&] { cli::StoreSave(save); });
+    EXPECT_NE(message.find("\"" + save.savePath + "\" was changed by another program"),
+              std::string::npos)
+        << message;
     EXPECT_EQ(testsupport::ReadBytes(paths.savePath), newer);
 }
 

@@ -8,8 +8,8 @@
 #include "editor/application_title.h"
 #include "editor/error_display.h"
 #include "form_driver.h"
-#include "platform/error.h"
 #include "savefile/slot_records.h"
+#include "support/error_message.h"
 #include "support/fixture_game.h"
 #include "support/temp_dir.h"
 
@@ -99,15 +99,6 @@ TEST_F(ModifySave, ModifyWithoutASlotFailsAndWithOneTakesTheHighlightedEntries) 
     EXPECT_EQ(driver_->errors.size(), 1u);
 }
 
-std::string MessageOf(void (*check)(int, std::int64_t), int slot, std::int64_t number) {
-    try {
-        check(slot, number);
-    } catch (const platform::Error& error) {
-        return error.Message();
-    }
-    return "accepted";
-}
-
 TEST_F(ModifySave, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
     struct Case {
         const char* what;
@@ -117,8 +108,10 @@ TEST_F(ModifySave, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
         int modifier;
         std::string error;
     } cases[] = {
-        {"modifier 256", 5, 257, 3, 256, MessageOf(savefile::CheckModifierNumber, 1, 256)},
-        {"item 65280", 65281, 3, 65280, 2, MessageOf(savefile::CheckItemNumber, 1, 65280)},
+        {"modifier 256", 5, 257, 3, 256,
+         testsupport::MessageOf([] { savefile::CheckModifierNumber(1, 256); })},
+        {"item 65280", 65281, 3, 65280, 2,
+         testsupport::MessageOf([] { savefile::CheckItemNumber(1, 65280); })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/native_file.h"
+#include "support/error_message.h"
 #include "support/system_texts.h"
 #include "support/temp_dir.h"
 
@@ -32,12 +32,7 @@ std::vector<std::string> Names(const std::string& folder) {
 }
 
 std::string FailureOf(const std::string& path) {
-    try {
-        platform::ReplaceFileContents(path, kNew);
-    } catch (const platform::Error& e) {
-        return e.Message();
-    }
-    return "no error";
+    return testsupport::MessageOf([&] { platform::ReplaceFileContents(path, kNew); });
 }
 
 TEST(ReplaceFileContents, PutsTheBytesInPlaceAndKeepsWhatTheSystemKeepsOfTheFile) {

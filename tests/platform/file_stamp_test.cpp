@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -13,12 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string RefusalOf(const std::string& path, const platform::FileStamp& stamp) {
-    try {
-        platform::RefuseIfChangedSince(path, stamp);
-    } catch (const platform::Error& e) {
-        return e.Message();
-    }
-    return "";
+    return testsupport::MessageOf([&] { platform::RefuseIfChangedSince(path, stamp); });
 }
 
 TEST(RefuseIfChangedSince, RefusesAFileWrittenSinceItWasRead) {
@@ -26,7 +21,7 @@ TEST(RefuseIfChangedSince, RefusesAFileWrittenSinceItWasRead) {
     const std::string path = dir.Write("s.sav", "0123456789");
     const platform::FileStamp read = platform::StampOf(path);
     ASSERT_TRUE(read.exists);
-    EXPECT_EQ(RefusalOf(path, read), "");
+    EXPECT_EQ(RefusalOf(path, read), "no error");
 
     const std::string refusal =
         "The save \"" + path +
@@ -40,7 +35,7 @@ TEST(RefuseIfChangedSince, RefusesAFileWrittenSinceItWasRead) {
     EXPECT_EQ(RefusalOf(path, read), refusal);
 
     fs::remove(path);  // gone: our copy is the only one left, and may be written
-    EXPECT_EQ(RefusalOf(path, read), "");
+    EXPECT_EQ(RefusalOf(path, read), "no error");
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/file_replace.h"
 #include "platform/native_file.h"
+#include "support/error_message.h"
 #include "support/held_file.h"
 #include "support/system_texts.h"
 #include "support/temp_dir.h"
@@ -30,12 +30,7 @@ std::vector<std::string> Names(const std::string& folder) {
 
 #ifdef _WIN32
 std::string FailureOf(const std::string& path) {
-    try {
-        platform::ReplaceFileContents(path, kNew);
-    } catch (const platform::Error& e) {
-        return e.Message();
-    }
-    return "no error";
+    return testsupport::MessageOf([&] { platform::ReplaceFileContents(path, kNew); });
 }
 #endif
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 
 namespace {
 
@@ -23,12 +23,8 @@ TEST(StrToInt, RejectsEverythingElseWithTheTextInTheMessage) {
                            "+",   "1.5",        "0x10",        "abc",
                            "12a", "2147483648", "-2147483649", "99999999999999999999"};
     for (const char* text : cases) {
-        try {
-            platform::StrToInt(text);
-            ADD_FAILURE() << "accepted '" << text << "'";
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid integer value");
-        }
+        EXPECT_EQ(testsupport::MessageOf([&] { platform::StrToInt(text); }),
+                  std::string("'") + text + "' is not a valid integer value");
     }
 }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 #include "support/system_texts.h"
 #include "support/temp_dir.h"
 
@@ -50,18 +50,12 @@ TEST(MemoryStream, ReadsAndWritesOnlyInsideTheContent) {
                 EXPECT_EQ(s.Bytes()[static_cast<std::size_t>(c.position)], 0xEE);
             }
         } else {
-            try {
-                s.ReadBuffer(buffer.data(), c.count);
-                ADD_FAILURE() << "read at " << c.position;
-            } catch (const platform::Error& e) {
-                EXPECT_EQ(e.Message(), "Stream read error");
-            }
-            try {
-                s.WriteBuffer(buffer.data(), c.count);
-                ADD_FAILURE() << "write at " << c.position;
-            } catch (const platform::Error& e) {
-                EXPECT_EQ(e.Message(), "Stream write error");
-            }
+            EXPECT_EQ(testsupport::MessageOf([&] { s.ReadBuffer(buffer.data(), c.count); }),
+                      "Stream read error")
+                << "read at " << c.position;
+            EXPECT_EQ(testsupport::MessageOf([&] { s.WriteBuffer(buffer.data(), c.count); }),
+                      "Stream write error")
+                << "write at " << c.position;
             EXPECT_EQ(s.Position(), c.position);
         }
         EXPECT_EQ(s.Size(), 10);
@@ -74,23 +68,13 @@ TEST(MemoryStream, LoadReplacesTheContentAndAFailedLoadKeepsIt) {
     s.SetPosition(2);
 
     const std::string missing = dir / "nothing.sav";
-    try {
-        s.LoadFromFile(missing);
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(),
-                  "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
-    }
+    EXPECT_EQ(testsupport::MessageOf([&] { s.LoadFromFile(missing); }),
+              "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
     ASSERT_EQ(s.Size(), 3);
     EXPECT_EQ(s.Bytes()[2], 3);
 
-    try {
-        s.LoadFromFile(dir.Path());
-        FAIL() << "a folder loaded";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(),
-                  "Cannot open file \"" + dir.Path() + "\". " + testsupport::FolderAsFileText());
-    }
+    EXPECT_EQ(testsupport::MessageOf([&] { s.LoadFromFile(dir.Path()); }),
+              "Cannot open file \"" + dir.Path() + "\". " + testsupport::FolderAsFileText());
 
     s.LoadFromFile(dir.Write("a.sav", std::string("\0xyz", 4)));
     ASSERT_EQ(s.Size(), 4);

@@ -28,6 +28,7 @@
 #include "platform/file_stamp.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
+#include "support/error_message.h"
 #include "support/fixture_game.h"
 #include "support/temp_dir.h"
 
@@ -306,13 +307,9 @@ TEST(SaveFaults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
             message.replace(at, 2, path);
         }
 
-        std::string failure = "no error";
-        try {
-            platform::ReplaceFileContents(path, PatternBytes(c.size, 2));
-        } catch (const platform::Error& e) {
-            failure = e.Message();
-        }
-        EXPECT_EQ(failure, message);
+        EXPECT_EQ(testsupport::MessageOf(
+                      [&] { platform::ReplaceFileContents(path, PatternBytes(c.size, 2)); }),
+                  message);
         EXPECT_EQ(ReadBytes(path), oldBytes);
         EXPECT_EQ(NamesIn(dir / "disk"), std::vector<std::string>{"slot1.sav"});
     }
@@ -332,17 +329,14 @@ struct Session {
         tables.Read(image, anchor);
     }
 
-    // The message of the failure; empty when the save succeeded.
+    // The message of the failure; "no error" when the save succeeded.
     std::string SaveWithSlot5Set(const std::string& path) {
         tables.ItemNumbers()[5] = "3";
-        try {
+        return testsupport::MessageOf([&] {
             platform::RefuseIfChangedSince(path, stamp);
             tables.Write(image, anchor);
             platform::ReplaceFileContents(path, image.Bytes());
-        } catch (const platform::Error& e) {
-            return e.Message();
-        }
-        return "";
+        });
     }
 };
 
@@ -402,7 +396,7 @@ TEST(SaveFaults, ASaveFileDeletedBetweenLoadAndSaveIsWrittenAnew) {
     Session session(path);
 
     fs::remove(path);
-    EXPECT_EQ(session.SaveWithSlot5Set(path), "");
+    EXPECT_EQ(session.SaveWithSlot5Set(path), "no error");
 
     EXPECT_EQ(ReadBytes(path), expected);
     const mode_t mask = ::umask(0);

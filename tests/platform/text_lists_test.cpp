@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 #include "support/system_texts.h"
 #include "support/temp_dir.h"
 
@@ -37,13 +37,8 @@ TEST(LoadTextList, LoadsAFileAndKeepsTheListWhenItCannotBeOpened) {
     testsupport::TempDir dir;
     TextList list{"kept"};
     const std::string missing = dir / "missing.txt";
-    try {
-        platform::LoadTextList(missing, list);
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(),
-                  "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
-    }
+    EXPECT_EQ(testsupport::MessageOf([&] { platform::LoadTextList(missing, list); }),
+              "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
     EXPECT_EQ(list, TextList{"kept"});
 
     platform::LoadTextList(dir.Write("a.txt", "x\ry\n"), list);

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
 #include "platform/file_replace.h"
 #include "platform/memory_stream.h"
 #include "platform/native_file.h"
 #include "platform/text_lists.h"
+#include "support/error_message.h"
 #include "support/system_texts.h"
 #include "support/temp_dir.h"
 
@@ -60,13 +60,8 @@ TEST(UnicodePaths, MessagesNameTheFileInUtf8) {
     TempDir dir;
     dir.Write("存档 目录/a.txt", "");
     const std::string missing = dir / "存档 目录/不在 这里.sav";
-    try {
-        platform::MemoryStream().LoadFromFile(missing);
-        FAIL() << "no error";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.Message(),
-                  "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
-    }
+    EXPECT_EQ(testsupport::MessageOf([&] { platform::MemoryStream().LoadFromFile(missing); }),
+              "Cannot open file \"" + missing + "\". " + testsupport::MissingFileText());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -50,12 +50,8 @@ TEST(FindAnchorIn, GivesTheFirstOccurrenceOfTheThreeBytes) {
 TEST(FindAnchorIn, FailsWhenTheFileIsTooShortForAnAnchor) {
     for (std::size_t size : {0u, 1u, 23u}) {
         const std::vector<std::uint8_t> bytes(size, 1);
-        try {
-            FindAnchorIn(bytes);
-            ADD_FAILURE() << size;
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.Message(), "Stream read error");
-        }
+        EXPECT_EQ(testsupport::MessageOf([&] { FindAnchorIn(bytes); }), "Stream read error")
+            << size;
     }
 }
 

@@ -4,12 +4,13 @@
 
 #include <vector>
 
-#include "platform/error.h"
+#include "support/error_message.h"
 
 namespace {
 
 using savefile::SlotRecord;
 using savefile::SlotTables;
+using testsupport::MessageOf;
 
 constexpr std::int64_t kAnchor = 2000;
 constexpr std::size_t kBlockStart = kAnchor - 856;
@@ -31,15 +32,6 @@ SlotRecord RecordAt(const savefile::SaveImage& image, int slot) {
     SlotRecord r;
     for (std::size_t b = 0; b < 8; ++b) r[b] = image.Bytes()[kBlockStart + 8 * (slot - 1) + b];
     return r;
-}
-
-std::string MessageOf(auto&& action) {
-    try {
-        action();
-    } catch (const platform::Error& e) {
-        return e.Message();
-    }
-    return "no error";
 }
 
 TEST(DecodeRecord, AppliesThe255Rules) {
