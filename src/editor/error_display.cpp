@@ -1,7 +1,6 @@
 #include "editor/error_display.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include "editor/message_dialog.h"
 
 namespace editor {
 
@@ -14,13 +13,7 @@ std::string ErrorDisplayText(std::string_view message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
-    // Messages carry file names, which must never be read as markup.
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    ShowOkBox(BoxIcon::Stop, parent, caption, text);
 }
 
 }  // namespace editor

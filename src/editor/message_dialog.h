@@ -12,8 +12,12 @@ namespace editor {
 using MessageBoxFunction =
     std::function<void(QWidget* parent, const QString& caption, const QString& text)>;
 
-// The message dialog: modal, centred on its parent, no icon, one "OK" button
-// that answers Enter and Esc.
+// A modal box centred on its parent, with one "OK" button that answers Enter
+// and Esc: what the message dialog and the error display both show.
+enum class BoxIcon { None, Stop };
+void ShowOkBox(BoxIcon icon, QWidget* parent, const QString& caption, const QString& text);
+
+// The message dialog: the box without an icon.
 void ShowMessageDialog(QWidget* parent, const QString& caption, const QString& text);
 
 }  // namespace editor
