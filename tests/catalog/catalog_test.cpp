@@ -12,7 +12,7 @@
 namespace {
 
 using catalog::EntryList;
-using testsupport::FixtureSpec;
+using testsupport::FixtureContents;
 using testsupport::TempDir;
 
 std::string FailureOf(const testsupport::FixturePaths& paths) {
@@ -44,9 +44,9 @@ TEST(LoadCatalog, FallsBackToTheCnsTablesAndLoadsWithoutAny) {
     }
 
     TempDir bare;
-    FixtureSpec spec;
-    spec.writeItemTable = spec.writeModifierTable = false;
-    paths = testsupport::WriteFixtureGame(bare, spec);
+    FixtureContents contents;
+    contents.writeItemTable = contents.writeModifierTable = false;
+    paths = testsupport::WriteFixtureGame(bare, contents);
     const auto c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
     EXPECT_EQ(c.itemTable, std::nullopt);
     EXPECT_EQ(c.modifierTable, std::nullopt);

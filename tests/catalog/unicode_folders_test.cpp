@@ -12,18 +12,18 @@
 namespace {
 
 using catalog::EntryList;
-using testsupport::FixtureSpec;
+using testsupport::FixtureContents;
 using testsupport::TempDir;
 
 // A Chinese system: the game under a folder with Chinese characters and
 // spaces, a module whose name is Chinese, the save under the user's own
 // folder. Every file of the catalog is found and read through those names.
-FixtureSpec ChineseGame() {
-    FixtureSpec spec;
-    spec.folder = "游戏 目录/张三 的文档";
-    spec.module = "模组 一";
-    spec.saveName = "存档 1.sav";
-    return spec;
+FixtureContents ChineseGame() {
+    FixtureContents contents;
+    contents.folder = "游戏 目录/张三 的文档";
+    contents.module = "模组 一";
+    contents.saveName = "存档 1.sav";
+    return contents;
 }
 
 TEST(UnicodeFolders, TheCatalogIsReadThroughChineseNames) {

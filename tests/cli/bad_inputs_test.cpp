@@ -89,8 +89,8 @@ struct Game {
     FixturePaths paths;
     char sep = '/';
 
-    explicit Game(const testsupport::FixtureSpec& spec = {})
-        : paths(testsupport::WriteFixtureGame(dir, spec)), sep(paths.gameFolder.back()) {}
+    explicit Game(const testsupport::FixtureContents& contents = {})
+        : paths(testsupport::WriteFixtureGame(dir, contents)), sep(paths.gameFolder.back()) {}
 
     std::string ModulePath(std::string_view rest) const {
         std::string path = paths.gameFolder + "Modules" + sep + "Demo" + sep;
@@ -403,14 +403,14 @@ TEST(BadInputs, ALanguageCodeThatLeadsOutOfItsFolderIsNotFollowed) {
 #ifndef _WIN32
 // File names on Linux are bytes: a module folder named in a legacy code page.
 TEST(BadInputs, AModuleFolderWhoseNameIsNotUtf8LoadsAndPrintsAsValidJson) {
-    testsupport::FixtureSpec spec;
-    spec.module = "\xD6\xD0\xCE\xC4";  // "中文" in GBK
-    Game game(spec);
+    testsupport::FixtureContents contents;
+    contents.module = "\xD6\xD0\xCE\xC4";  // "中文" in GBK
+    Game game(contents);
     const auto before = Snapshot(game.dir.Path());
 
     const CoreLoad core = LoadWithTheCore(game.paths);
     ASSERT_EQ(core.failure, "");
-    EXPECT_EQ(core.catalog.moduleName, spec.module);
+    EXPECT_EQ(core.catalog.moduleName, contents.module);
     EXPECT_EQ(core.catalog.items, kNamedItems);
     EXPECT_EQ(core.catalog.modifiers, kNamedModifiers);
 

@@ -41,11 +41,11 @@ std::size_t Count(const std::string& text, const std::string& part) {
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        testsupport::FixtureSpec spec;
-        spec.records = {{1, 0, 0, 0, 0, 0, 0, 1},    // itm_axe, imod_sharp
-                        {2, 0, 9, 9, 9, 9, 9, 2},    // itm_bow, imod_rusty, odd bytes
-                        {40, 0, 0, 0, 0, 0, 0, 7}};  // numbers beyond both lists
-        paths = testsupport::WriteFixtureGame(dir, spec);
+        testsupport::FixtureContents contents;
+        contents.records = {{1, 0, 0, 0, 0, 0, 0, 1},    // itm_axe, imod_sharp
+                            {2, 0, 9, 9, 9, 9, 9, 2},    // itm_bow, imod_rusty, odd bytes
+                            {40, 0, 0, 0, 0, 0, 0, 7}};  // numbers beyond both lists
+        paths = testsupport::WriteFixtureGame(dir, contents);
     }
     Result RunOnSave(std::vector<std::string> args) {
         args.insert(args.begin() + 1, paths.savePath);

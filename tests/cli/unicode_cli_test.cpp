@@ -22,11 +22,11 @@ using testsupport::RunProgram;
 // output shows here.
 TEST(CliUnicode, TheProgramTakesChinesePathsAndPrintsUtf8) {
     testsupport::TempDir dir;
-    testsupport::FixtureSpec spec;
-    spec.folder = "游戏 目录/张三 的文档";
-    spec.module = "模组 一";
-    spec.saveName = "存档 1.sav";
-    const auto paths = testsupport::WriteFixtureGame(dir, spec);
+    testsupport::FixtureContents contents;
+    contents.folder = "游戏 目录/张三 的文档";
+    contents.module = "模组 一";
+    contents.saveName = "存档 1.sav";
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
     const std::string program = paths.gameFolder + INVEDITOR_CLI_NAME;
     fs::copy_file(platform::FsPath(testsupport::CliProgramPath()), platform::FsPath(program));
 

@@ -14,7 +14,7 @@ namespace {
 
 using editortest::Entries;
 using editortest::FormDriver;
-using testsupport::FixtureSpec;
+using testsupport::FixtureContents;
 using testsupport::TempDir;
 
 std::vector<std::string> SlotNumbers() {
@@ -107,11 +107,11 @@ TEST(EditorLoad, ModuleWithoutNameTablesStillLoadsWithBareIdentifiers) {
         SCOPED_TRACE(std::string("item table ") + (c.itemTable ? "yes" : "no") +
                      ", modifier table " + (c.modifierTable ? "yes" : "no"));
         TempDir dir;
-        FixtureSpec spec;
-        spec.languageCode = "en";  // and no "cns" fallback either
-        spec.writeItemTable = c.itemTable;
-        spec.writeModifierTable = c.modifierTable;
-        const auto game = testsupport::WriteFixtureGame(dir, spec);
+        FixtureContents contents;
+        contents.languageCode = "en";  // and no "cns" fallback either
+        contents.writeItemTable = c.itemTable;
+        contents.writeModifierTable = c.modifierTable;
+        const auto game = testsupport::WriteFixtureGame(dir, contents);
         FormDriver driver(game.gameFolder);
 
         driver.PressLoad(game.savePath);

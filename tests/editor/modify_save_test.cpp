@@ -25,9 +25,9 @@ const char kSaved[] = "ok保存成功,请关闭修改器进行游戏";
 
 class ModifySave : public ::testing::Test {
   protected:
-    void Load(testsupport::FixtureSpec spec = {}) {
-        spec.records = kRecords;
-        game_ = testsupport::WriteFixtureGame(dir_, spec);
+    void Load(testsupport::FixtureContents contents = {}) {
+        contents.records = kRecords;
+        game_ = testsupport::WriteFixtureGame(dir_, contents);
         driver_ = std::make_unique<FormDriver>(game_.gameFolder);
         driver_->PressLoad(game_.savePath);
         ASSERT_TRUE(driver_->errors.empty());
@@ -115,13 +115,14 @@ TEST_F(ModifySave, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::FixtureSpec spec;
-        spec.items.clear();
-        for (int i = 0; i < c.items; ++i) spec.items.push_back({"itm_" + std::to_string(i), ""});
-        spec.modifiers.clear();
+        testsupport::FixtureContents contents;
+        contents.items.clear();
+        for (int i = 0; i < c.items; ++i)
+            contents.items.push_back({"itm_" + std::to_string(i), ""});
+        contents.modifiers.clear();
         for (int i = 0; i < c.modifiers; ++i)
-            spec.modifiers.push_back({"imod_" + std::to_string(i), ""});
-        Load(spec);
+            contents.modifiers.push_back({"imod_" + std::to_string(i), ""});
+        Load(contents);
         driver_->ClickRow(Form().ListBox2, 0);
         const auto shown = Fields();
         Form().ListBox1->SetItemIndex(c.item);

@@ -28,8 +28,8 @@ Fields FieldsOf(editor::TForm1& form) {
 
 class SlotView : public ::testing::Test {
   protected:
-    void Load(testsupport::FixtureSpec spec = {}) {
-        game_ = testsupport::WriteFixtureGame(dir_, spec);
+    void Load(testsupport::FixtureContents contents = {}) {
+        game_ = testsupport::WriteFixtureGame(dir_, contents);
         driver_ = std::make_unique<FormDriver>(game_.gameFolder);
         driver_->PressLoad(game_.savePath);
         ASSERT_TRUE(driver_->errors.empty());
@@ -99,9 +99,9 @@ TEST_F(SlotView, NumberBeyondItsListShowsTheErrorAndNoOtherSlotsNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
-        testsupport::FixtureSpec spec;
-        spec.records = {c.record, {2, 0, 0, 0, 0, 0, 0, 2}};
-        Load(spec);
+        testsupport::FixtureContents contents;
+        contents.records = {c.record, {2, 0, 0, 0, 0, 0, 0, 2}};
+        Load(contents);
         driver_->ClickRow(Form().ListBox2, 1);
         ASSERT_EQ(FieldsOf(Form()), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
 

@@ -20,48 +20,49 @@ std::vector<std::uint8_t> MakeSave(const std::vector<std::array<std::uint8_t, 8>
     return bytes;
 }
 
-FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureSpec& spec) {
-    const std::string root = spec.folder.empty() ? std::string() : spec.folder + "/";
+FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureContents& contents) {
+    const std::string root = contents.folder.empty() ? std::string() : contents.folder + "/";
     FixturePaths paths;
     paths.gameFolder = dir / (root + "game/");
     paths.userFolder = dir / (root + "user/");
-    const std::string module = root + "game/Modules/" + spec.module + "/";
+    const std::string module = root + "game/Modules/" + contents.module + "/";
 
     std::string itemDefinitions =
-        "itemsfile version 3\r\n" + std::to_string(spec.items.size()) + "\r\n";
-    for (const auto& item : spec.items) {
+        "itemsfile version 3\r\n" + std::to_string(contents.items.size()) + "\r\n";
+    for (const auto& item : contents.items) {
         itemDefinitions += " " + item.identifier + " " + item.identifier + "_name 0 0\r\n";
         itemDefinitions += " 0 0 0 0 0\r\n";
     }
     dir.Write(module + "item_kinds1.txt", itemDefinitions);
 
     std::string modifierDefinitions;
-    for (const auto& modifier : spec.modifiers) {
+    for (const auto& modifier : contents.modifiers) {
         modifierDefinitions += modifier.identifier + " " + modifier.identifier + "_name 1.0\r\n";
     }
     dir.Write(root + "game/Data/item_modifiers.txt", modifierDefinitions);
 
     const std::string bom = "\xEF\xBB\xBF";
     std::string itemTable = bom;
-    for (const auto& item : spec.items) {
+    for (const auto& item : contents.items) {
         if (item.name.empty()) continue;
         itemTable += item.identifier + "|" + item.name + "\r\n";
         itemTable += item.identifier + "_pl|" + item.name + "们\r\n";
     }
     std::string modifierTable = bom;
-    for (const auto& modifier : spec.modifiers) {
+    for (const auto& modifier : contents.modifiers) {
         if (!modifier.name.empty())
             modifierTable += modifier.identifier + "|" + modifier.name + "\r\n";
     }
-    const std::string languages = module + "languages/" + spec.languageCode + "/";
-    if (spec.writeItemTable) paths.itemTable = dir.Write(languages + "item_kinds.csv", itemTable);
-    if (spec.writeModifierTable) {
+    const std::string languages = module + "languages/" + contents.languageCode + "/";
+    if (contents.writeItemTable)
+        paths.itemTable = dir.Write(languages + "item_kinds.csv", itemTable);
+    if (contents.writeModifierTable) {
         paths.modifierTable = dir.Write(languages + "item_modifiers.csv", modifierTable);
     }
 
-    dir.Write(root + "user/Tessilune/language.txt", spec.languageCode + "\r\n");
-    paths.savePath =
-        dir.Write(root + "user/Saves/" + spec.module + "/" + spec.saveName, MakeSave(spec.records));
+    dir.Write(root + "user/Tessilune/language.txt", contents.languageCode + "\r\n");
+    paths.savePath = dir.Write(root + "user/Saves/" + contents.module + "/" + contents.saveName,
+                               MakeSave(contents.records));
     return paths;
 }
 

@@ -23,7 +23,7 @@ struct NamedEntry {
 };
 
 // A small game: what a fixture folder holds.
-struct FixtureSpec {
+struct FixtureContents {
     std::string folder;  // sub-folder of the TempDir that holds it all; empty: none
     std::string module = "Demo";
     std::string saveName = "slot1.sav";
@@ -52,6 +52,6 @@ struct FixturePaths {
 // Writes a game folder, a user folder with the language setting, and a save.
 // The item table holds a singular and a plural line per item, with a BOM and
 // CR LF line ends, as the game ships them.
-FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureSpec& spec = {});
+FixturePaths WriteFixtureGame(const TempDir& dir, const FixtureContents& contents = {});
 
 }  // namespace testsupport
