@@ -168,17 +168,29 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view fileName) {
     return name.empty();
 }
 
+bool IsOlder(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 // A save killed, or a machine stopped, before its rename leaves the new file
 // behind under its temporary name. The next save of the same file that
 // succeeds removes those, so that they do not pile up beside the player's
-// saves; no other name is touched.
-void RemoveLeftoverTemporaries(const std::string& folder, const std::string& target) {
+// saves; no other name is touched. Only files older than this save's own new
+// file go: a save of the same file that runs at this moment is left to
+// finish. (Both times come from the file system's clock.)
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& target,
+                               const timespec& savedSince) {
     const std::string fileName = target.substr(target.rfind('/') + 1);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(dir)) {
-        if (IsTemporaryNameOf(entry->d_name, fileName)) leftovers.emplace_back(entry->d_name);
+        struct stat st {};
+        if (IsTemporaryNameOf(entry->d_name, fileName) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            IsOlder(st.st_mtim, savedSince)) {
+            leftovers.emplace_back(entry->d_name);
+        }
     }
     for (const std::string& name : leftovers) (void)::unlinkat(::dirfd(dir), name.c_str(), 0);
     ::closedir(dir);
@@ -206,20 +218,20 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
     int fd = -1;
     for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = TemporaryNameBeside(target, attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        // A new save gets the mode that the user's umask gives; the copy of
+        // an existing one stays private until it has the old file's mode.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) ThrowCannotCreateFile(full, std::strerror(errno));
+    struct stat made {};
+    (void)::fstat(fd, &made);
 
     bool ok = WriteAll(fd, bytes);
     if (ok && exists) {
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
         // Keep the owner where we may; a user's own file is already theirs.
         if (ok && ::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
-    } else if (ok) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ok = ::fchmod(fd, 0666 & ~mask) == 0;
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
@@ -232,7 +244,7 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
         ::unlink(temp.c_str());
         ThrowCannotCreateFile(full, std::strerror(code));
     }
-    RemoveLeftoverTemporaries(folder, target);
+    RemoveLeftoverTemporaries(folder, target, made.st_mtim);
     // The rename is durable only once the folder's entry is on disk too.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {

@@ -330,7 +330,9 @@ InputFile InputFile::Open(std::string_view utf8, OsError& error) {
         error = FromErrno(ENOENT);
         return file;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer for
+    // ever; it changes nothing for a regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = FromErrno(errno);
         if (error.kind == OsError::Kind::FileNotFound && !FolderOfExists(utf8)) {
@@ -338,9 +340,12 @@ InputFile InputFile::Open(std::string_view utf8, OsError& error) {
         }
         return file;
     }
+    // Only a regular file has contents to load: a folder, a pipe or a device
+    // is refused.
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        const int code = !statted ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
         error = FromErrno(code);
         return file;

@@ -4,6 +4,12 @@
 
 #include "support/temp_dir.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+
+#include <cerrno>
+#endif
+
 namespace {
 
 using Kind = platform::OsError::Kind;
@@ -53,5 +59,16 @@ TEST(InputFile, TellsAMissingFileFromAMissingFolderAndRefusesFolders) {
     ASSERT_TRUE(in.IsOpen());
     EXPECT_EQ(in.Size(error), 3);
 }
+
+#ifndef _WIN32
+TEST(InputFile, RefusesANamedPipeWithoutWaitingForAWriter) {
+    testsupport::TempDir dir;
+    const std::string pipe = dir / "slot1.sav";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    platform::OsError error;
+    EXPECT_FALSE(platform::InputFile::Open(pipe, error).IsOpen());
+    EXPECT_EQ(error.code, EINVAL);
+}
+#endif
 
 }  // namespace

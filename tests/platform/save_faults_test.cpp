@@ -140,6 +140,11 @@ class SaveWriter {
     int errorsFd_ = -1;
 };
 
+// Moves a file's modification time back by `age`.
+void AgeBy(const std::string& path, std::chrono::seconds age) {
+    fs::last_write_time(path, fs::last_write_time(path) - age);
+}
+
 bool ExitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 TEST(SaveFaults, KilledAtAnyMomentTheSaveIsTheOldBytesOrTheNew) {
@@ -202,6 +207,11 @@ TEST(SaveFaults, KilledAtAnyMomentTheSaveIsTheOldBytesOrTheNew) {
                                              "slot1.sav.tmpx-1-2", "slot2.sav.tmp1-2-3"};
     for (const std::string& name : others) dir.Write(name, "keep");
     dir.Write("slot1.sav.tmp99-1-0", "left by a save that was killed before this test");
+    // What the kills left is older than the next save's own new file; make
+    // that plain to a file system clock that ticks coarsely.
+    for (const std::string& name : NamesIn(dir.Path())) {
+        if (name.rfind("slot1.sav.tmp", 0) == 0) AgeBy(dir / name, std::chrono::hours(1));
+    }
     {
         SaveWriter writer(path, kSize, 3);
         ASSERT_TRUE(writer.WaitReady());
@@ -219,6 +229,22 @@ TEST(SaveFaults, KilledAtAnyMomentTheSaveIsTheOldBytesOrTheNew) {
     RecordProperty("kept_old", keptOld);
     RecordProperty("got_new", gotNew);
     RecordProperty("stray_temporaries", strayTemporaries);
+}
+
+TEST(SaveFaults, TheNewFileOfASaveThatRunsMeanwhileIsLeftAlone) {
+    // Two saves of one file at once (the window and the command line, say):
+    // the one that ends first must not take away the other's new file.
+    TempDir dir;
+    const std::string path = dir.Write("slot1.sav", PatternBytes(5000, 1));
+    dir.Write("slot1.sav.tmp7-1-0", "a save killed an hour ago");
+    AgeBy(dir / "slot1.sav.tmp7-1-0", std::chrono::hours(1));
+    dir.Write("slot1.sav.tmp8-1-0", "a save that is being written");
+    AgeBy(dir / "slot1.sav.tmp8-1-0", -std::chrono::hours(1));
+
+    platform::ReplaceFileContents(path, PatternBytes(5000, 2));
+
+    EXPECT_EQ(ReadBytes(path), PatternBytes(5000, 2));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"slot1.sav", "slot1.sav.tmp8-1-0"}));
 }
 
 TEST(SaveFaults, ASaveReachedThroughALinkIsWrittenWhereTheLinkPoints) {
