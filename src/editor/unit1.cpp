@@ -167,30 +167,31 @@ void TForm1::LoadSave() {
 }
 
 void TForm1::LoadChosenFile() {
-    const std::string fileName = OpenDialog1.FileName;
+    // Read whole before anything of the window's state changes: a load that
+    // fails, after a save was refused, leaves the earlier save as it was.
+    EditorState loaded;
+    loaded.fileName = OpenDialog1.FileName;
     // Taken before the read: a write that slips in between shows as a change.
-    const platform::FileStamp stamp = platform::StampOf(fileName);
-    state_.anchorOffset = savefile::FindBlockAnchor(state_.image, fileName);
+    loaded.stamp = platform::StampOf(loaded.fileName);
+    loaded.anchorOffset = savefile::FindBlockAnchor(loaded.image, loaded.fileName);
     Label4->show();
     // The rest of the load runs without returning to the event loop; paint
     // the label now so that a long load shows it.
     Label4->repaint();
-    state_.tables.Read(state_.image, state_.anchorOffset);
+    loaded.tables.Read(loaded.image, loaded.anchorOffset);
     // A module without name tables still loads, with bare identifiers.
-    const catalog::Catalog lists = catalog::LoadCatalog(gameFolder_, fileName);
+    const catalog::Catalog lists = catalog::LoadCatalog(gameFolder_, loaded.fileName);
 
+    state_ = std::move(loaded);
     ListBox1->SetEntries(lists.items);
     ListBox3->SetEntries(lists.modifiers);
     ListBox2->SetEntries(SlotNumberTexts());
-    state_.fileName = fileName;
-    state_.stamp = stamp;
 
     ListBox2->show();
     ListBox1->show();
     ListBox3->show();
     Button2->setEnabled(true);
     Button3->setEnabled(true);
-    Button1->setEnabled(false);
     Label4->hide();
     ListBox1->SetItemIndex(0);
     ListBox3->SetItemIndex(0);

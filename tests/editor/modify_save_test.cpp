@@ -203,4 +203,31 @@ TEST_F(ModifySave, ASaveThatTheGameWroteMeanwhileIsNotOverwritten) {
     EXPECT_EQ(driver_->messages.size(), 1u);
 }
 
+TEST_F(ModifySave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
+    Load();
+    driver_->ClickRow(Form().ListBox2, 0);
+    Form().ListBox1->SetItemIndex(3);
+    driver_->Click(Form().Button2);
+    const auto loadedAt = std::filesystem::last_write_time(game_.savePath);
+    dir_.Write("user/Saves/Demo/slot1.sav", SaveWith({}));
+    std::filesystem::last_write_time(game_.savePath, loadedAt + std::chrono::seconds(2));
+    driver_->Click(Form().Button3);
+    ASSERT_EQ(driver_->errors.size(), 1u);
+
+    // Another module's save, whose module has no item definitions.
+    const std::string other =
+        dir_.Write("user/Saves/Other/b.sav", testsupport::MakeSave({{4, 0, 0, 0, 0, 0, 0, 0}}));
+    driver_->PressLoad(other);
+
+    ASSERT_EQ(driver_->errors.size(), 2u);
+    EXPECT_EQ(driver_->errors[1].text.toStdString().rfind("Cannot open file", 0), 0u);
+    EXPECT_EQ(Form().State().fileName, game_.savePath);
+    EXPECT_EQ(Form().State().anchorOffset, 2000);
+    EXPECT_EQ(Item(1), "3");  // the edit, not the other save's 4
+    EXPECT_EQ(Item(2), "2");
+    driver_->ClickRow(Form().ListBox2, 1);
+    EXPECT_EQ(Fields(), (std::vector<std::string>{"2", "itm_bow 弓", "imod_rusty 生锈"}));
+    EXPECT_EQ(editortest::EnabledButtons(Form()), "123");
+}
+
 }  // namespace
