@@ -92,12 +92,6 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event) {
     ClickIfChanged(before);
 }
 
-void TListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    const int before = ItemIndex();
-    QListWidget::mouseDoubleClickEvent(event);
-    ClickIfChanged(before);
-}
-
 void TListBox::keyPressEvent(QKeyEvent* event) {
     // Arrows, paging and typed prefixes (keyboardSearch) all arrive here.
     const int before = ItemIndex();

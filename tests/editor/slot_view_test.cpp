@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "editor/application_title.h"
@@ -65,6 +68,31 @@ TEST_F(SlotView, MouseKeysAndTypedPrefixShowTheChosenSlot) {
     EXPECT_EQ(Form().ListBox3->ItemIndex(), 0);
     EXPECT_EQ(Form().State().tables.ItemNumbers()[1], "1");
     EXPECT_TRUE(driver_->errors.empty());
+}
+
+// The double-click event alone, as the system sends it after the press and
+// release of a first click.
+void DoubleClickEventOn(editor::TListBox* list, int row) {
+    const QPointF at = list->visualItemRect(list->item(row)).center();
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, list->viewport()->mapToGlobal(at),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+}
+
+TEST_F(SlotView, ADoubleClickOnAnotherRowChoosesItOnce) {
+    Load();
+    editor::TListBox* slotList = Form().ListBox2;
+    QSignalSpy clicks(slotList, &editor::TListBox::Click);
+    driver_->ClickRow(slotList, 0);
+    ASSERT_EQ(clicks.count(), 1);
+
+    DoubleClickEventOn(slotList, 1);
+    EXPECT_EQ(slotList->ItemIndex(), 1);
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(FieldsOf(Form()), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
+
+    DoubleClickEventOn(slotList, 1);  // the chosen row: nothing changes
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(SlotView, SelectionFromCodeShowsNothingButAClickOnItDoes) {
