@@ -292,14 +292,13 @@ int Run(const Options& options) {
     Samples store;
     Samples writeFloor;
     bench::MeasurePair(
-        saveRuns, [&] { cli::StoreSave(loaded); }, store,
-        [&] { bench::floor::WriteAndSync(floorCopy, loaded.image.Bytes()); }, writeFloor,
+        saveRuns,
         [&] {
-            // Each save follows a load of the file as it now is, as the
-            // editor's own save does.
-            loaded.stamp = platform::StampOf(loaded.savePath);
+            // Every save carries an edit, so that its record is encoded.
             loaded.tables.ItemNumbers()[1] = std::to_string(1 + (flip++ % 2));
-        });
+            cli::StoreSave(loaded);
+        },
+        store, [&] { bench::floor::WriteAndSync(floorCopy, loaded.image.Bytes()); }, writeFloor);
     std::filesystem::remove(floorCopy);
 
     std::cerr << "bench: item names, ours and direct\n";

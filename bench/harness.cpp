@@ -55,13 +55,12 @@ Samples Measure(int runs, const std::function<void()>& body, const std::function
 }
 
 void MeasurePair(int runs, const std::function<void()>& a, Samples& aSamples,
-                 const std::function<void()>& b, Samples& bSamples,
-                 const std::function<void()>& setup) {
-    TimeOnce(a, setup);
-    TimeOnce(b, setup);
+                 const std::function<void()>& b, Samples& bSamples) {
+    TimeOnce(a);
+    TimeOnce(b);
     for (int i = 0; i < runs; ++i) {
-        aSamples.Add(TimeOnce(a, setup));
-        bSamples.Add(TimeOnce(b, setup));
+        aSamples.Add(TimeOnce(a));
+        bSamples.Add(TimeOnce(b));
     }
 }
 

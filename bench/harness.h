@@ -30,8 +30,7 @@ Samples Measure(int runs, const std::function<void()>& body,
 // Measures two figures in alternation, so that a slow phase of the machine
 // weighs on both alike and their ratio holds.
 void MeasurePair(int runs, const std::function<void()>& a, Samples& aSamples,
-                 const std::function<void()>& b, Samples& bSamples,
-                 const std::function<void()>& setup = {});
+                 const std::function<void()>& b, Samples& bSamples);
 
 // Keeps a result alive so that the compiler cannot drop the work that made it.
 void Keep(long long value);
