@@ -23,6 +23,7 @@
 
 #include "bench/harness.h"
 #include "bench/synthetic_game.h"
+#include "catalog/catalog.h"
 #include "editor/editor_application.h"
 #include "editor/unit1.h"
 
@@ -67,8 +68,6 @@ std::unique_ptr<editor::TForm1> ReadyWindow(const bench::GamePaths& game, int& e
     form->repaint();
     return form;
 }
-
-constexpr std::int64_t kDemoItems = 42;  // examples/demo-game
 
 bool IsLoaded(const editor::TForm1& form, std::int64_t items) {
     return form.ListBox1->isVisible() && form.ListBox3->isVisible() &&
@@ -186,7 +185,9 @@ int Run(const Options& options) {
         bench::GamePaths demo;
         demo.gameFolder = options.demo + "/";
         demo.savePath = options.demo + "/User/Saves/Demo/demo.sav";
-        const LoadSamples small = MeasureLoad(demo, kDemoItems, options.runs);
+        const auto demoItems = static_cast<std::int64_t>(
+            catalog::LoadCatalog(demo.gameFolder, demo.savePath).items.size());
+        const LoadSamples small = MeasureLoad(demo, demoItems, options.runs);
         PrintRow("demo game: click on the load button to the loaded state", small.loaded, "");
         PrintRow("demo game: click to the loaded window painted", small.painted, "");
     }

@@ -1,6 +1,7 @@
 #include "bench/literal_reference.h"
 
 #include "catalog/folder_locations.h"
+#include "catalog/name_tables.h"
 #include "catalog/trim.h"
 #include "platform/native_file.h"
 #include "savefile/block_locator.h"
@@ -143,12 +144,6 @@ platform::TextList ReadTable(const std::string& path, bool items) {
     return items ? SplitItemTable(std::move(text)) : SplitModifierTable(std::move(text));
 }
 
-std::string TableOf(const std::string& primary, const std::string& fallback) {
-    if (platform::IsRegularFile(primary)) return primary;
-    if (platform::IsRegularFile(fallback)) return fallback;
-    return std::string();
-}
-
 }  // namespace
 
 Load LoadSave(const std::string& gameFolder, const std::string& savePath) {
@@ -164,17 +159,17 @@ Load LoadSave(const std::string& gameFolder, const std::string& savePath) {
     const std::string language =
         catalog::ReadFirstLine(catalog::LanguageSettingPath(catalog::UserFolderOf(savePath)));
 
-    const std::string itemTable =
-        TableOf(catalog::ItemNamesPath(gameFolder, module, language),
-                catalog::ItemNamesPath(gameFolder, module, catalog::kFallbackLanguage));
-    if (!itemTable.empty()) JoinNames(load.items, ReadTable(itemTable, true));
+    const auto itemTable = catalog::ChooseNameTable(
+        language, catalog::ItemNamesPath(gameFolder, module, language),
+        catalog::ItemNamesPath(gameFolder, module, catalog::kFallbackLanguage));
+    if (itemTable) JoinNames(load.items, ReadTable(*itemTable, true));
 
     platform::LoadTextList(catalog::ModifierDefinitionsPath(gameFolder), lines);
     load.modifiers = catalog::BuildModifierList(lines);
-    const std::string modifierTable =
-        TableOf(catalog::ModifierNamesPath(gameFolder, module, language),
-                catalog::ModifierNamesPath(gameFolder, module, catalog::kFallbackLanguage));
-    if (!modifierTable.empty()) JoinNames(load.modifiers, ReadTable(modifierTable, false));
+    const auto modifierTable = catalog::ChooseNameTable(
+        language, catalog::ModifierNamesPath(gameFolder, module, language),
+        catalog::ModifierNamesPath(gameFolder, module, catalog::kFallbackLanguage));
+    if (modifierTable) JoinNames(load.modifiers, ReadTable(*modifierTable, false));
     return load;
 }
 

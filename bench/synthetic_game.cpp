@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "savefile/block_locator.h"
+
 namespace bench {
 namespace {
 
@@ -187,15 +189,6 @@ void WriteSlotBlock(std::vector<std::uint8_t>& save, std::size_t start, const Ga
     }
 }
 
-std::int64_t FirstAnchorOffset(const std::vector<std::uint8_t>& save) {
-    const std::size_t last = save.size() - 24;
-    for (std::size_t i = 0; i + 3 <= save.size(); ++i) {
-        if (save[i] == save[last] && save[i + 1] == save[last + 1] && save[i + 2] == save[last + 2])
-            return static_cast<std::int64_t>(i);
-    }
-    return -1;
-}
-
 std::vector<std::uint8_t> SaveBytes(const GameShape& shape, Random& random,
                                     std::int64_t& anchorOffset) {
     const std::int64_t size = shape.saveBytes;
@@ -217,7 +210,7 @@ std::vector<std::uint8_t> SaveBytes(const GameShape& shape, Random& random,
         }
         std::memcpy(save.data() + at, kAnchor.data(), kAnchor.size());
     }
-    if (FirstAnchorOffset(save) != anchorOffset) {
+    if (savefile::FindAnchorIn(save) != anchorOffset) {
         throw std::runtime_error("the synthetic save's anchor is not where it was put");
     }
     return save;
@@ -249,7 +242,6 @@ GamePaths WriteSyntheticGame(const std::string& rootText, const GameShape& shape
     const fs::path savePath = root / "user" / "Saves" / shape.module / "bench.sav";
     WriteFile(savePath, std::string_view(reinterpret_cast<const char*>(save.data()), save.size()));
 
-    paths.root = root.string();
     paths.gameFolder = Folder(root / "game");
     paths.savePath = savePath.string();
     return paths;

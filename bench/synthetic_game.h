@@ -17,7 +17,6 @@ struct GameShape {
 
 // Where the files of a written game are.
 struct GamePaths {
-    std::string root;        // the folder that holds game/ and user/
     std::string gameFolder;  // root/game/, with its separator
     std::string savePath;    // root/user/Saves/<module>/bench.sav
     std::int64_t anchorOffset = 0;
