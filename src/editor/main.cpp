@@ -1,14 +1,12 @@
-#include <QCoreApplication>
-
 #include "catalog/folder_locations.h"
 #include "editor/editor_application.h"
 #include "editor/unit1.h"
+#include "platform/executable_path.h"
 
 int main(int argc, char** argv) {
     editor::EditorApplication application(argc, argv);
     // The editor sits in the game's folder and finds every data file from there.
-    editor::TForm1 Form1(
-        catalog::GameFolderOf(QCoreApplication::applicationFilePath().toStdString()));
+    editor::TForm1 Form1(catalog::GameFolderOf(platform::ExecutablePath()));
     Form1.show();
     return application.exec();
 }

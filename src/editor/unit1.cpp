@@ -80,8 +80,6 @@ TForm1::TForm1(std::string gameFolder, QWidget* parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::CreateControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));

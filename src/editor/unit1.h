@@ -24,7 +24,6 @@ class TForm1 : public QWidget {
     // `gameFolder` is the folder of the editor's executable, which sits in
     // the game's installation folder.
     explicit TForm1(std::string gameFolder, QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // Read-only view for tests and tools.
     const EditorState& State() const { return state_; }

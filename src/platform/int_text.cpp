@@ -1,6 +1,5 @@
 #include "platform/int_text.h"
 
-#include <charconv>
 #include <limits>
 
 #include "platform/error.h"

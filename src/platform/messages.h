@@ -15,7 +15,6 @@ inline constexpr std::string_view kCannotOpenFile = "Cannot open file \"%s\". %s
 inline constexpr std::string_view kCannotCreateFile = "Cannot create file \"%s\". %s";
 inline constexpr std::string_view kNotAnInteger = "'%s' is not a valid integer value";
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds (%d)";
-inline constexpr std::string_view kUnableToInsertLine = "Unable to insert a line";
 inline constexpr std::string_view kChangedSinceLoad =
     "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
     "Load it again to edit the new version";

@@ -74,25 +74,6 @@ bool IsRegularFile(std::string_view utf8) {
     return std::filesystem::is_regular_file(FsPath(utf8), ec);
 }
 
-int InOutErrorCode(const OsError& error) {
-    switch (error.kind) {
-        case OsError::Kind::FileNotFound:
-            return 2;
-        case OsError::Kind::PathNotFound:
-            return 3;
-        case OsError::Kind::TooManyOpenFiles:
-            return 4;
-        case OsError::Kind::AccessDenied:
-            return 5;
-        case OsError::Kind::DiskFull:
-            return 101;
-        case OsError::Kind::None:
-        case OsError::Kind::Other:
-            break;
-    }
-    return error.code;
-}
-
 std::string InOutErrorMessage(const OsError& error) {
     // The named rows go by the kind of failure, not by the number: a code of
     // the system that merely equals one of theirs (EIO is 5 on Linux) is not

@@ -91,10 +91,6 @@ struct ByteBuffer {
 // Reads a whole file; false with `error` set when it cannot be opened or read.
 bool ReadWholeFile(std::string_view utf8, ByteBuffer& out, OsError& error);
 
-// The error code of the table of input/output errors (2 file not found,
-// 3 path not found, 4 too many open files, 5 access denied, ...).
-int InOutErrorCode(const OsError& error);
-
 // The message of the table of input/output errors for a failure.
 std::string InOutErrorMessage(const OsError& error);
 

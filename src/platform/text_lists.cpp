@@ -1,7 +1,5 @@
 #include "platform/text_lists.h"
 
-#include <cstring>
-
 #include "platform/messages.h"
 #include "platform/native_file.h"
 

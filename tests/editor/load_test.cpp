@@ -191,7 +191,6 @@ TEST(EditorLoad, FailedLoadIsBrokenOffAndCanBeRetried) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         const auto game = testsupport::WriteFixtureGame(dir);
-        const auto good = testsupport::ReadBytes(game.savePath);
         std::string chosen = game.savePath;
         c.spoil(game, chosen);
         FormDriver driver(game.gameFolder);
@@ -206,7 +205,6 @@ TEST(EditorLoad, FailedLoadIsBrokenOffAndCanBeRetried) {
 
         // Put the game back as it was; the load then goes through.
         testsupport::WriteFixtureGame(dir);
-        dir.Write("user/Saves/Demo/slot1.sav", good);
         driver.PressLoad(game.savePath);
         EXPECT_EQ(driver.errors.size(), 1u);
         ExpectLoaded(driver.Form());

@@ -18,7 +18,7 @@ namespace {
 using editortest::FormDriver;
 using testsupport::TempDir;
 
-using Record = std::array<std::uint8_t, 8>;
+using Record = savefile::SlotRecord;
 
 const std::vector<Record> kRecords = {{1, 0, 0, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 0, 0, 2}};
 const char kSaved[] = "ok保存成功,请关闭修改器进行游戏";
@@ -169,10 +169,6 @@ TEST_F(ModifySave, FailedSaveKeepsTheEditsAndCanBeRetried) {
     EXPECT_EQ(testsupport::ReadBytes(game_.savePath), SaveWith({{2, {4, 0, 0, 0, 0, 0, 0, 0}}}));
     EXPECT_EQ(editortest::EnabledButtons(Form()), "");
 }
-
-}  // namespace
-
-namespace {
 
 // The game saved again while the editor held the save: writing our copy over
 // it would throw the game's save away, so the editor refuses and lets the

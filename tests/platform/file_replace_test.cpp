@@ -23,13 +23,7 @@ using testsupport::TempDir;
 
 const std::vector<std::uint8_t> kNew = {'n', 'e', 'w', 0, 0xFF};
 
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(platform::FsPath(folder))) {
-        names.push_back(platform::Utf8Of(e.path().filename()));
-    }
-    return names;
-}
+using testsupport::NamesIn;
 
 std::string FailureOf(const std::string& path) {
     return testsupport::MessageOf([&] { platform::ReplaceFileContents(path, kNew); });
@@ -54,7 +48,7 @@ TEST(ReplaceFileContents, PutsTheBytesInPlaceAndKeepsWhatTheSystemKeepsOfTheFile
 #else
     EXPECT_EQ(fs::status(path).permissions(), bits);
 #endif
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"s.sav"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"s.sav"});
 }
 
 TEST(ReplaceFileContents, RefusesWhatMayNotBeWrittenAndLeavesItAsItWas) {
@@ -64,7 +58,7 @@ TEST(ReplaceFileContents, RefusesWhatMayNotBeWrittenAndLeavesItAsItWas) {
     EXPECT_EQ(FailureOf(readOnly),
               "Cannot create file \"" + readOnly + "\". " + testsupport::AccessDeniedText());
     EXPECT_EQ(ReadBytes(readOnly), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"ro.sav"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"ro.sav"});
 
 #ifndef _WIN32
     // On Windows a folder's read-only attribute does not keep files from being
@@ -75,7 +69,7 @@ TEST(ReplaceFileContents, RefusesWhatMayNotBeWrittenAndLeavesItAsItWas) {
               "Cannot create file \"" + inLockedFolder + "\". Permission denied");
     fs::permissions(dir / "locked", fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(inLockedFolder), (std::vector<std::uint8_t>{'o', 'l', 'd'}));
-    EXPECT_EQ(Names(dir / "locked"), std::vector<std::string>{"s.sav"});
+    EXPECT_EQ(NamesIn(dir / "locked"), std::vector<std::string>{"s.sav"});
 #endif
 
     fs::create_directory(platform::FsPath(dir / "folder.sav"));

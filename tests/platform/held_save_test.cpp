@@ -20,13 +20,7 @@ using testsupport::TempDir;
 const std::vector<std::uint8_t> kOld = {'o', 'l', 'd', ' ', 's', 'a', 'v', 'e'};
 const std::vector<std::uint8_t> kNew = {'n', 'e', 'w', 0, 0xFF};
 
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(platform::FsPath(folder))) {
-        names.push_back(platform::Utf8Of(e.path().filename()));
-    }
-    return names;
-}
+using testsupport::NamesIn;
 
 #ifdef _WIN32
 std::string FailureOf(const std::string& path) {
@@ -63,7 +57,7 @@ TEST(ReplaceFileContents, ASaveHeldOpenByAnotherProgram) {
     EXPECT_EQ(ReadBytes(path), kNew);
     EXPECT_EQ(held.ReadAll(), kOld);
 #endif
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"slot1.sav"});
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"slot1.sav"});
 }
 
 }  // namespace

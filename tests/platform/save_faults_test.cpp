@@ -35,6 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::NamesIn;
 using testsupport::PatternBytes;
 using testsupport::ReadBytes;
 using testsupport::TempDir;
@@ -42,13 +43,6 @@ using testsupport::TempDir;
 std::size_t HashOf(const std::vector<std::uint8_t>& bytes) {
     return std::hash<std::string_view>{}(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-}
-
-std::vector<std::string> NamesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The save writer (save_writer_main.cpp) as a child process.

@@ -17,14 +17,7 @@ namespace {
 using testsupport::ReadBytes;
 using testsupport::TempDir;
 
-// The names of a folder's entries, as the system lists them.
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(platform::FsPath(folder))) {
-        names.push_back(platform::Utf8Of(e.path().filename()));
-    }
-    return names;
-}
+using testsupport::NamesIn;
 
 // Saves lie under folders such as C:\Users\张三\Documents. A name handed to
 // the system as bytes of the wrong code page reaches another file or none,
@@ -48,12 +41,12 @@ TEST(UnicodePaths, EveryFileOperationReachesTheFileOfThatName) {
     const std::vector<std::uint8_t> bytes = {'n', 'e', 'w', 0xE5};
     platform::ReplaceFileContents(path, bytes);
     EXPECT_EQ(ReadBytes(path), bytes);
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"存档 1.sav"});
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"存档 1.sav"});
 
     const std::string created = dir / "存档 目录/模组 一/新 存档.sav";
     platform::ReplaceFileContents(created, bytes);
     EXPECT_EQ(ReadBytes(created), bytes);
-    EXPECT_EQ(Names(folder).size(), 2u);
+    EXPECT_EQ(NamesIn(folder).size(), 2u);
 }
 
 TEST(UnicodePaths, MessagesNameTheFileInUtf8) {

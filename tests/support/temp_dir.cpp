@@ -74,4 +74,13 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(platform::FsPath(folder))) {
+        names.push_back(platform::Utf8Of(e.path().filename()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace testsupport

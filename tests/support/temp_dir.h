@@ -32,4 +32,7 @@ class TempDir {
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 
+// The names of a folder's entries, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
+
 }  // namespace testsupport
