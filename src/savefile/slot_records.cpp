@@ -1,5 +1,6 @@
 #include "savefile/slot_records.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/error.h"
@@ -63,35 +64,29 @@ void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
     if (start < 0 || start + kBlockLength > static_cast<std::int64_t>(bytes.size())) {
         platform::ThrowStreamReadError();
     }
-    SlotBlock block;
-    for (int s = 0; s < kSlotCount; ++s) {
-        for (std::size_t b = 0; b < block[s].size(); ++b) {
-            block[s][b] = bytes[static_cast<std::size_t>(start) + 8 * s + b];
-        }
-    }
-    block_ = block;
+    std::memcpy(block_.data(), bytes.data() + start, sizeof(block_));
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const SlotNumbers numbers = DecodeRecord(block_[IndexOf(slot)]);
-        readNumbers_[IndexOf(slot)] = numbers;
         itemNumbers_[slot] = platform::IntToStr(numbers.item);
         modifierNumbers_[slot] = platform::IntToStr(numbers.modifier);
     }
 }
 
 void SlotTables::Write(SaveImage& image, std::int64_t anchorOffset) {
-    std::array<SlotNumbers, kSlotCount> numbers{};
+    // A record's own bytes say what it was read (or last written) with: an
+    // encoded record decodes to the numbers it was encoded from.
     SlotBlock block = block_;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const std::size_t i = IndexOf(slot);
-        numbers[i].modifier = platform::StrToInt(modifierNumbers_[slot]);
-        numbers[i].item = platform::StrToInt(itemNumbers_[slot]);
-        if (numbers[i] != readNumbers_[i]) block[i] = EncodeRecord(slot, numbers[i]);
+        SlotNumbers numbers;
+        numbers.modifier = platform::StrToInt(modifierNumbers_[slot]);
+        numbers.item = platform::StrToInt(itemNumbers_[slot]);
+        if (numbers != DecodeRecord(block_[i])) block[i] = EncodeRecord(slot, numbers);
     }
     const std::int64_t start = anchorOffset - kBlockBeforeAnchor;
     image.SetPosition(start);
     image.WriteBuffer(block.data(), sizeof(block));
     block_ = block;
-    readNumbers_ = numbers;
 }
 
 }  // namespace savefile

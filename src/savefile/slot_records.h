@@ -71,7 +71,6 @@ class SlotTables {
 
   private:
     SlotBlock block_{};
-    std::array<SlotNumbers, kSlotCount> readNumbers_{};
     SlotTable itemNumbers_;
     SlotTable modifierNumbers_;
 };
