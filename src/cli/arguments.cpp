@@ -1,6 +1,23 @@
 #include "cli/arguments.h"
 
 namespace cli {
+namespace {
+
+AssignmentText SplitAssignment(const std::string& text) {
+    const std::size_t eq = text.find('=');
+    AssignmentText parts;
+    parts.slot = text.substr(0, eq);
+    const std::string rest = text.substr(eq + 1);
+    const std::size_t colon = rest.find(':');
+    parts.item = rest.substr(0, colon);
+    if (colon != std::string::npos) parts.modifier = rest.substr(colon + 1);
+    if (parts.slot.empty() || parts.item.empty() || (parts.modifier && parts.modifier->empty())) {
+        throw UsageError{"'" + text + "' is not SLOT=ITEM[:MODIFIER]"};
+    }
+    return parts;
+}
+
+}  // namespace
 
 const char* const kUsage =
     "Usage:\n"
@@ -46,7 +63,7 @@ Invocation ParseArguments(const std::vector<std::string>& args) {
         if (inv.verb != Verb::Set && args[i] == "--json" && !inv.json) {
             inv.json = true;
         } else if (inv.verb == Verb::Set && args[i].find('=') != std::string::npos) {
-            inv.assignments.push_back(args[i]);
+            inv.assignments.push_back(SplitAssignment(args[i]));
         } else {
             throw UsageError{"unexpected argument '" + args[i] + "'"};
         }

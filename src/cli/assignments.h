@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalog/catalog.h"
+#include "cli/arguments.h"
 
 namespace cli {
 
@@ -16,9 +17,8 @@ struct Assignment {
 };
 
 // Resolves an assignment against the lists. ITEM and MODIFIER are a position
-// in their list or an identifier matched exactly. A text without "=" or with
-// an empty part is a usage error; a slot, number or identifier that names
-// nothing fails with a message that says which.
-Assignment ResolveAssignment(const std::string& text, const catalog::Catalog& lists);
+// in their list or an identifier matched exactly; a slot, number or
+// identifier that names nothing fails with a message that says which.
+Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog& lists);
 
 }  // namespace cli

@@ -101,10 +101,10 @@ void PrintList(const catalog::EntryList& list, bool json, std::ostream& out) {
     }
 }
 
-void SetSlots(LoadedSave& save, const std::vector<std::string>& assignments, std::ostream& out) {
+void SetSlots(LoadedSave& save, const std::vector<AssignmentText>& assignments, std::ostream& out) {
     std::vector<Assignment> resolved;
     resolved.reserve(assignments.size());
-    for (const std::string& text : assignments) {
+    for (const AssignmentText& text : assignments) {
         resolved.push_back(ResolveAssignment(text, save.catalog));
     }
     std::array<SlotView, savefile::kSlotCount> before;

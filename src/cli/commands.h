@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "catalog/definition_lists.h"
+#include "cli/arguments.h"
 #include "cli/loaded_save.h"
 
 namespace cli {
@@ -18,6 +19,6 @@ void PrintList(const catalog::EntryList& list, bool json, std::ostream& out);
 // Applies the assignments in order, as the modify command does, and saves.
 // Every assignment is resolved before anything changes, so one that names
 // nothing leaves the file unwritten. Prints the slots whose numbers changed.
-void SetSlots(LoadedSave& save, const std::vector<std::string>& assignments, std::ostream& out);
+void SetSlots(LoadedSave& save, const std::vector<AssignmentText>& assignments, std::ostream& out);
 
 }  // namespace cli

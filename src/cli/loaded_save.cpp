@@ -8,11 +8,12 @@ namespace cli {
 LoadedSave LoadSave(const std::string& gameFolder, const std::string& savePath) {
     LoadedSave save;
     save.savePath = platform::FullPath(savePath);
-    // A missing save would only show as a block outside the image; say why.
-    if (!platform::IsRegularFile(save.savePath)) save.image.LoadFromFile(save.savePath);
     // Taken before the read: a write that slips in between shows as a change.
     save.stamp = platform::StampOf(save.savePath);
-    save.anchorOffset = savefile::FindBlockAnchor(save.image, save.savePath);
+    // Loaded directly, not as the window's load does, which finds no block in
+    // a missing file: a missing save fails here with the reason.
+    save.image.LoadFromFile(save.savePath);
+    save.anchorOffset = savefile::FindAnchorIn(save.image.Bytes());
     save.tables.Read(save.image, save.anchorOffset);
     save.catalog = catalog::LoadCatalog(gameFolder, save.savePath);
     return save;

@@ -134,6 +134,8 @@ TEST_F(CliTest, ASetThatNamesNothingWritesNothing) {
         {{"1=5"}, "Item number 5 is not in the item list (0 to 4)\n"},
         {{"1=1:imod_none"}, "No modifier has the identifier 'imod_none'\n"},
         {{"1=1:3"}, "Modifier number 3 is not in the modifier list (0 to 2)\n"},
+        {{"1=99999999999"}, "Item number 99999999999 is not in the item list (0 to 4)\n"},
+        {{"0000000097=1"}, "Slot 0000000097 does not exist (1 to 96)\n"},
     };
     const auto before = ReadBytes(paths.savePath);
     for (const auto& c : cases) {
@@ -202,6 +204,10 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
         {{"set", "a.sav", "--json"}, 2},
         {{"show", "a.sav", "--json", "--json"}, 2},
         {{"show", "a.sav", "extra"}, 2},
+        // Told before the save is looked for: a.sav does not exist.
+        {{"set", "a.sav", "=1"}, 2},
+        {{"set", "a.sav", "1="}, 2},
+        {{"set", "a.sav", "1=2:"}, 2},
     };
     for (const auto& c : cases) {
         const Result r = RunCommand(c.args);
