@@ -68,7 +68,6 @@ void CheckEntries(const TextList& lines, const catalog::EntryList& entries, bool
             FUZZ_CHECK(!id.empty() && id.size() <= space && e.substr(0, id.size()) == id,
                        "the identifier is not the entry's text before its space");
         }
-        FUZZ_CHECK(catalog::EntryOfDefinitionLine(line) == e, "EntryOfDefinitionLine differs");
     }
     FUZZ_CHECK(k == entries.size(), "an entry without a kept line");
 }

@@ -13,8 +13,6 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-std::string EntryOfDefinitionLine(const std::string& line) { return EntryOf(TrimLeft(line)); }
-
 EntryList BuildItemList(const platform::TextList& definitionLines) {
     EntryList items;
     for (const std::string& line : definitionLines) {

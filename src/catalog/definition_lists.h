@@ -12,10 +12,6 @@ namespace catalog {
 // space and, once names are joined, the name.
 using EntryList = std::vector<std::string>;
 
-// The entry of a definition line: the line without its leading bytes of value
-// 32 or less, up to and including its first space; empty when it holds none.
-std::string EntryOfDefinitionLine(const std::string& line);
-
 // Items: lines whose trimmed text is longer than 3 bytes and begins with "itm"
 // (case-sensitive), in file order.
 EntryList BuildItemList(const platform::TextList& definitionLines);

@@ -147,7 +147,6 @@ TEST_F(CliTest, ASetThatNamesNothingWritesNothing) {
         EXPECT_EQ(ReadBytes(paths.savePath), before);
     }
     const auto folder = platform::FsPath(dir / "user/Saves/Demo");
-    EXPECT_EQ(fs::directory_iterator(folder) != fs::directory_iterator(), true);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
