@@ -5,48 +5,9 @@
 #include "catalog/trim.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "platform/utf8.h"
 
 namespace catalog {
-namespace {
-
-bool IsContinuation(std::uint8_t b) { return (b & 0xC0) == 0x80; }
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0 when it is
-// malformed; `bad` is then the length of the broken part to replace, so that
-// a sequence cut short counts as one broken character.
-std::size_t SequenceAt(std::span<const std::uint8_t> s, std::size_t at, std::size_t& bad) {
-    const std::uint8_t lead = s[at];
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-        bad = 1;
-        return 0;
-    }
-    std::size_t i = 1;
-    for (; i < length && at + i < s.size(); ++i) {
-        const std::uint8_t b = s[at + i];
-        const bool ok = i == 1 ? (b >= low && b <= high) : IsContinuation(b);
-        if (!ok) break;
-    }
-    if (i == length) return length;
-    bad = i;
-    return 0;
-}
-
-}  // namespace
-
 bool IsSafeLanguageCode(std::string_view code) {
     return code.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos &&
            code.find("..") == std::string_view::npos;
@@ -73,7 +34,7 @@ std::string DecodeTableText(std::span<const std::uint8_t> bytes) {
         at = run;
         if (at == bytes.size()) break;
         std::size_t bad = 0;
-        const std::size_t length = SequenceAt(bytes, at, bad);
+        const std::size_t length = platform::Utf8SequenceAt(bytes, at, bad);
         if (length) {
             text.append(reinterpret_cast<const char*>(bytes.data()) + at, length);
             at += length;

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
+
+#include "platform/utf8.h"
 
 namespace cli {
 namespace {
@@ -11,42 +14,18 @@ constexpr char32_t kInvalid = 0xFFFFFFFF;
 // Decodes the well-formed UTF-8 sequence at `at` and moves past it; a byte
 // that starts no well-formed sequence gives kInvalid and is passed alone.
 char32_t NextCodePoint(std::string_view s, std::size_t& at) {
-    const auto b = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-    const std::uint8_t lead = b(at);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t cp = 0;
-    std::uint8_t low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    }
-    if (length == 0 || at + length > s.size()) {
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(s.data()),
+                                              s.size());
+    std::size_t bad = 0;
+    const std::size_t length = platform::Utf8SequenceAt(bytes, at, bad);
+    if (length == 0) {
         ++at;
         return kInvalid;
     }
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t c = b(at + i);
-        const bool ok = i == 1 ? (c >= low && c <= high) : (c & 0xC0) == 0x80;
-        if (!ok) {
-            ++at;
-            return kInvalid;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
+    // The lead byte keeps 7, 5, 4 or 3 bits; each further byte gives 6.
+    constexpr std::uint8_t kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = bytes[at] & kLeadBits[length];
+    for (std::size_t i = 1; i < length; ++i) cp = (cp << 6) | (bytes[at + i] & 0x3F);
     at += length;
     return cp;
 }
