@@ -27,11 +27,11 @@
 #include "catalog/definition_lists.h"
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
-#include "cli/loaded_save.h"
 #include "platform/file_stamp.h"
 #include "platform/native_file.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
+#include "session/save_session.h"
 
 extern char** environ;
 
@@ -106,9 +106,13 @@ void ReadSaveImage(const Game& game) {
     bench::Keep(anchor);
 }
 
+session::SaveSession OpenSession(const std::string& gameFolder, const std::string& savePath) {
+    return session::SaveSession::Open(gameFolder, savePath, session::MissingSave::NameTheReason);
+}
+
 void LoadOnce(const Game& game) {
-    const cli::LoadedSave save = cli::LoadSave(game.paths.gameFolder, game.paths.savePath);
-    bench::Keep(save.anchorOffset + static_cast<long long>(save.catalog.items.size()));
+    const session::SaveSession save = OpenSession(game.paths.gameFolder, game.paths.savePath);
+    bench::Keep(save.AnchorOffset() + static_cast<long long>(save.Catalog().items.size()));
 }
 
 // --- peak memory, in a process of its own ---------------------------------
@@ -286,7 +290,8 @@ int Run(const Options& options) {
     }
 
     std::cerr << "bench: save\n";
-    cli::LoadedSave loaded = cli::LoadSave(large.paths.gameFolder, large.paths.savePath);
+    session::SaveSession loaded = OpenSession(large.paths.gameFolder, large.paths.savePath);
+    const std::vector<std::uint8_t> saveBytes = FileBytes(large.paths.savePath);
     const std::string floorCopy = large.paths.savePath + ".floor";
     int flip = 0;
     Samples store;
@@ -295,10 +300,10 @@ int Run(const Options& options) {
         saveRuns,
         [&] {
             // Every save carries an edit, so that its record is encoded.
-            loaded.tables.ItemNumbers()[1] = std::to_string(1 + (flip++ % 2));
-            cli::StoreSave(loaded);
+            loaded.Assign(1, 1 + (flip++ % 2), std::nullopt);
+            loaded.Store();
         },
-        store, [&] { bench::floor::WriteAndSync(floorCopy, loaded.image.Bytes()); }, writeFloor);
+        store, [&] { bench::floor::WriteAndSync(floorCopy, saveBytes); }, writeFloor);
     std::filesystem::remove(floorCopy);
 
     std::cerr << "bench: item names, ours and direct\n";
@@ -314,10 +319,10 @@ int Run(const Options& options) {
     const bool sameLoad = [&] {
         const bench::literal::Load direct =
             bench::literal::LoadSave(fewItems.paths.gameFolder, fewItems.paths.savePath);
-        const cli::LoadedSave ours =
-            cli::LoadSave(fewItems.paths.gameFolder, fewItems.paths.savePath);
-        return direct.anchorOffset == ours.anchorOffset && direct.items == ours.catalog.items &&
-               direct.modifiers == ours.catalog.modifiers;
+        const session::SaveSession ours =
+            OpenSession(fewItems.paths.gameFolder, fewItems.paths.savePath);
+        return direct.anchorOffset == ours.AnchorOffset() && direct.items == ours.Catalog().items &&
+               direct.modifiers == ours.Catalog().modifiers;
     }();
     const double literalLoadMs = bench::TimeOnce([&] {
         bench::Keep(
@@ -461,8 +466,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (argc == 4 && std::string_view(argv[1]) == "--peak-load") {
-            const cli::LoadedSave save = cli::LoadSave(argv[2], argv[3]);
-            bench::Keep(save.anchorOffset);
+            const session::SaveSession save = OpenSession(argv[2], argv[3]);
+            bench::Keep(save.AnchorOffset());
             std::cout << PeakResidentKiB() << "\n";
             return 0;
         }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/error.h"
+#include "platform/messages.h"
 #include "savefile/slot_records.h"
 
 namespace cli {
@@ -20,19 +20,15 @@ std::optional<std::int64_t> DecimalValue(const std::string& text) {
     return value;
 }
 
-std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, const char* noun,
-                        const char* what) {
+std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, const char* what) {
     if (const auto n = DecimalValue(ref)) {
         if (static_cast<std::uint64_t>(*n) < list.size()) return static_cast<std::int32_t>(*n);
-        throw platform::Error(std::string(noun) + " number " + ref + " is not in the " + what +
-                              " list" +
-                              (list.empty() ? std::string(" (the list is empty)")
-                                            : " (0 to " + std::to_string(list.size() - 1) + ")"));
+        throw platform::NumberNotInList(what, ref, list.size());
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (catalog::IdentifierOf(list[i]) == ref) return static_cast<std::int32_t>(i);
     }
-    throw platform::Error(std::string("No ") + what + " has the identifier '" + ref + "'");
+    throw platform::NoSuchIdentifier(what, ref);
 }
 
 }  // namespace
@@ -40,14 +36,14 @@ std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, 
 Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog& lists) {
     const auto slot = DecimalValue(text.slot);
     if (!slot || *slot < 1 || *slot > savefile::kSlotCount) {
-        throw platform::Error("Slot " + text.slot + " does not exist (1 to 96)");
+        throw platform::SlotDoesNotExist(text.slot);
     }
     Assignment a;
     a.slot = static_cast<int>(*slot);
-    a.item = PositionIn(lists.items, text.item, "Item", "item");
+    a.item = PositionIn(lists.items, text.item, "item");
     savefile::CheckItemNumber(a.slot, a.item);
     if (text.modifier) {
-        a.modifier = PositionIn(lists.modifiers, *text.modifier, "Modifier", "modifier");
+        a.modifier = PositionIn(lists.modifiers, *text.modifier, "modifier");
         savefile::CheckModifierNumber(a.slot, *a.modifier);
     }
     return a;

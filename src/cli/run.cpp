@@ -3,7 +3,6 @@
 #include "catalog/folder_locations.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/loaded_save.h"
 #include "platform/error.h"
 
 namespace cli {
@@ -28,16 +27,17 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
     const std::string game =
         inv.gameFolder ? *inv.gameFolder : catalog::GameFolderOf(executablePath);
     try {
-        LoadedSave save = LoadSave(game, inv.savePath);
+        session::SaveSession save =
+            session::SaveSession::Open(game, inv.savePath, session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
                 break;
             case Verb::Items:
-                PrintList(save.catalog.items, inv.json, out);
+                PrintList(save.Catalog().items, inv.json, out);
                 break;
             case Verb::Modifiers:
-                PrintList(save.catalog.modifiers, inv.json, out);
+                PrintList(save.Catalog().modifiers, inv.json, out);
                 break;
             case Verb::Set:
                 SetSlots(save, inv.assignments, out);

@@ -4,6 +4,7 @@
 
 #include "editor/application_title.h"
 #include "editor/error_display.h"
+#include "form/editor_form.h"
 
 namespace editor {
 
@@ -21,7 +22,7 @@ bool EditorApplication::notify(QObject* receiver, QEvent* event) {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ShowErrorBox(activeWindow(), ApplicationTitle(),
-                     QString::fromStdString(ErrorDisplayText(error.what())));
+                     QString::fromStdString(form::ErrorDisplayText(error.what())));
     } catch (...) {
         ShowErrorBox(activeWindow(), ApplicationTitle(), QStringLiteral("Unknown error."));
     }

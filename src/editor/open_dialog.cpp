@@ -6,10 +6,7 @@
 
 namespace editor {
 
-TOpenDialog::TOpenDialog(QString filterDescription, QString filterPattern)
-    : FilterDescription(std::move(filterDescription)),
-      FilterPattern(std::move(filterPattern)),
-      Choose(ChooseFileToOpen) {}
+TOpenDialog::TOpenDialog() : Choose(ChooseFileToOpen) {}
 
 bool TOpenDialog::Execute(QWidget* parent) {
     std::optional<std::string> chosen = Choose(parent, NameFilter());

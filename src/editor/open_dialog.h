@@ -19,7 +19,7 @@ class TOpenDialog {
     using Chooser =
         std::function<std::optional<std::string>(QWidget* parent, const QString& nameFilter)>;
 
-    TOpenDialog(QString filterDescription, QString filterPattern);
+    TOpenDialog();
 
     // True when a file was chosen; it is then the `FileName`. A cancel leaves
     // `FileName` as it was, empty before the first choice.

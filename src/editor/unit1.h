@@ -3,10 +3,11 @@
 #include <QWidget>
 #include <string>
 
-#include "editor/editor_state.h"
 #include "editor/list_box.h"
 #include "editor/message_dialog.h"
 #include "editor/open_dialog.h"
+#include "form/editor_form.h"
+#include "form/view.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,10 +15,10 @@ class QPushButton;
 
 namespace editor {
 
-// The editor's one window. Its controls are named after their kind and a
-// number; the commands are the click handlers of the three buttons and of
-// the slot list, each run through one guard that shows any error.
-class TForm1 : public QWidget {
+// The editor's one window, as Qt shows it. Its controls are named after
+// their kind and a number; what they do is the form's, to which every event
+// goes.
+class TForm1 : public QWidget, public form::View {
     Q_OBJECT
 
   public:
@@ -25,8 +26,8 @@ class TForm1 : public QWidget {
     // the game's installation folder.
     explicit TForm1(std::string gameFolder, QWidget* parent = nullptr);
 
-    // Read-only view for tests and tools.
-    const EditorState& State() const { return state_; }
+    form::EditorForm& Form() { return form_; }
+    const form::EditorForm& Form() const { return form_; }
 
     QLabel* Label1;
     QLabel* Label2;
@@ -47,27 +48,31 @@ class TForm1 : public QWidget {
     MessageBoxFunction ErrorBox;
     MessageBoxFunction MessageDialog;
 
-  public slots:
-    void FormCreate();
-    void Button1Click();   // load
-    void ListBox2Click();  // show the chosen slot
-    void Button2Click();   // modify the chosen slot
-    void Button3Click();   // save
+    // form::View
+    void SetEnabled(form::Control control, bool enabled) override;
+    void SetVisible(form::Control control, bool visible) override;
+    void SetText(form::Control edit, const std::string& text) override;
+    void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
+    int ItemIndex(form::Control list) const override;
+    void SetItemIndex(form::Control list, int row) override;
+    std::optional<std::string> ChooseFile(const std::string& filterDescription,
+                                          const std::string& filterPattern) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    void PaintNow() override;
+
+  private slots:
+    void Button1Click() { form_.Button1Click(); }
+    void ListBox2Click() { form_.ListBox2Click(); }
+    void Button2Click() { form_.Button2Click(); }
+    void Button3Click() { form_.Button3Click(); }
 
   private:
     void CreateControls();
-    void EnterWaitingState();
-    void LoadSave();
-    void LoadChosenFile();
-    void ShowSlot();
-    void ModifySlot();
-    void SaveSlots();
-    void WriteSave();
-    void Guarded(void (TForm1::*body)());
-    void ShowError(const std::string& message);
+    QWidget* Widget(form::Control control) const;
+    TListBox* List(form::Control list) const;
 
-    std::string gameFolder_;
-    EditorState state_;
+    form::EditorForm form_;
 };
 
 }  // namespace editor

@@ -23,9 +23,13 @@ FileStamp StampOf(std::string_view path) {
     return stamp;
 }
 
-void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {
+bool ChangedSince(std::string_view path, const FileStamp& whenRead) {
     const FileStamp now = StampOf(path);
-    if (!now.exists || now == whenRead) return;
+    return now.exists && now != whenRead;
+}
+
+void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {
+    if (!ChangedSince(path, whenRead)) return;
     throw Error(FormatMessage(msg::kChangedSinceLoad, FullPath(path)));
 }
 

@@ -16,6 +16,9 @@ struct FileStamp {
 
 FileStamp StampOf(std::string_view path);
 
+// True when the file exists and its stamp differs from `whenRead`.
+bool ChangedSince(std::string_view path, const FileStamp& whenRead);
+
 // Fails, naming the file, when it exists and its stamp differs from the one
 // taken when it was read: another program (the game) wrote it meanwhile, and
 // writing our copy over it would throw that away. A file that is gone is no

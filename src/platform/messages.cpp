@@ -24,7 +24,37 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
+constexpr WindowTexts kChinese = {
+    .caption = "Form1",
+    .slotLabel = "箱子号",
+    .itemLabel = "物品",
+    .modifierLabel = "前缀",
+    .loading = "loading..",
+    .loadButton = "载入存档",
+    .modifyButton = "修改",
+    .saveButton = "保存存档",
+    .saveFilesFilter = "存档",
+    .saved = "ok保存成功,请关闭修改器进行游戏",
+};
+
+constexpr WindowTexts kEnglish = {
+    .caption = "Form1",
+    .slotLabel = "Slot",
+    .itemLabel = "Item",
+    .modifierLabel = "Modifier",
+    .loading = "loading..",
+    .loadButton = "Load save",
+    .modifyButton = "Modify",
+    .saveButton = "Save",
+    .saveFilesFilter = "Saves",
+    .saved = "ok, saved. Close the editor to play the game",
+};
+
 }  // namespace
+
+const WindowTexts& WindowTextsIn(WindowLanguage language) {
+    return language == WindowLanguage::English ? kEnglish : kChinese;
+}
 
 std::string FormatMessage(std::string_view pattern, std::string_view a) {
     return Fill(pattern, {a});
@@ -39,6 +69,35 @@ std::string FormatMessage(std::string_view pattern, std::int64_t n) {
     return Fill(pattern, {text});
 }
 
+Error SlotDoesNotExist(std::string_view slotText) {
+    return Error(FormatMessage(msg::kSlotDoesNotExist, slotText));
+}
+
+Error NumberCannotBeStored(int slot, std::string_view what, std::int64_t number,
+                           std::int64_t largest) {
+    return Error(
+        Fill(msg::kNumberCannotBeStored,
+             {std::to_string(slot), what, std::to_string(number), std::to_string(largest)}));
+}
+
+Error NumberNotInList(std::string_view what, std::string_view numberText, std::size_t listSize) {
+    std::string noun(what);
+    if (!noun.empty()) noun[0] = static_cast<char>(noun[0] - 'a' + 'A');
+    const std::string range =
+        listSize == 0 ? "the list is empty" : "0 to " + std::to_string(listSize - 1);
+    return Error(Fill(msg::kNumberNotInList, {noun, numberText, what, range}));
+}
+
+Error NoSuchIdentifier(std::string_view what, std::string_view identifier) {
+    return Error(FormatMessage(msg::kNoSuchIdentifier, what, identifier));
+}
+
+Error ListIndexOutOfBounds(std::int64_t index) {
+    return Error(FormatMessage(msg::kListIndexOutOfBounds, index));
+}
+
+Error FalseAnchor(int slot) { return Error(FormatMessage(msg::kFalseAnchor, slot)); }
+
 void ThrowStreamReadError() { throw Error(std::string(msg::kStreamRead)); }
 
 void ThrowStreamWriteError() { throw Error(std::string(msg::kStreamWrite)); }
@@ -51,8 +110,6 @@ void ThrowCannotCreateFile(std::string_view fullPath, std::string_view reason) {
     throw Error(FormatMessage(msg::kCannotCreateFile, fullPath, reason));
 }
 
-void ThrowListIndexOutOfBounds(std::int64_t index) {
-    throw Error(FormatMessage(msg::kListIndexOutOfBounds, index));
-}
+void ThrowListIndexOutOfBounds(std::int64_t index) { throw ListIndexOutOfBounds(index); }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error.h"
+
 namespace platform {
 
 // The system's message texts. They are shown to users as they stand, so they
@@ -18,7 +20,35 @@ inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bou
 inline constexpr std::string_view kChangedSinceLoad =
     "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
     "Load it again to edit the new version";
+inline constexpr std::string_view kSlotDoesNotExist = "Slot %s does not exist (1 to 96)";
+inline constexpr std::string_view kNumberCannotBeStored =
+    "Slot %d: %s number %d cannot be stored (0 to %d)";
+inline constexpr std::string_view kNumberNotInList = "%s number %s is not in the %s list (%s)";
+inline constexpr std::string_view kNoSuchIdentifier = "No %s has the identifier '%s'";
+inline constexpr std::string_view kFalseAnchor =
+    "Slot %d cannot be saved with this item and modifier: their bytes would mislead the next "
+    "load about where the slots lie. Nothing was written; choose another item or modifier for "
+    "this slot";
 }  // namespace msg
+
+// The window's own texts, in the languages the window speaks. Chinese is the
+// window's source language and what it shows wherever it knows no better.
+enum class WindowLanguage { Chinese, English };
+
+struct WindowTexts {
+    std::string_view caption;
+    std::string_view slotLabel;      // beside the slot field
+    std::string_view itemLabel;      // beside the item field
+    std::string_view modifierLabel;  // beside the modifier field
+    std::string_view loading;
+    std::string_view loadButton;
+    std::string_view modifyButton;
+    std::string_view saveButton;
+    std::string_view saveFilesFilter;  // the file dialog's description of *.sav
+    std::string_view saved;            // after a save that landed
+};
+
+const WindowTexts& WindowTextsIn(WindowLanguage language);
 
 // Fills the placeholders of a message in order: "%s" takes the next text,
 // "%d" the next number. Only those two are known, which is all the message
@@ -26,6 +56,16 @@ inline constexpr std::string_view kChangedSinceLoad =
 std::string FormatMessage(std::string_view pattern, std::string_view a);
 std::string FormatMessage(std::string_view pattern, std::string_view a, std::string_view b);
 std::string FormatMessage(std::string_view pattern, std::int64_t n);
+
+// Named constructors of the errors whose texts take more than one value.
+Error SlotDoesNotExist(std::string_view slotText);
+Error NumberCannotBeStored(int slot, std::string_view what, std::int64_t number,
+                           std::int64_t largest);
+// `what` is "item" or "modifier"; `listSize` the number of entries in that list.
+Error NumberNotInList(std::string_view what, std::string_view numberText, std::size_t listSize);
+Error NoSuchIdentifier(std::string_view what, std::string_view identifier);
+Error ListIndexOutOfBounds(std::int64_t index);
+Error FalseAnchor(int slot);
 
 // Builds and throws the matching Error.
 [[noreturn]] void ThrowStreamReadError();

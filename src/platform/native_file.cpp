@@ -62,8 +62,11 @@ std::string Utf8Of(const std::filesystem::path& path) {
 std::string FullPath(std::string_view utf8) {
     if (utf8.empty()) return std::string();
     std::error_code ec;
+    // Resolved by the text alone, as Windows does: "." and ".." and doubled
+    // separators go, and the folders that name the module and the user stay
+    // those that the path names, whatever links they are.
     const std::filesystem::path full = std::filesystem::absolute(FsPath(utf8), ec);
-    return ec ? std::string(utf8) : Utf8Of(full);
+    return ec ? std::string(utf8) : Utf8Of(full.lexically_normal());
 }
 
 #endif

@@ -1,7 +1,6 @@
 #include "savefile/slot_records.h"
 
 #include <cstring>
-#include <stdexcept>
 
 #include "platform/error.h"
 #include "platform/int_text.h"
@@ -12,7 +11,7 @@ namespace {
 
 std::size_t IndexOf(int slot) {
     if (slot < 1 || slot > kSlotCount) {
-        throw std::out_of_range("slot number outside 1 to 96: " + std::to_string(slot));
+        throw platform::SlotDoesNotExist(std::to_string(slot));
     }
     return static_cast<std::size_t>(slot - 1);
 }
@@ -29,17 +28,13 @@ SlotNumbers DecodeRecord(const SlotRecord& record) {
 
 void CheckItemNumber(int slot, std::int64_t item) {
     if (item < 0 || item > kMaxItemNumber) {
-        throw platform::Error("Slot " + std::to_string(slot) + ": item number " +
-                              std::to_string(item) + " cannot be stored (0 to " +
-                              std::to_string(kMaxItemNumber) + ")");
+        throw platform::NumberCannotBeStored(slot, "item", item, kMaxItemNumber);
     }
 }
 
 void CheckModifierNumber(int slot, std::int64_t modifier) {
     if (modifier < 0 || modifier > kMaxModifierNumber) {
-        throw platform::Error("Slot " + std::to_string(slot) + ": modifier number " +
-                              std::to_string(modifier) + " cannot be stored (0 to " +
-                              std::to_string(kMaxModifierNumber) + ")");
+        throw platform::NumberCannotBeStored(slot, "modifier", modifier, kMaxModifierNumber);
     }
 }
 
@@ -72,7 +67,7 @@ void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
     }
 }
 
-void SlotTables::Write(SaveImage& image, std::int64_t anchorOffset) {
+SlotBlock SlotTables::Encoded() const {
     // A record's own bytes say what it was read (or last written) with: an
     // encoded record decodes to the numbers it was encoded from.
     SlotBlock block = block_;
@@ -83,10 +78,17 @@ void SlotTables::Write(SaveImage& image, std::int64_t anchorOffset) {
         numbers.item = platform::StrToInt(itemNumbers_[slot]);
         if (numbers != DecodeRecord(block_[i])) block[i] = EncodeRecord(slot, numbers);
     }
-    const std::int64_t start = anchorOffset - kBlockBeforeAnchor;
-    image.SetPosition(start);
+    return block;
+}
+
+void SlotTables::WriteBlock(SaveImage& image, std::int64_t anchorOffset, const SlotBlock& block) {
+    image.SetPosition(anchorOffset - kBlockBeforeAnchor);
     image.WriteBuffer(block.data(), sizeof(block));
     block_ = block;
+}
+
+void SlotTables::Write(SaveImage& image, std::int64_t anchorOffset) {
+    WriteBlock(image, anchorOffset, Encoded());
 }
 
 }  // namespace savefile

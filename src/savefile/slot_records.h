@@ -63,6 +63,13 @@ class SlotTables {
     // they were.
     void Write(SaveImage& image, std::int64_t anchorOffset);
 
+    // The two halves of `Write`, for a caller that looks at the new block
+    // before it goes into the image: the block that the tables encode to
+    // (fails on an entry that is no number or does not fit), and the writing
+    // of such a block where the block was read.
+    SlotBlock Encoded() const;
+    void WriteBlock(SaveImage& image, std::int64_t anchorOffset, const SlotBlock& block);
+
     const SlotBlock& Block() const noexcept { return block_; }
     SlotTable& ItemNumbers() noexcept { return itemNumbers_; }
     const SlotTable& ItemNumbers() const noexcept { return itemNumbers_; }

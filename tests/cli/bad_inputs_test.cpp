@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog.h"
 #include "cli/json_text.h"
 #include "cli_program.h"
 #include "platform/error.h"
-#include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
+#include "session/save_session.h"
 #include "support/fixture_game.h"
 #include "support/run_program.h"
 #include "support/system_texts.h"
@@ -36,20 +35,20 @@ using testsupport::FixturePaths;
 using testsupport::RunProgram;
 using testsupport::TempDir;
 
-// What the core makes of a save: the load's steps in the load's order.
+// What the core makes of a save, loaded as the window loads it.
 struct CoreLoad {
     std::string failure;  // empty when the load succeeded
-    savefile::SlotTables tables;
+    savefile::SlotNumbers slot1;
     catalog::Catalog catalog;
 };
 
 CoreLoad LoadWithTheCore(const FixturePaths& paths) {
     CoreLoad load;
     try {
-        savefile::SaveImage image;
-        const std::int64_t anchor = savefile::FindBlockAnchor(image, paths.savePath);
-        load.tables.Read(image, anchor);
-        load.catalog = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+        const session::SaveSession s = session::SaveSession::Open(paths.gameFolder, paths.savePath,
+                                                                  session::MissingSave::NoBlock);
+        load.slot1 = {s.Slot(1).item, s.Slot(1).modifier};
+        load.catalog = s.Catalog();
     } catch (const platform::Error& e) {
         load.failure = e.Message();
     }
@@ -452,8 +451,7 @@ TEST(BadInputs, A1GiBSaveIsReadInOnePassAndHeldOnce) {
     const CoreLoad core = LoadWithTheCore(game.paths);
     const std::uint64_t read = BytesReadSoFar() - readBefore;
     ASSERT_EQ(core.failure, "");
-    EXPECT_EQ(core.tables.ItemNumbers()[1], "3");
-    EXPECT_EQ(core.tables.ModifierNumbers()[1], "2");
+    EXPECT_EQ(core.slot1, (savefile::SlotNumbers{3, 2}));
     EXPECT_GE(read, static_cast<std::uint64_t>(kSize));
     EXPECT_LT(read, static_cast<std::uint64_t>(kSize) + (1u << 20)) << "more than one pass";
 

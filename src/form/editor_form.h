@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "form/view.h"
+#include "platform/messages.h"
+#include "session/save_session.h"
+
+namespace form {
+
+// The window's states over a run.
+enum class FormState { Waiting, Loading, Loaded, BrokenOff, Finished };
+
+// The editor's window without its toolkit: its states and its handlers,
+// written once against a View. Each handler ends at the first error, which
+// the view's error display shows; the window goes on in the state reached.
+class EditorForm {
+  public:
+    // `gameFolder` is the folder of the editor's executable; `title` the
+    // application's title, which captions every message box.
+    EditorForm(View& view, std::string gameFolder, std::string title,
+               platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+
+    const platform::WindowTexts& Texts() const noexcept { return texts_; }
+    const std::string& Title() const noexcept { return title_; }
+
+    void FormCreate();
+    void Button1Click();   // load
+    void ListBox2Click();  // show the chosen slot
+    void Button2Click();   // modify the chosen slot
+    void Button3Click();   // save
+
+    FormState State() const noexcept { return state_; }
+    bool IsEnabled(Control control) const;
+    // The loaded save; none before the first load that completed.
+    const session::SaveSession* Session() const noexcept { return session_ ? &*session_ : nullptr; }
+
+  private:
+    void Guarded(void (EditorForm::*body)());
+    void SetEnabled(Control control, bool enabled);
+    void Load();
+    void ShowSlot();
+    void ModifySlot();
+    void Save();
+    std::string EntryText(Control list, int row) const;
+
+    View& view_;
+    std::string gameFolder_;
+    std::string title_;
+    const platform::WindowTexts& texts_;
+    FormState state_ = FormState::Waiting;
+    std::array<bool, 13> enabled_{};
+    std::optional<session::SaveSession> session_;
+};
+
+// The text that the error display shows for a message: the message, followed
+// by "." when its last character sorts after "." ("Stream read error" gets
+// one, "List index out of bounds (7)" and "Done." do not).
+std::string ErrorDisplayText(std::string_view message);
+
+}  // namespace form

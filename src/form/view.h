@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace form {
+
+// The window's controls, named after their kind and a number as the window
+// knows them: ListBox1 the items, ListBox2 the slots, ListBox3 the modifiers;
+// Edit1 to Edit3 the slot, item and modifier fields; Button1 load, Button2
+// modify, Button3 save; Label4 "loading..".
+enum class Control {
+    Label1,
+    Label2,
+    Label3,
+    Label4,
+    ListBox1,
+    ListBox2,
+    Button1,
+    Button2,
+    ListBox3,
+    Edit1,
+    Edit2,
+    Edit3,
+    Button3,
+};
+
+// What the window's logic needs of a toolkit. Texts are UTF-8. The view makes
+// the controls, sends the user's clicks to the form's handlers and holds no
+// logic of its own.
+class View {
+  public:
+    virtual ~View() = default;
+
+    // Doing either when it is already so does nothing; a disabled button
+    // takes no click.
+    virtual void SetEnabled(Control control, bool enabled) = 0;
+    virtual void SetVisible(Control control, bool visible) = 0;
+
+    // An edit field's text.
+    virtual void SetText(Control edit, const std::string& text) = 0;
+
+    // A list box's entries, replacing all it held; its selection is cleared.
+    virtual void SetEntries(Control list, const std::vector<std::string>& entries) = 0;
+    // The selected row, counting from 0, or -1 for none.
+    virtual int ItemIndex(Control list) const = 0;
+    // Selects a row from code: fires no click, scrolls the row into view, is
+    // ignored on an empty list; -1 clears the selection.
+    virtual void SetItemIndex(Control list, int row) = 0;
+
+    // The modal file-open dialog with one filter; the chosen file's full
+    // path, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFile(const std::string& filterDescription,
+                                                  const std::string& filterPattern) = 0;
+    // The modal message dialog (no icon) and the error display (stop icon),
+    // each with one OK button.
+    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
+    virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+
+    // Paints what changed at once, before a long step that does not return
+    // to the event loop.
+    virtual void PaintNow() = 0;
+};
+
+}  // namespace form

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalog/catalog.h"
+#include "platform/file_stamp.h"
+#include "savefile/block_locator.h"
+#include "savefile/slot_records.h"
+
+namespace session {
+
+// How a save that is not there is met. The window finds no block in it and
+// fails where the block is read ("Stream read error"); the command line, with
+// no window to look at, names the reason at once.
+enum class MissingSave { NoBlock, NameTheReason };
+
+// One slot as the editor shows it: its numbers, and the entries they name in
+// the item and modifier lists, or nothing when a number lies beyond its list.
+struct SlotView {
+    int slot = 0;
+    std::int32_t item = 0;
+    std::int32_t modifier = 0;
+    const std::string* itemEntry = nullptr;
+    const std::string* modifierEntry = nullptr;
+};
+
+// One loaded save and everything read for it: the file, its image and slot
+// block, and the game's lists for its module. It is the one place that loads
+// and stores a save; the window and the command line only ask it.
+class SaveSession {
+  public:
+    // Reads the save whole, finds and reads its slot block, and builds the
+    // catalog for its module. `saveRead` runs once the save's bytes are in
+    // memory, before the block is read: the window shows "loading.." there.
+    // Fails with the message of the first thing that cannot be read; nothing
+    // outside the new session is changed then.
+    static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
+                            MissingSave missing, const std::function<void()>& saveRead = {});
+
+    const std::string& SavePath() const noexcept { return savePath_; }
+    std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
+    const catalog::Catalog& Catalog() const noexcept { return catalog_; }
+
+    // Slot 1 to 96; any other number fails with a message naming it.
+    SlotView Slot(int slot) const;
+
+    // Gives the slot an item and/or a modifier, both positions in their
+    // lists. Everything is checked before anything changes: a position that
+    // names no entry, or a number that the record cannot hold, fails and
+    // leaves the slot as it was.
+    void Assign(int slot, std::optional<std::int32_t> item, std::optional<std::int32_t> modifier);
+
+    // True when a slot holds numbers other than those now on disk.
+    bool HasUnsavedEdits() const;
+
+    // Writes the slots into the image and the image over the save, in one
+    // step that leaves the old file whole when anything fails. Refused, with
+    // nothing written, when another program wrote the save since it was
+    // loaded, or when the slots' new bytes would move where the next load
+    // finds the block. A stored session may be stored again.
+    void Store();
+
+    // True when another program wrote the save since we read or wrote it.
+    bool ChangedOnDisk() const;
+
+    // Gives back the memory of the save's bytes once no further store will
+    // come; the slots and lists stay to be looked at.
+    void ReleaseImage() { image_.Clear(); }
+
+  private:
+    SaveSession() = default;
+
+    std::string savePath_;
+    platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
+    savefile::SaveImage image_;
+    std::int64_t anchorOffset_ = 0;
+    savefile::SlotTables tables_;
+    std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
+    catalog::Catalog catalog_;
+};
+
+}  // namespace session
