@@ -20,6 +20,15 @@ inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bou
 inline constexpr std::string_view kChangedSinceLoad =
     "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
     "Load it again to edit the new version";
+// The table of input/output errors, by the kind of failure.
+inline constexpr std::string_view kFileNotFound = "File not found";
+inline constexpr std::string_view kInvalidFilename = "Invalid filename";
+inline constexpr std::string_view kTooManyOpenFiles = "Too many open files";
+inline constexpr std::string_view kFileAccessDenied = "File access denied";
+inline constexpr std::string_view kReadBeyondEnd = "Read beyond end of file";
+inline constexpr std::string_view kDiskFull = "Disk full";
+inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
+inline constexpr std::string_view kInOutError = "I/O error %d";
 inline constexpr std::string_view kSlotDoesNotExist = "Slot %s does not exist (1 to 96)";
 inline constexpr std::string_view kNumberCannotBeStored =
     "Slot %d: %s number %d cannot be stored (0 to %d)";

@@ -83,25 +83,32 @@ std::string InOutErrorMessage(const OsError& error) {
     // an access denied.
     switch (error.kind) {
         case OsError::Kind::FileNotFound:
-            return "File not found";
+            return std::string(msg::kFileNotFound);
         case OsError::Kind::PathNotFound:
-            return "Invalid filename";
+            return std::string(msg::kInvalidFilename);
         case OsError::Kind::TooManyOpenFiles:
-            return "Too many open files";
+            return std::string(msg::kTooManyOpenFiles);
         case OsError::Kind::AccessDenied:
-            return "File access denied";
+            return std::string(msg::kFileAccessDenied);
         case OsError::Kind::DiskFull:
-            return "Disk full";
+            return std::string(msg::kDiskFull);
+        case OsError::Kind::ReadBeyondEnd:
+            return std::string(msg::kReadBeyondEnd);
+        case OsError::Kind::InvalidNumericInput:
+            return std::string(msg::kInvalidNumericInput);
         case OsError::Kind::None:
         case OsError::Kind::Other:
             break;
     }
-    if (error.code == 100) return "Read beyond end of file";
-    if (error.code == 106) return "Invalid numeric input";
-    return FormatMessage("I/O error %d", error.code);
+    return FormatMessage(msg::kInOutError, error.code);
 }
 
 #ifdef _WIN32
+
+namespace {
+constexpr DWORD kReadBeyondEndCode = 100;
+constexpr DWORD kInvalidNumericInputCode = 106;
+}  // namespace
 
 std::wstring Wide(std::string_view utf8) {
     if (utf8.empty()) return std::wstring();
@@ -163,6 +170,12 @@ OsError OsErrorOf(int errorCode) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
             e.kind = OsError::Kind::DiskFull;
+            break;
+        case kReadBeyondEndCode:
+            e.kind = OsError::Kind::ReadBeyondEnd;
+            break;
+        case kInvalidNumericInputCode:
+            e.kind = OsError::Kind::InvalidNumericInput;
             break;
         default:
             e.kind = OsError::Kind::Other;

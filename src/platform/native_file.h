@@ -20,6 +20,10 @@ struct OsError {
         TooManyOpenFiles,
         AccessDenied,
         DiskFull,
+        // Windows numbers these two 100 and 106, as the table of input/output
+        // errors does; no other system's code means them.
+        ReadBeyondEnd,
+        InvalidNumericInput,
         Other
     };
     Kind kind = Kind::None;

@@ -27,8 +27,9 @@ TEST(InOutErrorMessage, FollowsTheTableOfCodes) {
         {Kind::AccessDenied, 13, "File access denied"},
         {Kind::DiskFull, 28, "Disk full"},
         {Kind::Other, 32, "I/O error 32"},
-        {Kind::Other, 100, "Read beyond end of file"},
-        {Kind::Other, 106, "Invalid numeric input"},
+        {Kind::ReadBeyondEnd, 100, "Read beyond end of file"},
+        {Kind::InvalidNumericInput, 106, "Invalid numeric input"},
+        {Kind::Other, 100, "I/O error 100"},  // ENETDOWN on Linux
         {Kind::Other, 5000, "I/O error 5000"},
     };
     for (const auto& c : cases) {

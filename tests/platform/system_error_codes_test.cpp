@@ -18,16 +18,17 @@ struct CodeCase {
 TEST(SystemErrorCodes, GiveTheMessagesOfTheTableOfInputOutputErrors) {
 #ifdef _WIN32
     const CodeCase cases[] = {
-        {2, "File not found"},     {3, "Invalid filename"}, {4, "Too many open files"},
-        {5, "File access denied"}, {32, "I/O error 32"},    {33, "I/O error 33"},
-        {123, "I/O error 123"},    {21, "I/O error 21"},
+        {2, "File not found"},          {3, "Invalid filename"}, {4, "Too many open files"},
+        {5, "File access denied"},      {32, "I/O error 32"},    {33, "I/O error 33"},
+        {123, "I/O error 123"},         {21, "I/O error 21"},    {100, "Read beyond end of file"},
+        {106, "Invalid numeric input"},
     };
 #else
     const CodeCase cases[] = {
         {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},
         {EMFILE, "Too many open files"}, {EACCES, "File access denied"},
         {EISDIR, "File access denied"},  {EIO, "I/O error 5"},
-        {EBUSY, "I/O error 16"},
+        {EBUSY, "I/O error 16"},         {ENETDOWN, "I/O error 100"},
     };
 #endif
     for (const auto& c : cases) {
