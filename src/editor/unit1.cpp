@@ -58,11 +58,11 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
 
 }  // namespace
 
-TForm1::TForm1(std::string gameFolder, QWidget* parent)
+TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language, QWidget* parent)
     : QWidget(parent),
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
-      form_(*this, std::move(gameFolder), ApplicationTitle().toStdString()) {
+      form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language) {
     CreateControls();
     form_.FormCreate();
 }

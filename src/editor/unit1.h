@@ -6,6 +6,7 @@
 #include "editor/list_box.h"
 #include "editor/message_dialog.h"
 #include "editor/open_dialog.h"
+#include "editor/window_language.h"
 #include "form/editor_form.h"
 #include "form/view.h"
 
@@ -24,7 +25,10 @@ class TForm1 : public QWidget, public form::View {
   public:
     // `gameFolder` is the folder of the editor's executable, which sits in
     // the game's installation folder.
-    explicit TForm1(std::string gameFolder, QWidget* parent = nullptr);
+    // The window speaks `language`; the system's own by default.
+    explicit TForm1(std::string gameFolder,
+                    platform::WindowLanguage language = SystemWindowLanguage(),
+                    QWidget* parent = nullptr);
 
     form::EditorForm& Form() { return form_; }
     const form::EditorForm& Form() const { return form_; }
