@@ -98,6 +98,18 @@ Error ListIndexOutOfBounds(std::int64_t index) {
 
 Error FalseAnchor(int slot) { return Error(FormatMessage(msg::kFalseAnchor, slot)); }
 
+Error NoBackups(std::string_view savePath) {
+    return Error(FormatMessage(msg::kNoBackups, savePath));
+}
+
+Error NotABackupOf(std::string_view path, std::string_view savePath) {
+    return Error(FormatMessage(msg::kNotABackupOf, path, savePath));
+}
+
+Error CannotKeepBackup(std::string_view fullPath, std::string_view reason) {
+    return Error(FormatMessage(msg::kCannotKeepBackup, fullPath, reason));
+}
+
 void ThrowStreamReadError() { throw Error(std::string(msg::kStreamRead)); }
 
 void ThrowStreamWriteError() { throw Error(std::string(msg::kStreamWrite)); }

@@ -34,6 +34,10 @@ inline constexpr std::string_view kNumberCannotBeStored =
     "Slot %d: %s number %d cannot be stored (0 to %d)";
 inline constexpr std::string_view kNumberNotInList = "%s number %s is not in the %s list (%s)";
 inline constexpr std::string_view kNoSuchIdentifier = "No %s has the identifier '%s'";
+inline constexpr std::string_view kCannotKeepBackup =
+    "Cannot make a backup of \"%s\", so nothing was written. %s";
+inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
+inline constexpr std::string_view kNotABackupOf = "\"%s\" is not a backup of the save \"%s\"";
 inline constexpr std::string_view kFalseAnchor =
     "Slot %d cannot be saved with this item and modifier: their bytes would mislead the next "
     "load about where the slots lie. Nothing was written; choose another item or modifier for "
@@ -75,6 +79,9 @@ Error NumberNotInList(std::string_view what, std::string_view numberText, std::s
 Error NoSuchIdentifier(std::string_view what, std::string_view identifier);
 Error ListIndexOutOfBounds(std::int64_t index);
 Error FalseAnchor(int slot);
+Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);
+Error NoBackups(std::string_view savePath);
+Error NotABackupOf(std::string_view path, std::string_view savePath);
 
 // Builds and throws the matching Error.
 [[noreturn]] void ThrowStreamReadError();

@@ -1,9 +1,11 @@
 #include "session/save_session.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
+#include "platform/backups.h"
 #include "platform/error.h"
 #include "platform/file_replace.h"
 #include "platform/int_text.h"
@@ -106,9 +108,7 @@ bool SaveSession::HasUnsavedEdits() const {
 
 bool SaveSession::ChangedOnDisk() const { return platform::ChangedSince(savePath_, stamp_); }
 
-void SaveSession::Store() {
-    platform::RefuseIfChangedSince(savePath_, stamp_);
-    const savefile::SlotBlock block = tables_.Encoded();
+void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
     if (const auto at = EarlierAnchor(image_.Bytes(), anchorOffset_, block)) {
         // Name the first changed slot whose bytes the false anchor touches.
         const std::int64_t start = anchorOffset_ - savefile::kBlockBeforeAnchor;
@@ -123,6 +123,15 @@ void SaveSession::Store() {
         }
         throw platform::FalseAnchor(slot);
     }
+}
+
+void SaveSession::Store(Backup backup) {
+    platform::RefuseIfChangedSince(savePath_, stamp_);
+    const savefile::SlotBlock block = tables_.Encoded();
+    RefuseFalseAnchor(block);
+    if (backup == Backup::Keep && platform::IsRegularFile(savePath_)) {
+        platform::KeepBackup(savePath_, std::chrono::system_clock::now());
+    }
     tables_.WriteBlock(image_, anchorOffset_, block);
     platform::ReplaceFileContents(savePath_, image_.Bytes());
     // What is on disk now is our own copy; a further save may replace it.
@@ -130,6 +139,29 @@ void SaveSession::Store() {
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         onDisk_[slot - 1] = NumbersOf(tables_, slot);
     }
+}
+
+std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {
+    const std::string full = platform::FullPath(savePath);
+    const std::vector<std::string> backups = platform::BackupsOf(full);
+    std::string chosen;
+    if (backup) {
+        const std::string named = platform::FullPath(*backup);
+        if (std::find(backups.begin(), backups.end(), named) == backups.end()) {
+            throw platform::NotABackupOf(named, full);
+        }
+        chosen = named;
+    } else {
+        if (backups.empty()) throw platform::NoBackups(full);
+        chosen = backups.front();
+    }
+    platform::MemoryStream bytes;
+    bytes.LoadFromFile(chosen);
+    if (platform::IsRegularFile(full)) {
+        platform::KeepBackup(full, std::chrono::system_clock::now());
+    }
+    platform::ReplaceFileContents(full, bytes.Bytes());
+    return chosen;
 }
 
 }  // namespace session

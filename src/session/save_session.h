@@ -19,6 +19,10 @@ namespace session {
 // no window to look at, names the reason at once.
 enum class MissingSave { NoBlock, NameTheReason };
 
+// Whether a store keeps the save as it was beside it first (see
+// platform::KeepBackup). A backup that cannot be made refuses the store.
+enum class Backup { Keep, None };
+
 // One slot as the editor shows it: its numbers, and the entries they name in
 // the item and modifier lists, or nothing when a number lies beyond its list.
 struct SlotView {
@@ -63,7 +67,7 @@ class SaveSession {
     // nothing written, when another program wrote the save since it was
     // loaded, or when the slots' new bytes would move where the next load
     // finds the block. A stored session may be stored again.
-    void Store();
+    void Store(Backup backup = Backup::Keep);
 
     // True when another program wrote the save since we read or wrote it.
     bool ChangedOnDisk() const;
@@ -74,6 +78,7 @@ class SaveSession {
 
   private:
     SaveSession() = default;
+    void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
 
     std::string savePath_;
     platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
@@ -83,5 +88,11 @@ class SaveSession {
     std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
     catalog::Catalog catalog_;
 };
+
+// Puts a backup of the save (the newest one when none is named) in the
+// save's place, through the same safe replacement, keeping a backup of what
+// it replaces. Returns the backup that was put back. Fails when the save has
+// no backups, or the named file is not one of them.
+std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup);
 
 }  // namespace session

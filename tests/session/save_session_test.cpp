@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/backups.h"
 #include "platform/native_file.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
@@ -172,6 +173,44 @@ TEST(SaveSession, APathIsResolvedByItsTextBeforeTheGameIsLookedFor) {
         EXPECT_EQ(s.Catalog().moduleName, "Demo") << form;
         EXPECT_EQ(*s.Slot(1).itemEntry, "itm_axe 斧") << form;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveSession, EachStoreKeepsTheSaveAsItWasUnlessAskedNotTo) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    SaveSession s = Open(paths);
+    s.Assign(1, 3, std::nullopt);
+    s.Store(session::Backup::None);
+    EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
+    const std::vector<std::uint8_t> first = testsupport::ReadBytes(paths.savePath);
+
+    s.Assign(1, 4, std::nullopt);
+    s.Store();
+    const std::vector<std::string> backups = platform::BackupsOf(paths.savePath);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(testsupport::ReadBytes(backups[0]), first);
+
+    // Restoring puts the newest backup back and keeps what it replaced.
+    EXPECT_EQ(session::RestoreBackup(paths.savePath, std::nullopt), backups[0]);
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), first);
+    EXPECT_EQ(platform::BackupsOf(paths.savePath).size(), 2u);
+    EXPECT_EQ(Open(paths).Slot(1).item, 3);
+}
+
+TEST(SaveSession, RestoreTakesOnlyABackupOfThatSave) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, std::nullopt); }),
+              "The save \"" + platform::FullPath(paths.savePath) + "\" has no backups beside it");
+    const std::string other = dir.Write("user/Saves/Demo/other.sav", "x");
+    EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, other); }),
+              "\"" + platform::FullPath(other) + "\" is not a backup of the save \"" +
+                  platform::FullPath(paths.savePath) + "\"");
+    EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
 }
 
 }  // namespace

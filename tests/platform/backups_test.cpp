@@ -1,0 +1,122 @@
+#include "platform/backups.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/native_file.h"
+#include "support/error_message.h"
+#include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::BackupMethod;
+using testsupport::TempDir;
+
+// 2026-03-04 05:06:07 local time, and `seconds` later.
+std::chrono::system_clock::time_point At(int seconds = 0) {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 4;
+    local.tm_hour = 5;
+    local.tm_min = 6;
+    local.tm_sec = 7 + seconds;
+    local.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+std::string NameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
+// As a save replaces the file: a new one put in its place.
+void Replace(const TempDir& dir, const std::string& save, std::string_view bytes) {
+    fs::rename(dir.Write("new", bytes), save);
+}
+
+TEST(KeepBackup, NamesBackupsByTheSecondAndNumbersThoseOfTheSameSecond) {
+    for (const BackupMethod method : {BackupMethod::LinkWhereAllowed, BackupMethod::Copy}) {
+        TempDir dir;
+        const std::string save = dir.Write("s.sav", "first");
+        EXPECT_EQ(NameOf(platform::KeepBackup(save, At(), method)), "s.sav.20260304-050607.bak");
+        Replace(dir, save, "second");
+        EXPECT_EQ(NameOf(platform::KeepBackup(save, At(), method)), "s.sav.20260304-050607-2.bak");
+        Replace(dir, save, "third");
+        EXPECT_EQ(NameOf(platform::KeepBackup(save, At(1), method)), "s.sav.20260304-050608.bak");
+
+        const std::vector<std::string> backups = platform::BackupsOf(save);
+        ASSERT_EQ(backups.size(), 3u);
+        // Newest first, and each holds the bytes the save had when it was made.
+        const std::string expected[] = {"third", "second", "first"};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto bytes = testsupport::ReadBytes(backups[i]);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected[i]) << backups[i];
+        }
+    }
+}
+
+// The save is replaced by a new file, never written in place, so a link to
+// the old one keeps the old bytes without a copy.
+TEST(KeepBackup, LinksWhereTheSystemAllowsAndCopiesOtherwise) {
+    TempDir dir;
+    const std::string save = dir.Write("s.sav", "old");
+    const std::string linked = platform::KeepBackup(save, At(), BackupMethod::LinkWhereAllowed);
+    const std::string copied = platform::KeepBackup(save, At(), BackupMethod::Copy);
+    EXPECT_EQ(fs::hard_link_count(save), 2u);
+    EXPECT_TRUE(fs::equivalent(save, linked));
+    EXPECT_FALSE(fs::equivalent(save, copied));
+    EXPECT_EQ(testsupport::ReadBytes(copied), testsupport::ReadBytes(save));
+}
+
+TEST(KeepBackup, KeepsTheNewestTenOfThatSaveAndTouchesNoOtherFile) {
+    TempDir dir;
+    const std::string save = dir.Write("s.sav", "x");
+    const std::vector<std::string> others = {"s.sav.bak",
+                                             "s.sav.2020-01-01.bak",
+                                             "s.sav.20200101-000000.bak.txt",
+                                             "t.sav.20200101-000000.bak",
+                                             "s.sav.20200101-000000-1.bak",
+                                             "xs.sav.20200101-000000.bak"};
+    for (const std::string& name : others) dir.Write(name, "user's own");
+    // One of this save's backups from long ago: the oldest goes first.
+    dir.Write("s.sav.20200101-000000.bak", "oldest");
+    for (int i = 0; i < 10; ++i) platform::KeepBackup(save, At(i));
+
+    const std::vector<std::string> backups = platform::BackupsOf(save);
+    ASSERT_EQ(backups.size(), 10u);
+    EXPECT_EQ(NameOf(backups.front()), "s.sav.20260304-050616.bak");
+    EXPECT_EQ(NameOf(backups.back()), "s.sav.20260304-050607.bak");
+    EXPECT_FALSE(fs::exists(dir / "s.sav.20200101-000000.bak"));
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+
+    platform::KeepBackup(save, At(10));  // the eleventh takes the oldest's place
+    EXPECT_EQ(platform::BackupsOf(save).size(), 10u);
+    EXPECT_FALSE(fs::exists(dir / "s.sav.20260304-050607.bak"));
+}
+
+TEST(KeepBackup, FailsNamingTheSaveWhenNoneCanBeMade) {
+    TempDir dir;
+    const std::string missing = dir / "none.sav";
+    EXPECT_EQ(testsupport::MessageOf([&] { platform::KeepBackup(missing, At()); })
+                  .rfind("Cannot make a backup of \"" + platform::FullPath(missing) +
+                             "\", so nothing was written. ",
+                         0),
+              0u);
+#ifndef _WIN32
+    if (::geteuid() == 0) GTEST_SKIP() << "the super-user may write into a read-only folder";
+    const std::string save = dir.Write("ro/s.sav", "x");
+    ::chmod((dir / "ro").c_str(), 0555);
+    EXPECT_NE(testsupport::MessageOf([&] { platform::KeepBackup(save, At()); }), "no error");
+    ::chmod((dir / "ro").c_str(), 0755);
+    EXPECT_EQ(testsupport::NamesIn(dir / "ro"), std::vector<std::string>{"s.sav"});
+#endif
+}
+
+}  // namespace
