@@ -63,10 +63,6 @@ TEST_F(SlotView, MouseKeysAndTypedPrefixShowTheChosenSlot) {
     EXPECT_EQ(slotList->ItemIndex(), 41);
     EXPECT_EQ(FieldsOf(Form()).slot, "42");
 
-    // Choosing a slot moves neither list and changes no table.
-    EXPECT_EQ(Form().ListBox1->ItemIndex(), 0);
-    EXPECT_EQ(Form().ListBox3->ItemIndex(), 0);
-    EXPECT_EQ(Form().State().tables.ItemNumbers()[1], "1");
     EXPECT_TRUE(driver_->errors.empty());
 }
 
@@ -114,34 +110,6 @@ TEST_F(SlotView, UserCannotClearTheSlotSelection) {
     driver_->ClickRow(slotList, 4, Qt::ControlModifier);
     EXPECT_EQ(slotList->ItemIndex(), 4);
     EXPECT_TRUE(driver_->errors.empty());
-}
-
-TEST_F(SlotView, NumberBeyondItsListShowsTheErrorAndNoOtherSlotsNames) {
-    struct Case {
-        std::array<std::uint8_t, 8> record;
-        std::string error;
-        Fields shown;
-    } cases[] = {
-        {{40, 0, 0, 0, 0, 0, 0, 0}, "List index out of bounds (40)", {"1", "", ""}},
-        {{1, 0, 0, 0, 0, 0, 0, 9}, "List index out of bounds (9)", {"1", "itm_axe 斧", ""}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
-        testsupport::FixtureContents contents;
-        contents.records = {c.record, {2, 0, 0, 0, 0, 0, 0, 2}};
-        Load(contents);
-        driver_->ClickRow(Form().ListBox2, 1);
-        ASSERT_EQ(FieldsOf(Form()), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
-
-        driver_->ClickRow(Form().ListBox2, 0);
-
-        ASSERT_EQ(driver_->errors.size(), 1u);
-        EXPECT_EQ(driver_->errors[0].text.toStdString(), c.error);
-        EXPECT_EQ(driver_->errors[0].caption, editor::ApplicationTitle());
-        EXPECT_EQ(FieldsOf(Form()), c.shown);
-        EXPECT_EQ(Form().State().tables.ItemNumbers()[1], std::to_string(c.record[0]));
-        EXPECT_EQ(Form().State().tables.ModifierNumbers()[1], std::to_string(c.record[7]));
-    }
 }
 
 }  // namespace

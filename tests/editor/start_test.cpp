@@ -36,7 +36,6 @@ TEST(EditorStart, WaitsWithOnlyTheLoadButton) {
     EXPECT_EQ(form.Button1->text(), "载入存档");
     EXPECT_EQ(form.Button2->text(), "修改");
     EXPECT_EQ(form.Button3->text(), "保存存档");
-    EXPECT_EQ(form.OpenDialog1.NameFilter(), "存档 (*.sav)");
     EXPECT_TRUE(form.OpenDialog1.FileName.empty());
     for (editor::TListBox* list : {form.ListBox1, form.ListBox2, form.ListBox3}) {
         EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

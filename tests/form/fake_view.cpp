@@ -1,0 +1,100 @@
+#include "fake_view.h"
+
+#include <gtest/gtest.h>
+
+namespace formtest {
+namespace {
+
+using form::Control;
+
+bool IsList(Control c) {
+    return c == Control::ListBox1 || c == Control::ListBox2 || c == Control::ListBox3;
+}
+
+bool IsEdit(Control c) { return c == Control::Edit1 || c == Control::Edit2 || c == Control::Edit3; }
+
+}  // namespace
+
+FakeView::FakeView() {
+    enabled_.fill(true);
+    visible_.fill(true);
+    selection_.fill(-1);
+    scrolledTo_.fill(-1);
+}
+
+void FakeView::SetEnabled(Control control, bool enabled) { enabled_[Index(control)] = enabled; }
+
+void FakeView::SetVisible(Control control, bool visible) { visible_[Index(control)] = visible; }
+
+void FakeView::SetText(Control edit, const std::string& text) {
+    if (!IsEdit(edit)) ADD_FAILURE() << "text set on control " << Index(edit);
+    texts_[Index(edit)] = text;
+}
+
+void FakeView::SetEntries(Control list, const std::vector<std::string>& entries) {
+    if (!IsList(list)) ADD_FAILURE() << "entries set on control " << Index(list);
+    entries_[Index(list)] = entries;
+    selection_[Index(list)] = -1;
+    scrolledTo_[Index(list)] = -1;
+}
+
+int FakeView::ItemIndex(Control list) const { return selection_[Index(list)]; }
+
+void FakeView::SetItemIndex(Control list, int row) {
+    const std::size_t count = entries_[Index(list)].size();
+    if (count == 0) return;
+    // No list box can select a row it does not have; the form must not ask.
+    if (row >= static_cast<int>(count) || row < -1) {
+        ADD_FAILURE() << "row " << row << " selected in a list of " << count;
+        return;
+    }
+    selection_[Index(list)] = row;
+    if (row >= 0) scrolledTo_[Index(list)] = row;
+}
+
+std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
+                                                const std::string& filterPattern) {
+    dialogFilters.push_back(filterDescription + "|" + filterPattern);
+    std::optional<std::string> answer;
+    if (!answers_.empty()) {
+        answer = std::move(answers_.front());
+        answers_.pop_front();
+    }
+    return answer;
+}
+
+void FakeView::ShowMessage(const std::string& caption, const std::string& text) {
+    messages.push_back({caption, text});
+}
+
+void FakeView::ShowError(const std::string& caption, const std::string& text) {
+    errors.push_back({caption, text});
+}
+
+void FakeView::PaintNow() {
+    ++paints;
+    if (onPaint) onPaint();
+}
+
+std::vector<std::string> FakeView::Fields() const {
+    return {Text(Control::Edit1), Text(Control::Edit2), Text(Control::Edit3)};
+}
+
+std::string FakeView::EnabledButtons() const {
+    std::string enabled;
+    if (Enabled(Control::Button1)) enabled += '1';
+    if (Enabled(Control::Button2)) enabled += '2';
+    if (Enabled(Control::Button3)) enabled += '3';
+    return enabled;
+}
+
+std::string FakeView::ShownLists() const {
+    std::string shown;
+    if (Visible(Control::ListBox1)) shown += '1';
+    if (Visible(Control::ListBox2)) shown += '2';
+    if (Visible(Control::ListBox3)) shown += '3';
+    if (Visible(Control::Label4)) shown += 'L';
+    return shown;
+}
+
+}  // namespace formtest

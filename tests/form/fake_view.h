@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "form/view.h"
+
+namespace formtest {
+
+struct ShownBox {
+    std::string caption;
+    std::string text;
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+};
+
+// A view without a toolkit: it keeps what the form sets, answers the file
+// dialog from a queue, and records every box it is asked to show. Every
+// control starts shown and enabled, so that what the form's start leaves
+// hidden or disabled is the form's own doing.
+class FakeView : public form::View {
+  public:
+    FakeView();
+
+    void SetEnabled(form::Control control, bool enabled) override;
+    void SetVisible(form::Control control, bool visible) override;
+    void SetText(form::Control edit, const std::string& text) override;
+    void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
+    int ItemIndex(form::Control list) const override;
+    void SetItemIndex(form::Control list, int row) override;
+    std::optional<std::string> ChooseFile(const std::string& filterDescription,
+                                          const std::string& filterPattern) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    void PaintNow() override;
+
+    bool Enabled(form::Control control) const { return enabled_[Index(control)]; }
+    bool Visible(form::Control control) const { return visible_[Index(control)]; }
+    const std::string& Text(form::Control edit) const { return texts_[Index(edit)]; }
+    const std::vector<std::string>& Entries(form::Control list) const {
+        return entries_[Index(list)];
+    }
+    // The row last scrolled into view, -1 for none since the entries were set.
+    int ScrolledTo(form::Control list) const { return scrolledTo_[Index(list)]; }
+
+    // The user's own choice of a row, which the form hears of only through
+    // the handler that the toolkit would call for it.
+    void UserSelects(form::Control list, int row) { selection_[Index(list)] = row; }
+
+    // The next dialog's answer; a dialog with none queued is cancelled.
+    void Answer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+
+    // The three fields, slot first.
+    std::vector<std::string> Fields() const;
+    // Which buttons are enabled, as "123" for all three and "" for none.
+    std::string EnabledButtons() const;
+    // Which of the lists and the "loading.." label are shown, as "123L" for all.
+    std::string ShownLists() const;
+
+    std::vector<ShownBox> errors;
+    std::vector<ShownBox> messages;
+    std::vector<std::string> dialogFilters;  // "<description>|<pattern>" per dialog
+    int paints = 0;
+    // Runs in the middle of a load, where the form paints "loading..".
+    std::function<void()> onPaint;
+
+  private:
+    static std::size_t Index(form::Control control) { return static_cast<std::size_t>(control); }
+
+    std::array<bool, 13> enabled_{};
+    std::array<bool, 13> visible_{};
+    std::array<std::string, 13> texts_;
+    std::array<std::vector<std::string>, 13> entries_;
+    std::array<int, 13> selection_{};
+    std::array<int, 13> scrolledTo_{};
+    std::deque<std::optional<std::string>> answers_;
+};
+
+}  // namespace formtest

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "form_harness.h"
+#include "platform/native_file.h"
+
+namespace {
+
+using form::Control;
+using form::FormState;
+using formtest::FormHarness;
+
+std::vector<std::string> SlotNumbers() {
+    std::vector<std::string> numbers;
+    for (int i = 1; i <= 96; ++i) numbers.push_back(std::to_string(i));
+    return numbers;
+}
+
+void ExpectLoaded(const FormHarness& h) {
+    EXPECT_EQ(h.form.State(), FormState::Loaded);
+    EXPECT_EQ(h.view.EnabledButtons(), "23");
+    EXPECT_EQ(h.view.ShownLists(), "123");
+    EXPECT_EQ(h.view.Entries(Control::ListBox2), SlotNumbers());
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 0);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox3), 0);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox2), -1);
+}
+
+TEST(FormLoad, ShowsTheListsWithNamesAndSelectsTheirFirstEntries) {
+    FormHarness h;
+    struct AtPaint {
+        bool loadingShown;
+        std::string enabled;
+        FormState state;
+    };
+    std::vector<AtPaint> paints;
+    h.view.onPaint = [&] {
+        paints.push_back(
+            {h.view.Visible(Control::Label4), h.view.EnabledButtons(), h.form.State()});
+    };
+
+    h.PressLoad(h.game.savePath);
+
+    EXPECT_TRUE(h.view.errors.empty());
+    EXPECT_EQ(h.view.dialogFilters, std::vector<std::string>{"存档|*.sav"});
+    ExpectLoaded(h);
+    EXPECT_EQ(h.view.Entries(Control::ListBox1),
+              (std::vector<std::string>{"itm_no_item 无", "itm_axe 斧", "itm_bow 弓",
+                                        "itm_sword 剑", "itm_shield 盾"}));
+    EXPECT_EQ(h.view.Entries(Control::ListBox3),
+              (std::vector<std::string>{"imod_plain 普通", "imod_sharp 锋利", "imod_rusty 生锈"}));
+    EXPECT_EQ(h.view.Fields(), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(h.form.Session()->SavePath(), platform::FullPath(h.game.savePath));
+    EXPECT_EQ(h.Numbers(1), std::make_pair(1, 1));
+    EXPECT_EQ(h.Numbers(2), std::make_pair(2, 2));
+    // "loading.." is painted once, while the load still runs.
+    ASSERT_EQ(paints.size(), 1u);
+    EXPECT_TRUE(paints[0].loadingShown);
+    EXPECT_EQ(paints[0].enabled, "");
+    EXPECT_EQ(paints[0].state, FormState::Loading);
+
+    // A completed load cannot be run again.
+    h.PressLoad(h.game.savePath);
+    EXPECT_EQ(h.view.dialogFilters.size(), 1u);
+}
+
+TEST(FormLoad, TheDialogSpeaksTheWindowsLanguage) {
+    FormHarness h({}, platform::WindowLanguage::English);
+    h.PressLoad(std::nullopt);
+    EXPECT_EQ(h.view.dialogFilters,
+              std::vector<std::string>{std::string(h.form.Texts().saveFilesFilter) + "|*.sav"});
+    EXPECT_NE(h.view.dialogFilters[0], "存档|*.sav");
+}
+
+// Pressed again where the load paints "loading..", as an impatient user
+// would: the press must not start a second load inside the first.
+TEST(FormLoad, LoadButtonTakesNoPressWhileALoadRuns) {
+    FormHarness h;
+    h.view.onPaint = [&] { h.PressLoad(h.game.savePath); };
+
+    h.PressLoad(h.game.savePath);
+
+    EXPECT_EQ(h.view.dialogFilters.size(), 1u);
+    EXPECT_TRUE(h.view.errors.empty());
+    ExpectLoaded(h);
+}
+
+TEST(FormLoad, CancelOrFailureEndsTheLoadAndALaterOneGoesThrough) {
+    struct Case {
+        const char* what;
+        void (*spoil)(const testsupport::FixturePaths&, std::optional<std::string>& answer);
+        std::string error;  // the shown text starts with this; empty: none shown
+        FormState state;
+        const char* shown;  // the lists and "loading.."
+    } cases[] = {
+        {"cancelled dialog",
+         [](const testsupport::FixturePaths&, std::optional<std::string>& answer) {
+             answer.reset();
+         },
+         "", FormState::Waiting, ""},
+        {"missing save",
+         [](const testsupport::FixturePaths& g, std::optional<std::string>& answer) {
+             answer = g.savePath + ".typed-name";
+         },
+         "Stream read error.", FormState::BrokenOff, "L"},
+        {"save shorter than its anchor",
+         [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
+             std::filesystem::resize_file(g.savePath, 10);
+         },
+         "Stream read error.", FormState::Waiting, ""},
+        {"no item definitions",
+         [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
+             std::filesystem::remove(g.gameFolder + "Modules/Demo/item_kinds1.txt");
+         },
+         "Cannot open file \"", FormState::BrokenOff, "L"},
+        {"no language setting",
+         [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
+             std::filesystem::remove(g.userFolder + "Tessilune/language.txt");
+         },
+         "File not found.", FormState::BrokenOff, "L"},
+        {"no user's game folder",
+         [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
+             std::filesystem::remove_all(g.userFolder + "Tessilune");
+         },
+         "Invalid filename.", FormState::BrokenOff, "L"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormHarness h;
+        std::optional<std::string> answer = h.game.savePath;
+        c.spoil(h.game, answer);
+
+        h.PressLoad(answer);
+
+        const std::size_t shownErrors = c.error.empty() ? 0 : 1;
+        ASSERT_EQ(h.view.errors.size(), shownErrors);
+        if (shownErrors) {
+            EXPECT_EQ(h.view.errors[0].text.rfind(c.error, 0), 0u) << h.view.errors[0].text;
+            EXPECT_EQ(h.view.errors[0].caption, formtest::kTitle);
+        }
+        EXPECT_EQ(h.form.State(), c.state);
+        EXPECT_EQ(h.view.ShownLists(), c.shown);
+        EXPECT_EQ(h.view.EnabledButtons(), "1");
+        EXPECT_EQ(h.form.Session(), nullptr);
+
+        // A cancel now loads nothing, not even the file that failed.
+        h.PressLoad(std::nullopt);
+        EXPECT_EQ(h.view.errors.size(), shownErrors);
+        EXPECT_EQ(h.form.State(), c.state);
+
+        // With the game put back as it was, the load goes through.
+        testsupport::WriteFixtureGame(h.dir);
+        h.PressLoad(h.game.savePath);
+        EXPECT_EQ(h.view.errors.size(), shownErrors);
+        ExpectLoaded(h);
+        EXPECT_EQ(h.view.Entries(Control::ListBox1).size(), 5u);
+        EXPECT_EQ(h.view.dialogFilters.size(), 3u);
+    }
+}
+
+TEST(FormLoad, ModuleWithoutNameTablesStillLoadsWithBareIdentifiers) {
+    struct Case {
+        bool itemTable;
+        bool modifierTable;
+        const char* firstItem;
+        const char* firstModifier;
+    } cases[] = {
+        {false, true, "itm_no_item ", "imod_plain 普通"},
+        {true, false, "itm_no_item 无", "imod_plain "},
+        {false, false, "itm_no_item ", "imod_plain "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("item table ") + (c.itemTable ? "yes" : "no") +
+                     ", modifier table " + (c.modifierTable ? "yes" : "no"));
+        testsupport::FixtureContents contents;
+        contents.languageCode = "en";  // and no "cns" fallback either
+        contents.writeItemTable = c.itemTable;
+        contents.writeModifierTable = c.modifierTable;
+        FormHarness h(contents);
+
+        h.PressLoad(h.game.savePath);
+
+        EXPECT_TRUE(h.view.errors.empty());
+        ExpectLoaded(h);
+        EXPECT_EQ(h.view.Entries(Control::ListBox1)[0], c.firstItem);
+        EXPECT_EQ(h.view.Entries(Control::ListBox3)[0], c.firstModifier);
+    }
+}
+
+}  // namespace
