@@ -160,9 +160,7 @@ void TForm1::CreateControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ListBox2, &TListBox::Click, this, &TForm1::ListBox2Click);
-    connect(Edit4, &QLineEdit::textEdited, this, &TForm1::ItemFilterEdited);
-    connect(Edit5, &QLineEdit::textEdited, this, &TForm1::ModifierFilterEdited);
-    // The clear button changes the text without an edit.
+    // Typing, the clear button and the form's own clearing all change the text.
     connect(Edit4, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
     connect(Edit5, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
     connect(ListBox1, &TListBox::Enter, this, &TForm1::ListEntered);

@@ -7,7 +7,13 @@
 
 namespace editortest {
 
-FormDriver::FormDriver(const std::string& gameFolder) : form_(gameFolder) {
+FormDriver::FormDriver(const std::string& gameFolder, platform::WindowLanguage language)
+    : form_(gameFolder, language) {
+    form_.CloseQuestion = [this](QWidget*, const QString&, const QString& text, const QString& save,
+                                 const QString& dontSave, const QString& cancel) {
+        closeQuestions.push_back(text + "|" + save + "|" + dontSave + "|" + cancel);
+        return closeAnswer;
+    };
     form_.ErrorBox = [this](QWidget*, const QString& caption, const QString& text) {
         errors.push_back({caption, text});
     };

@@ -19,7 +19,10 @@ struct ShownBox {
 // answered and recorded by the test instead of a user.
 class FormDriver {
   public:
-    explicit FormDriver(const std::string& gameFolder);
+    // The window speaks Chinese unless told otherwise, whatever the machine's
+    // own language.
+    explicit FormDriver(const std::string& gameFolder,
+                        platform::WindowLanguage language = platform::WindowLanguage::Chinese);
 
     editor::TForm1& Form() { return form_; }
 
@@ -34,6 +37,8 @@ class FormDriver {
 
     std::vector<ShownBox> errors;
     std::vector<ShownBox> messages;
+    std::vector<QString> closeQuestions;  // "<text>|<save>|<don't save>|<cancel>"
+    form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
     int dialogsShown = 0;
     QString dialogFilter;
 

@@ -11,7 +11,9 @@ bool IsList(Control c) {
     return c == Control::ListBox1 || c == Control::ListBox2 || c == Control::ListBox3;
 }
 
-bool IsEdit(Control c) { return c == Control::Edit1 || c == Control::Edit2 || c == Control::Edit3; }
+bool HoldsText(Control c) {
+    return !IsList(c) && c != Control::Button1 && c != Control::Button2 && c != Control::Button3;
+}
 
 }  // namespace
 
@@ -26,9 +28,22 @@ void FakeView::SetEnabled(Control control, bool enabled) { enabled_[Index(contro
 
 void FakeView::SetVisible(Control control, bool visible) { visible_[Index(control)] = visible; }
 
-void FakeView::SetText(Control edit, const std::string& text) {
-    if (!IsEdit(edit)) ADD_FAILURE() << "text set on control " << Index(edit);
-    texts_[Index(edit)] = text;
+void FakeView::SetText(Control control, const std::string& text) {
+    if (!HoldsText(control)) ADD_FAILURE() << "text set on control " << Index(control);
+    texts_[Index(control)] = text;
+}
+
+void FakeView::SetToolTips(Control list, const std::vector<std::string>& tips) {
+    if (!IsList(list)) ADD_FAILURE() << "tool tips set on control " << Index(list);
+    if (tips.size() != entries_[Index(list)].size()) ADD_FAILURE() << "a tip per row";
+    toolTips_[Index(list)] = tips;
+}
+
+form::CloseAnswer FakeView::AskBeforeClose(const std::string& caption, const std::string& text,
+                                           const std::string& save, const std::string& dontSave,
+                                           const std::string& cancel) {
+    closeQuestions.push_back(caption + "|" + text + "|" + save + "|" + dontSave + "|" + cancel);
+    return closeAnswer;
 }
 
 void FakeView::SetEntries(Control list, const std::vector<std::string>& entries) {

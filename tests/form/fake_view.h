@@ -27,19 +27,28 @@ class FakeView : public form::View {
 
     void SetEnabled(form::Control control, bool enabled) override;
     void SetVisible(form::Control control, bool visible) override;
-    void SetText(form::Control edit, const std::string& text) override;
+    void SetText(form::Control control, const std::string& text) override;
+    void SetFocus(form::Control control) override { focused_ = control; }
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
+    void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
                                           const std::string& filterPattern) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
+    form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
+                                     const std::string& save, const std::string& dontSave,
+                                     const std::string& cancel) override;
     void PaintNow() override;
 
     bool Enabled(form::Control control) const { return enabled_[Index(control)]; }
     bool Visible(form::Control control) const { return visible_[Index(control)]; }
-    const std::string& Text(form::Control edit) const { return texts_[Index(edit)]; }
+    const std::string& Text(form::Control control) const { return texts_[Index(control)]; }
+    std::optional<form::Control> Focused() const { return focused_; }
+    const std::vector<std::string>& ToolTips(form::Control list) const {
+        return toolTips_[Index(list)];
+    }
     const std::vector<std::string>& Entries(form::Control list) const {
         return entries_[Index(list)];
     }
@@ -63,6 +72,10 @@ class FakeView : public form::View {
     std::vector<ShownBox> errors;
     std::vector<ShownBox> messages;
     std::vector<std::string> dialogFilters;  // "<description>|<pattern>" per dialog
+    // Every question asked before closing, as "<caption>|<text>|<save>|<don't
+    // save>|<cancel>", and the answer each gets.
+    std::vector<std::string> closeQuestions;
+    form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
     int paints = 0;
     // Runs in the middle of a load, where the form paints "loading..".
     std::function<void()> onPaint;
@@ -70,12 +83,14 @@ class FakeView : public form::View {
   private:
     static std::size_t Index(form::Control control) { return static_cast<std::size_t>(control); }
 
-    std::array<bool, 13> enabled_{};
-    std::array<bool, 13> visible_{};
-    std::array<std::string, 13> texts_;
-    std::array<std::vector<std::string>, 13> entries_;
-    std::array<int, 13> selection_{};
-    std::array<int, 13> scrolledTo_{};
+    std::array<bool, form::kControlCount> enabled_{};
+    std::array<bool, form::kControlCount> visible_{};
+    std::array<std::string, form::kControlCount> texts_;
+    std::array<std::vector<std::string>, form::kControlCount> entries_;
+    std::array<int, form::kControlCount> selection_{};
+    std::array<int, form::kControlCount> scrolledTo_{};
+    std::array<std::vector<std::string>, form::kControlCount> toolTips_;
+    std::optional<form::Control> focused_;
     std::deque<std::optional<std::string>> answers_;
 };
 

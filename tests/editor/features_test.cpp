@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrl>
+
+#include "form_driver.h"
+#include "support/fixture_game.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using editortest::Entries;
+using editortest::FormDriver;
+using platform::WindowLanguage;
+
+TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
+    struct Case {
+        WindowLanguage language;
+        std::vector<std::string> labels;   // Label1..Label4
+        std::vector<std::string> buttons;  // Button1..Button3
+        std::string filter;
+        std::string saved;
+    } cases[] = {
+        {WindowLanguage::Chinese,
+         {"箱子号", "物品", "前缀", "loading.."},
+         {"载入存档", "修改", "保存存档"},
+         "存档 (*.sav)",
+         "ok保存成功,请关闭修改器进行游戏"},
+        {WindowLanguage::English,
+         {"Slot", "Item", "Modifier", "loading.."},
+         {"Load save", "Modify", "Save"},
+         "Saves (*.sav)",
+         "ok, saved. Close the editor to play the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        testsupport::TempDir dir;
+        const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir);
+        FormDriver driver(game.gameFolder, c.language);
+        editor::TForm1& form = driver.Form();
+        std::vector<std::string> labels, buttons;
+        for (QLabel* l : {form.Label1, form.Label2, form.Label3, form.Label4}) {
+            labels.push_back(l->text().toStdString());
+        }
+        for (QPushButton* b : {form.Button1, form.Button2, form.Button3}) {
+            buttons.push_back(b->text().toStdString());
+        }
+        EXPECT_EQ(labels, c.labels);
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(form.windowTitle(), "Form1");
+
+        driver.PressLoad(game.savePath);
+        EXPECT_EQ(driver.dialogFilter.toStdString(), c.filter);
+        driver.Click(form.Button3);
+        ASSERT_EQ(driver.messages.size(), 1u);
+        EXPECT_EQ(driver.messages[0].text.toStdString(), c.saved);
+    }
+}
+
+class EditorFeatures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game_ = testsupport::WriteFixtureGame(dir_);
+        driver_ = std::make_unique<FormDriver>(game_.gameFolder);
+        driver_->PressLoad(game_.savePath);
+        ASSERT_TRUE(driver_->errors.empty());
+    }
+    editor::TForm1& Form() { return driver_->Form(); }
+
+    testsupport::TempDir dir_;
+    testsupport::FixturePaths game_;
+    std::unique_ptr<FormDriver> driver_;
+};
+
+TEST_F(EditorFeatures, TypingInAFilterBoxNarrowsItsListAndItsKeysReachTheForm) {
+    EXPECT_TRUE(Form().Edit4->isVisible());
+    QTest::keyClicks(Form().Edit4, "SW");
+    EXPECT_EQ(Entries(Form().ListBox1), (std::vector<std::string>{"itm_sword 剑"}));
+    QTest::keyClick(Form().Edit4, Qt::Key_Down);
+    EXPECT_EQ(Form().focusWidget(), Form().ListBox1);
+    EXPECT_EQ(Form().ListBox1->ItemIndex(), 0);
+    QTest::keyClick(Form().Edit4, Qt::Key_Escape);
+    EXPECT_TRUE(Form().Edit4->text().isEmpty());
+    EXPECT_EQ(Form().ListBox1->count(), 5);
+
+    // Enter in the item list modifies the chosen slot.
+    driver_->ClickRow(Form().ListBox2, 2);
+    driver_->ClickRow(Form().ListBox1, 4);
+    QTest::keyClick(Form().ListBox1, Qt::Key_Return);
+    EXPECT_EQ(Form().Edit2->text(), "itm_shield 盾");
+}
+
+TEST_F(EditorFeatures, SlotRowsShowWhatTheyHoldAndTheSaveNameShowsUnsavedEdits) {
+    EXPECT_EQ(Form().ListBox2->item(0)->text(), "1");
+    EXPECT_EQ(Form().ListBox2->item(0)->toolTip(), "itm_axe 斧\nimod_sharp 锋利");
+    EXPECT_EQ(Form().Label5->text(), "slot1.sav");
+    driver_->ClickRow(Form().ListBox2, 0);
+    driver_->ClickRow(Form().ListBox1, 4);
+    driver_->Click(Form().Button2);
+    EXPECT_EQ(Form().Label5->text(), "slot1.sav (未保存)");
+}
+
+TEST_F(EditorFeatures, EveryListScrollsSidewaysOver500PixelsAndCutsNoEntry) {
+    for (editor::TListBox* list : {Form().ListBox1, Form().ListBox2, Form().ListBox3}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        QApplication::processEvents();
+        EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), 500);
+        EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+    }
+}
+
+TEST_F(EditorFeatures, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
+    driver_->ClickRow(Form().ListBox2, 0);
+    driver_->ClickRow(Form().ListBox1, 4);
+    driver_->Click(Form().Button2);
+
+    driver_->closeAnswer = form::CloseAnswer::Cancel;
+    EXPECT_FALSE(Form().close());
+    EXPECT_TRUE(Form().isVisible());
+    driver_->closeAnswer = form::CloseAnswer::DontSave;
+    EXPECT_TRUE(Form().close());
+    ASSERT_EQ(driver_->closeQuestions.size(), 2u);
+    EXPECT_EQ(driver_->closeQuestions[0], "存档有尚未保存的修改。关闭前保存吗?|保存|不保存|取消");
+}
+
+TEST(EditorDrop, ASaveDroppedOnTheWindowLoads) {
+    testsupport::TempDir dir;
+    const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir);
+    FormDriver driver(game.gameFolder);
+    EXPECT_TRUE(driver.Form().acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(game.savePath))});
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window: the application would first look for a drag
+    // that it started itself.
+    static_cast<QObject&>(driver.Form()).event(&drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(driver.dialogsShown, 0);
+    EXPECT_EQ(driver.Form().ListBox2->count(), 96);
+    EXPECT_TRUE(driver.errors.empty());
+}
+
+TEST(EditorLayout, TheWindowGrowsItsListsAndKeepsButtonsAtTheCorner) {
+    testsupport::TempDir dir;
+    FormDriver driver(dir.Path() + "/");
+    editor::TForm1& form = driver.Form();
+    EXPECT_EQ(form.size(), QSize(783, 564));
+    EXPECT_EQ(form.ListBox1->geometry(), QRect(64, 40, 313, 401));
+    form.resize(1283, 864);
+    EXPECT_EQ(form.ListBox1->height(), 701);
+    EXPECT_EQ(form.Button1->geometry().topLeft(), QPoint(648 + 500, 480 + 300));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "form_harness.h"
+
+namespace {
+
+using form::Control;
+using formtest::FormHarness;
+using Entries = std::vector<std::string>;
+
+TEST(FormFilter, ShowsTheEntriesThatContainEveryWordAndModifyWritesTheirRealPosition) {
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    EXPECT_TRUE(h.view.Visible(Control::Edit4));
+    EXPECT_TRUE(h.view.Visible(Control::Edit5));
+
+    struct Case {
+        Control filter;
+        Control list;
+        std::string text;
+        Entries shown;
+    } cases[] = {
+        {Control::Edit4, Control::ListBox1, "SWORD", {"itm_sword 剑"}},
+        {Control::Edit4, Control::ListBox1, "盾", {"itm_shield 盾"}},
+        {Control::Edit4, Control::ListBox1, "itm s", {"itm_sword 剑", "itm_shield 盾"}},
+        {Control::Edit4, Control::ListBox1, "sword 盾", {}},
+        {Control::Edit5, Control::ListBox3, "imod 锋", {"imod_sharp 锋利"}},
+        {Control::Edit4,
+         Control::ListBox1,
+         "",
+         {"itm_no_item 无", "itm_axe 斧", "itm_bow 弓", "itm_sword 剑", "itm_shield 盾"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        h.form.FilterChanged(c.filter, c.text);
+        EXPECT_EQ(h.view.Entries(c.list), c.shown);
+    }
+
+    // The one row of a filtered list is the entry's position in the full one.
+    h.form.FilterChanged(Control::Edit4, "盾");
+    h.form.FilterChanged(Control::Edit5, "rusty");
+    h.ChooseSlot(1);
+    ASSERT_EQ(h.view.Text(Control::Edit4), "");  // slot 1's axe and sharp were filtered out
+    h.form.FilterChanged(Control::Edit4, "盾");
+    h.form.FilterChanged(Control::Edit5, "rusty");
+    h.view.UserSelects(Control::ListBox1, 0);
+    h.view.UserSelects(Control::ListBox3, 0);
+    h.form.Button2Click();
+    EXPECT_EQ(h.Numbers(1), std::make_pair(4, 2));
+    EXPECT_EQ(h.view.Fields(), (Entries{"1", "itm_shield 盾", "imod_rusty 生锈"}));
+    EXPECT_TRUE(h.view.errors.empty());
+}
+
+TEST(FormFilter, ChoosingASlotClearsOnlyAFilterThatHidesItsEntry) {
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    h.form.FilterChanged(Control::Edit4, "bow");    // slot 2 holds the bow
+    h.form.FilterChanged(Control::Edit5, "sharp");  // and the rusty modifier
+    h.view.SetText(Control::Edit4, "bow");
+    h.view.SetText(Control::Edit5, "sharp");
+
+    h.ChooseSlot(2);
+
+    EXPECT_EQ(h.view.Text(Control::Edit4), "bow");
+    EXPECT_EQ(h.view.Entries(Control::ListBox1), (Entries{"itm_bow 弓"}));
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 0);
+    EXPECT_EQ(h.view.Text(Control::Edit5), "");
+    EXPECT_EQ(h.view.Entries(Control::ListBox3).size(), 3u);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox3), 2);
+}
+
+TEST(FormFilter, KeepsTheHighlightWhileShownAndTheKeysOfTheFilterBox) {
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    h.view.UserSelects(Control::ListBox1, 4);  // the shield
+    h.form.FilterChanged(Control::Edit4, "s");
+    EXPECT_EQ(h.view.Entries(Control::ListBox1), (Entries{"itm_sword 剑", "itm_shield 盾"}));
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 1);
+    h.form.FilterChanged(Control::Edit4, "sword");
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), -1);
+
+    // Down goes into the list, with its first row highlighted when none was.
+    h.form.FilterDown(Control::Edit4);
+    EXPECT_EQ(h.view.Focused(), Control::ListBox1);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 0);
+
+    h.view.SetText(Control::Edit4, "sword");
+    h.form.FilterEscape(Control::Edit4);
+    EXPECT_EQ(h.view.Text(Control::Edit4), "");
+    EXPECT_EQ(h.view.Entries(Control::ListBox1).size(), 5u);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 3);  // the sword, still highlighted
+}
+
+TEST(FormFilter, EnterInAListModifiesTheChosenSlot) {
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    h.ChooseSlot(3);
+    h.view.UserSelects(Control::ListBox1, 2);
+    h.form.ListEnter(Control::ListBox1);
+    EXPECT_EQ(h.Numbers(3).first, 2);
+    h.view.UserSelects(Control::ListBox1, 4);
+    h.form.ListEnter(Control::ListBox2);  // Enter in the slot list is no modify
+    EXPECT_EQ(h.Numbers(3).first, 2);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "form/layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using form::Control;
+using form::Rect;
+
+Rect At(const std::array<Rect, form::kControlCount>& layout, Control c) {
+    return layout[static_cast<std::size_t>(c)];
+}
+
+TEST(Layout, AtTheFirstSizeEveryControlStandsAsDrawnOneFilterRowLower) {
+    const auto layout = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    // The window as drawn, 540 high; the filter row adds 24.
+    EXPECT_EQ(form::kFirstWindow, (Rect{209, 179, 783, 540 + 24}));
+    const struct {
+        Control control;
+        Rect drawn;
+    } cases[] = {
+        {Control::Label1, {16, 424, 65, 25}},     {Control::Label2, {16, 448, 65, 25}},
+        {Control::Label3, {16, 472, 65, 25}},     {Control::Label4, {640, 256, 108, 24}},
+        {Control::ListBox1, {64, 16, 313, 401}},  {Control::ListBox2, {16, 16, 41, 401}},
+        {Control::Button1, {648, 456, 113, 41}},  {Control::Button2, {504, 448, 97, 49}},
+        {Control::ListBox3, {384, 16, 193, 401}}, {Control::Edit1, {88, 424, 385, 21}},
+        {Control::Edit2, {88, 448, 385, 21}},     {Control::Edit3, {88, 472, 385, 21}},
+        {Control::Button3, {640, 344, 121, 57}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.control));
+        Rect lower = c.drawn;
+        lower.top += 24;
+        EXPECT_EQ(At(layout, c.control), lower);
+    }
+    // Each filter box spans its list, in the row above it.
+    for (auto [filter, list] : {std::pair{Control::Edit4, Control::ListBox1},
+                                std::pair{Control::Edit5, Control::ListBox3}}) {
+        EXPECT_EQ(At(layout, filter).left, At(layout, list).left);
+        EXPECT_EQ(At(layout, filter).width, At(layout, list).width);
+        EXPECT_LE(At(layout, filter).top + At(layout, filter).height, At(layout, list).top);
+        EXPECT_GE(At(layout, filter).top, 0);
+    }
+}
+
+TEST(Layout, ALargerWindowGrowsTheListsAndKeepsTheRestBesideThem) {
+    const auto first = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    const auto large =
+        form::LayoutFor(form::kFirstWindow.width + 500, form::kFirstWindow.height + 300);
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
+        EXPECT_EQ(At(large, list).height, At(first, list).height + 300);
+    }
+    EXPECT_EQ(At(large, Control::ListBox1).width + At(large, Control::ListBox3).width,
+              At(first, Control::ListBox1).width + At(first, Control::ListBox3).width + 500);
+    for (Control moved : {Control::Button1, Control::Button2, Control::Button3}) {
+        EXPECT_EQ(At(large, moved).left, At(first, moved).left + 500);
+        EXPECT_EQ(At(large, moved).top, At(first, moved).top + 300);
+    }
+    // The lists never overlap.
+    EXPECT_LE(At(large, Control::ListBox1).left + At(large, Control::ListBox1).width,
+              At(large, Control::ListBox3).left);
+    // Smaller than the first size lays out as the first size.
+    EXPECT_EQ(form::LayoutFor(300, 200), first);
+}
+
+TEST(Layout, TheWindowIsMovedInsideTheScreenWhereItFits) {
+    const struct {
+        Rect window;
+        Rect available;
+        Rect placed;
+    } cases[] = {
+        {{209, 179, 783, 564}, {0, 0, 1920, 1040}, {209, 179, 783, 564}},
+        // 1280x800 at 125 %: 1024x640 with a task bar.
+        {{209, 179, 783, 564}, {0, 0, 1024, 610}, {209, 46, 783, 564}},
+        {{900, 179, 783, 564}, {0, 0, 1024, 768}, {241, 179, 783, 564}},
+        // Larger than the screen: its top left corner stays on it.
+        {{209, 179, 783, 564}, {0, 0, 640, 480}, {0, 0, 783, 564}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(form::FitOnScreen(c.window, c.available), c.placed);
+}
+
+}  // namespace
