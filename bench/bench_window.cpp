@@ -1,7 +1,8 @@
 // Measures the window's start and its load: the time to make, show and paint
 // a new window, and the time from the click on the load button to the loaded
 // state (and to the loaded window painted) on the largest synthetic game and
-// on the demo game, with the file dialog answered in place of a user.
+// on the demo game, with the file dialog answered in place of a user; and one
+// keystroke in the item filter box to the item list painted again.
 //   inveditor_bench_window [--work FOLDER] [--runs R] [--demo DEMO-GAME-FOLDER]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +105,42 @@ LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int ru
     return samples;
 }
 
+struct KeystrokeSamples {
+    bench::Samples narrowed;  // from the full list, a letter typed
+    bench::Samples widened;   // the letter taken back: the full list again
+};
+
+// One keystroke in the item filter box to the list painted again, both ways:
+// a first letter narrows 10,000 entries, Backspace brings them all back.
+KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64_t items,
+                                        int runs) {
+    KeystrokeSamples samples;
+    int errors = 0;
+    std::unique_ptr<editor::TForm1> form = ReadyWindow(game, errors);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    if (!IsLoaded(*form, items) || errors) {
+        throw std::runtime_error("the window did not reach its loaded state on " + game.savePath);
+    }
+    form->repaint();
+    for (int run = 0; run <= runs; ++run) {
+        const double narrowed = bench::TimeOnce([&] {
+            QTest::keyClick(form->Edit4, Qt::Key_W);
+            form->ListBox1->repaint();
+        });
+        if (form->ListBox1->count() >= items) throw std::runtime_error("the filter did not narrow");
+        const double widened = bench::TimeOnce([&] {
+            QTest::keyClick(form->Edit4, Qt::Key_Backspace);
+            form->ListBox1->repaint();
+        });
+        if (form->ListBox1->count() != items) throw std::runtime_error("the filter did not clear");
+        if (run > 0) {
+            samples.narrowed.Add(narrowed);
+            samples.widened.Add(widened);
+        }
+    }
+    return samples;
+}
+
 // The start as a player has it: from the program's start, its libraries
 // loaded and its application made, to its window shown and painted. Each run
 // is a new process (this program, with --start-once), given the moment it was
@@ -171,6 +209,7 @@ int Run(const Options& options) {
 
     const bench::Samples started = MeasureStart(game.gameFolder, options.runs);
     const LoadSamples large = MeasureLoad(game, shape.items, options.runs);
+    const KeystrokeSamples keystroke = MeasureFilterKeystroke(game, shape.items, options.runs);
 
     std::cout << "Window (platform " << QApplication::platformName().toStdString()
               << "), median of " << large.loaded.Runs() << " runs, each on a new window\n\n";
@@ -180,6 +219,13 @@ int Run(const Options& options) {
              Within250(large.loaded));
     PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
              Within250(large.painted));
+    auto withinFrame = [](const bench::Samples& s) {
+        return std::string("≤ 16 ms: ") + (s.Median() <= 16 ? "met" : "MISSED");
+    };
+    PrintRow("N = 10,000: a letter typed in the filter box to the list painted", keystroke.narrowed,
+             withinFrame(keystroke.narrowed));
+    PrintRow("N = 10,000: Backspace to the full list painted", keystroke.widened,
+             withinFrame(keystroke.widened));
     if (!options.demo.empty()) {
         // Only read: the load leaves the demo's files as they are.
         bench::GamePaths demo;

@@ -69,9 +69,17 @@ void TListBox::SetEntries(const std::vector<std::string>& entries) {
     texts.reserve(static_cast<qsizetype>(entries.size()));
     const QFontMetrics metrics(font());
     int widest = 0;
+    // Measuring a text is what costs here; a filter shows the same entries
+    // again and again, so each is measured once. A list that was filled
+    // with other entries many times starts its memory afresh.
+    if (widths_.size() > 4 * std::max<qsizetype>(count(), 1024)) widths_.clear();
     for (const std::string& entry : entries) {
         texts.append(QString::fromStdString(entry));
-        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+        auto known = widths_.constFind(texts.back());
+        if (known == widths_.constEnd()) {
+            known = widths_.insert(texts.back(), metrics.horizontalAdvance(texts.back()));
+        }
+        widest = std::max(widest, known.value());
     }
     // The margins that the style puts around an entry's text.
     scrollWidth_ = std::max(kHorizontalExtent, widest + 2 * metrics.averageCharWidth());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QListWidget>
 #include <QString>
 #include <string>
@@ -59,6 +60,7 @@ class TListBox : public QListWidget {
     void ClickIfChanged(int before);
 
     int scrollWidth_ = 0;
+    QHash<QString, int> widths_;  // an entry's text to its width in the list's font
 };
 
 }  // namespace editor
