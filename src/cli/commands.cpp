@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
 
@@ -63,18 +64,20 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
     }
 }
 
-void PrintList(const catalog::EntryList& list, bool json, std::ostream& out) {
+void PrintList(const catalog::EntryList& list, std::string_view filterText, bool json,
+               std::ostream& out) {
+    const std::vector<std::size_t> positions = catalog::MatchingPositions(list, filterText);
     if (json) {
         out << "[";
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            out << (i ? ", " : "") << "{\"number\": " << i << ", \"entry\": " << JsonString(list[i])
-                << "}";
+        for (const std::size_t i : positions) {
+            out << (i != positions.front() ? ", " : "") << "{\"number\": " << i
+                << ", \"entry\": " << JsonString(list[i]) << "}";
         }
         out << "]\n";
         return;
     }
     const std::size_t width = std::to_string(list.empty() ? 0 : list.size() - 1).size();
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (const std::size_t i : positions) {
         out << PadLeft(std::to_string(i), width) << "  " << list[i] << "\n";
     }
 }

@@ -124,4 +124,8 @@ void ThrowCannotCreateFile(std::string_view fullPath, std::string_view reason) {
 
 void ThrowListIndexOutOfBounds(std::int64_t index) { throw ListIndexOutOfBounds(index); }
 
+void ThrowUsageError(std::string_view pattern, std::string_view a) {
+    throw Error(FormatMessage(pattern, a), Error::Kind::Usage);
+}
+
 }  // namespace platform
