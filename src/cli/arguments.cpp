@@ -41,7 +41,9 @@ class Parser {
         json_ = app_.add_flag("--json");
         game_ = app_.add_option("--game", game_value_);
         find_ = app_.add_option("--find", find_value_);
-        for (CLI::Option* flag : {help_, version_, json_}) flag->disable_flag_override();
+        noBackup_ = app_.add_flag("--no-backup");
+        dryRun_ = app_.add_flag("--dry-run");
+        for (CLI::Option* flag : Flags()) flag->disable_flag_override();
         // Counted, not refused by the library, so that a second one gets the
         // message of any argument that does not belong.
         for (CLI::Option* option : {game_, find_}) {
@@ -58,6 +60,7 @@ class Parser {
             c.app->set_help_flag();
             c.app->add_option("SAVE", save_);
             if (c.verb == Verb::Set) c.app->add_option("ASSIGNMENT", assignments_);
+            if (c.verb == Verb::Restore) c.app->add_option("BACKUP", backup_);
         }
     }
 
@@ -84,7 +87,7 @@ class Parser {
             inv.verb = Verb::Version;
             return inv;
         }
-        for (const CLI::Option* once : {json_, game_, find_}) {
+        for (const CLI::Option* once : {json_, game_, find_, noBackup_, dryRun_}) {
             if (once->count() > 1) ThrowUsageError(msg::kUsageUnexpectedArgument, once->get_name());
         }
         const std::vector<std::string> extras = app_.remaining(true);
@@ -96,25 +99,35 @@ class Parser {
         }
         if (!extras.empty()) ThrowUsageError(msg::kUsageUnexpectedArgument, extras.front());
         inv.verb = command->verb;
-        if (inv.verb == Verb::Set && json_->count() > 0) {
-            ThrowUsageError(msg::kUsageUnexpectedArgument, json_->get_name());
-        }
-        if ((inv.verb == Verb::Show || inv.verb == Verb::Set) && find_->count() > 0) {
-            ThrowUsageError(msg::kUsageUnexpectedArgument, find_->get_name());
-        }
+        const bool lists = inv.verb == Verb::Items || inv.verb == Verb::Modifiers;
+        RefuseUnless(json_, lists || inv.verb == Verb::Show);
+        RefuseUnless(find_, lists);
+        RefuseUnless(noBackup_, inv.verb == Verb::Set);
+        RefuseUnless(dryRun_, inv.verb == Verb::Set);
+        RefuseUnless(game_, inv.verb != Verb::Restore);
         if (command->app->get_option("SAVE")->count() == 0) {
             if (word == words.end()) ThrowUsageError(msg::kUsageNoSave);
             save_ = *word++;
         }
         if (inv.verb == Verb::Set) {
             assignments_.insert(assignments_.end(), word, words.end());
-        } else if (word != words.end()) {
+            word = words.end();
+        } else if (inv.verb == Verb::Restore && word != words.end() &&
+                   command->app->get_option("BACKUP")->count() == 0) {
+            inv.backupPath = *word++;
+        }
+        if (word != words.end()) {
             ThrowUsageError(msg::kUsageUnexpectedArgument, *word);
         }
         inv.savePath = save_;
         if (game_->count() > 0) inv.gameFolder = game_value_;
         if (find_->count() > 0) inv.find = find_value_;
         inv.json = json_->count() > 0;
+        inv.noBackup = noBackup_->count() > 0;
+        inv.dryRun = dryRun_->count() > 0;
+        if (inv.verb == Verb::Restore && command->app->get_option("BACKUP")->count() > 0) {
+            inv.backupPath = backup_;
+        }
         if (inv.verb == Verb::Set) {
             for (const std::string& text : assignments_) {
                 inv.assignments.push_back(SplitAssignment(text));
@@ -125,7 +138,8 @@ class Parser {
     }
 
   private:
-    static constexpr std::array<std::string_view, 4> kNames = {"show", "items", "modifiers", "set"};
+    static constexpr std::array<std::string_view, 5> kNames = {"show", "items", "modifiers", "set",
+                                                               "restore"};
     struct Command {
         CLI::App* app = nullptr;
         Verb verb = Verb::Show;
@@ -136,6 +150,18 @@ class Parser {
             if (c.app->get_name() == name) return &c;
         }
         ThrowUsageError(msg::kUsageUnknownCommand, name);
+    }
+
+    std::array<CLI::Option*, 5> Flags() const {
+        return {help_, version_, json_, noBackup_, dryRun_};
+    }
+
+    // An option that the command has no use for is an argument that does
+    // not belong, wherever it stands.
+    static void RefuseUnless(const CLI::Option* option, bool belongs) {
+        if (!belongs && option->count() > 0) {
+            ThrowUsageError(msg::kUsageUnexpectedArgument, option->get_name());
+        }
     }
 
     const Command* ParsedCommand() const {
@@ -151,7 +177,7 @@ class Parser {
         for (const std::string& arg : args) {
             if (arg == "--") break;
             const std::string name = arg.substr(0, arg.find('='));
-            for (const CLI::Option* flag : {help_, version_, json_}) {
+            for (const CLI::Option* flag : Flags()) {
                 if (name != arg && flag->check_name(name)) {
                     ThrowUsageError(msg::kUsageTakesNoValue, name);
                 }
@@ -169,11 +195,14 @@ class Parser {
     CLI::Option* json_ = nullptr;
     CLI::Option* game_ = nullptr;
     CLI::Option* find_ = nullptr;
+    CLI::Option* noBackup_ = nullptr;
+    CLI::Option* dryRun_ = nullptr;
     std::string game_value_;
     std::string find_value_;
     std::string save_;
     std::vector<std::string> assignments_;
-    std::array<Command, 4> commands_;
+    std::string backup_;
+    std::array<Command, kNames.size()> commands_;
 };
 
 }  // namespace
@@ -191,6 +220,8 @@ std::string_view HelpText(std::optional<Verb> command) {
             return msg::kCliModifiersHelp;
         case Verb::Set:
             return msg::kCliSetHelp;
+        case Verb::Restore:
+            return msg::kCliRestoreHelp;
         case Verb::Help:
         case Verb::Version:
             break;

@@ -7,7 +7,8 @@
 
 namespace cli {
 
-enum class Verb { Show, Items, Modifiers, Set, Help, Version };
+// The commands come first, in the order of their names in the parser.
+enum class Verb { Show, Items, Modifiers, Set, Restore, Help, Version };
 
 // One SLOT=ITEM[:MODIFIER] of the set command, as written.
 struct AssignmentText {
@@ -25,6 +26,9 @@ struct Invocation {
     bool json = false;
     std::optional<std::string> find;          // --find TEXT, for items and modifiers
     std::vector<AssignmentText> assignments;  // for set
+    bool noBackup = false;                    // set --no-backup
+    bool dryRun = false;                      // set --dry-run
+    std::optional<std::string> backupPath;    // for restore: the backup named, if any
 };
 
 // Reads the arguments after the program's name. Options may stand anywhere,

@@ -83,7 +83,7 @@ void PrintList(const catalog::EntryList& list, std::string_view filterText, bool
 }
 
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
-              std::ostream& out) {
+              SetMode mode, std::ostream& out) {
     std::vector<Assignment> resolved;
     resolved.reserve(assignments.size());
     for (const AssignmentText& text : assignments) {
@@ -92,7 +92,9 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     std::array<session::SlotView, savefile::kSlotCount> before;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    save.Store();
+    if (mode != SetMode::DryRun) {
+        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView now = save.Slot(slot);
         const session::SlotView& was = before[slot - 1];

@@ -20,10 +20,15 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out);
 void PrintList(const catalog::EntryList& list, std::string_view filterText, bool json,
                std::ostream& out);
 
+// What set does once the assignments are made: store the save, with or
+// without a backup first, or only tell what would change.
+enum class SetMode { Store, StoreWithoutBackup, DryRun };
+
 // Applies the assignments in order, as the modify command does, and saves.
 // Every assignment is resolved before anything changes, so one that names
-// nothing leaves the file unwritten. Prints the slots whose numbers changed.
+// nothing leaves the file unwritten. Prints the slots whose numbers changed
+// (in a dry run: would change).
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
-              std::ostream& out);
+              SetMode mode, std::ostream& out);
 
 }  // namespace cli

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "platform/error.h"
 #include "platform/messages.h"
+#include "platform/native_file.h"
 
 namespace cli {
 
@@ -18,6 +19,13 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
         }
         if (inv.verb == Verb::Version) {
             out << platform::FormatMessage(platform::msg::kVersionLine, INVEDITOR_VERSION) << "\n";
+            return 0;
+        }
+        if (inv.verb == Verb::Restore) {
+            const std::string chosen = session::RestoreBackup(inv.savePath, inv.backupPath);
+            out << platform::FormatMessage(platform::msg::kCliRestored, chosen,
+                                           platform::FullPath(inv.savePath))
+                << "\n";
             return 0;
         }
         const std::string game =
@@ -35,8 +43,13 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
                 PrintList(save.Catalog().modifiers, inv.find.value_or(""), inv.json, out);
                 break;
             case Verb::Set:
-                SetSlots(save, inv.assignments, out);
+                SetSlots(save, inv.assignments,
+                         inv.dryRun     ? SetMode::DryRun
+                         : inv.noBackup ? SetMode::StoreWithoutBackup
+                                        : SetMode::Store,
+                         out);
                 break;
+            case Verb::Restore:
             case Verb::Help:
             case Verb::Version:
                 break;

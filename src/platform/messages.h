@@ -63,7 +63,9 @@ inline constexpr std::string_view kCliUsage =
     "  inveditor-cli [--game DIR] show SAVE [--json]\n"
     "  inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
     "  inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
-    "  inveditor-cli [--game DIR] set SAVE SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
+    "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
+    "                SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
+    "  inveditor-cli restore SAVE [BACKUP]\n"
     "  inveditor-cli COMMAND --help\n"
     "  inveditor-cli --help | --version\n"
     "\n"
@@ -110,17 +112,35 @@ inline constexpr std::string_view kCliModifiersHelp =
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliSetHelp =
-    "Usage: inveditor-cli [--game DIR] set SAVE SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
+    "Usage: inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
+    "                     SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
     "\n"
     "Gives each SLOT (1 to 96) the ITEM and the MODIFIER, each a number in its list\n"
     "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
     "modifier. Every assignment is checked before anything is written, and one\n"
-    "that names no slot, item or modifier writes nothing. Then SAVE is written in\n"
-    "one safe step, and the slots that changed are printed.\n"
+    "that names no slot, item or modifier writes nothing. Then the save as it was\n"
+    "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
+    "is written in one safe step, and the slots that changed are printed.\n"
     "\n"
     "Options:\n"
+    "  --dry-run    check the assignments and print the slots that would change;\n"
+    "               write nothing\n"
+    "  --no-backup  keep no backup of the save before writing it\n"
     "  --game DIR   the game folder (default: the folder of this program)\n"
     "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliRestoreHelp =
+    "Usage: inveditor-cli restore SAVE [BACKUP]\n"
+    "\n"
+    "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
+    "beside it, or the newest of them. The save is replaced in one safe step, and\n"
+    "what it held is itself kept as a backup first.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help   this help\n";
+
+// What restore prints once the backup is back in the save's place.
+inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
 }  // namespace msg
 
 // The window's own texts, in the languages the window speaks. Chinese is the
