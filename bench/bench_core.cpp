@@ -44,7 +44,7 @@ using bench::FormatRatio;
 using bench::FormatSpread;
 using bench::Samples;
 
-constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
 
 struct Game {
     bench::GameShape shape;
