@@ -6,9 +6,12 @@
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "platform/messages.h"
 
 namespace cli {
 namespace {
+
+namespace msg = platform::msg;
 
 std::string JsonOrNull(const std::optional<std::string>& text) {
     return text ? JsonString(*text) : "null";
@@ -16,7 +19,9 @@ std::string JsonOrNull(const std::optional<std::string>& text) {
 
 std::string JsonOrNull(const std::string* text) { return text ? JsonString(*text) : "null"; }
 
-std::string Shown(const std::string* entry) { return entry ? *entry : "(not in the list)"; }
+std::string Shown(const std::string* entry) {
+    return entry ? *entry : std::string(msg::kCliNotInList);
+}
 
 std::string PadRight(const std::string& text, std::size_t width) {
     const std::size_t w = DisplayWidth(text);
@@ -49,13 +54,14 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         return;
     }
     std::array<session::SlotView, savefile::kSlotCount> views;
-    std::size_t itemWidth = DisplayWidth("item");
+    std::size_t itemWidth = DisplayWidth(msg::kCliItemColumn);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         views[slot - 1] = save.Slot(slot);
         itemWidth = std::max(itemWidth, DisplayWidth(Shown(views[slot - 1].itemEntry)));
     }
-    out << "slot  " << PadLeft("item", 5) << "  " << PadRight("entry", itemWidth) << "  "
-        << PadLeft("mod", 5) << "  entry\n";
+    out << msg::kCliSlotColumn << "  " << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
+        << PadRight(std::string(msg::kCliEntryColumn), itemWidth) << "  "
+        << PadLeft(std::string(msg::kCliModifierColumn), 5) << "  " << msg::kCliEntryColumn << "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView& v = views[slot - 1];
         out << PadLeft(std::to_string(slot), 4) << "  " << PadLeft(std::to_string(v.item), 5)
@@ -99,8 +105,11 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
         const session::SlotView now = save.Slot(slot);
         const session::SlotView& was = before[slot - 1];
         if (now.item == was.item && now.modifier == was.modifier) continue;
-        out << "slot " << slot << ": item " << now.item << " " << Shown(now.itemEntry)
-            << ", modifier " << now.modifier << " " << Shown(now.modifierEntry) << "\n";
+        out << platform::FormatMessage(
+                   msg::kCliSlotChanged,
+                   {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
+                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+            << "\n";
     }
 }
 

@@ -64,6 +64,10 @@ std::string FormatMessage(std::string_view pattern, std::string_view a, std::str
     return Fill(pattern, {a, b});
 }
 
+std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    return Fill(pattern, args);
+}
+
 std::string FormatMessage(std::string_view pattern, std::int64_t n) {
     const std::string text = std::to_string(n);
     return Fill(pattern, {text});

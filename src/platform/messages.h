@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,17 @@ inline constexpr std::string_view kCliRestoreHelp =
     "Options:\n"
     "  -h, --help   this help\n";
 
+// What show and set print. The table's head names its columns; an entry that
+// a number beyond its list does not name is shown as kCliNotInList. set
+// prints kCliSlotChanged for each slot it changed: slot, item number and
+// entry, modifier number and entry.
+inline constexpr std::string_view kCliSlotColumn = "slot";
+inline constexpr std::string_view kCliItemColumn = "item";
+inline constexpr std::string_view kCliModifierColumn = "mod";
+inline constexpr std::string_view kCliEntryColumn = "entry";
+inline constexpr std::string_view kCliNotInList = "(not in the list)";
+inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
+
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
 }  // namespace msg
@@ -168,6 +180,7 @@ const WindowTexts& WindowTextsIn(WindowLanguage language);
 std::string FormatMessage(std::string_view pattern, std::string_view a);
 std::string FormatMessage(std::string_view pattern, std::string_view a, std::string_view b);
 std::string FormatMessage(std::string_view pattern, std::int64_t n);
+std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> args);
 
 // Named constructors of the errors whose texts take more than one value.
 Error SlotDoesNotExist(std::string_view slotText);
