@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "bench/synthetic_game.h"
 #include "catalog/catalog.h"
 #include "catalog/definition_lists.h"
+#include "catalog/entry_filter.h"
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
 #include "platform/file_stamp.h"
@@ -42,7 +44,7 @@ using bench::FormatRatio;
 using bench::FormatSpread;
 using bench::Samples;
 
-constexpr std::int64_t kMiB = 1024 * 1024;
+constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
 
 struct Game {
     bench::GameShape shape;
@@ -344,6 +346,30 @@ int Run(const Options& options) {
     const Samples saveImage16 = bench::Measure(runs, [&] { ReadSaveImage(smallSave); });
     const Samples saveImage64 = bench::Measure(runs, [&] { ReadSaveImage(large); });
 
+    std::cerr << "bench: find in the item list\n";
+    // What the window's filter box and `items --find` do at each key stroke:
+    // a Latin word that a twelfth of the items hold, a Chinese character of
+    // one item's name, three words, and a word that no entry holds, for which
+    // every byte of every entry is looked at.
+    const catalog::EntryList& items = loaded.Catalog().items;
+    const std::string han = items[5000].substr(items[5000].find(' ') + 1, 3);
+    struct FindFigure {
+        std::string filter;
+        Samples samples;
+        std::size_t found = 0;
+    };
+    std::vector<FindFigure> finds;
+    for (const std::string& filter :
+         {std::string("SWORD"), han, std::string("sword 0 9"), std::string("zzz")}) {
+        finds.push_back({filter, {}, 0});
+    }
+    for (FindFigure& f : finds) {
+        f.samples = bench::Measure(runs, [&] {
+            f.found = catalog::MatchingPositions(items, f.filter).size();
+            bench::Keep(static_cast<long long>(f.found));
+        });
+    }
+
     std::cerr << "bench: peak memory\n";
     const long peakLoad =
         PeakOfChild({"--peak-load", large.paths.gameFolder, large.paths.savePath});
@@ -422,6 +448,20 @@ int Run(const Options& options) {
            perMiB(saveImage64, 64 * kMiB)}}},
         {false, false, true, true, true});
 
+    std::cout << "Find in the item list (N = " << Thousands(static_cast<std::int64_t>(items.size()))
+              << " entries)\n\n";
+    std::vector<Row> findRows;
+    double slowestFind = 0;
+    for (const FindFigure& f : finds) {
+        findRows.push_back(
+            {{"\"" + f.filter + "\"", std::to_string(f.found), FormatMs(f.samples.Median()),
+              FormatSpread(f.samples),
+              FormatMs(f.samples.Median() / static_cast<double>(items.size())) + " per entry"}});
+        slowestFind = std::max(slowestFind, f.samples.Median());
+    }
+    PrintTable({"filter text", "entries found", "median", "spread", "per unit"}, findRows,
+               {false, true, true, true, true});
+
     const double bound = static_cast<double>(large.shape.saveBytes + 32 * kMiB);
     std::cout << "Peak memory\n\n";
     PrintTable({"figure", "peak resident", "bound (S + 32 MiB)"},
@@ -452,7 +492,9 @@ int Run(const Options& options) {
          {{"linear in S: cost per MiB of the save part, S = 64 MiB over S = 16 MiB (≤ 2)",
            FormatRatio(growthS) + " ×", met(growthS <= 2)}},
          {{"peak memory ≤ S + 32 MiB", bench::FormatMiB(peakLoad * 1024.0),
-           met(peakLoad * 1024.0 <= bound)}}},
+           met(peakLoad * 1024.0 <= bound)}},
+         {{"find in 10,000 entries ≤ 1 ms (the slowest filter text)", FormatMs(slowestFind),
+           met(slowestFind <= 1)}}},
         {false, true, false});
     return 0;
 }

@@ -19,8 +19,8 @@ std::int64_t SizeOf(std::string_view text) {
     std::int64_t unit = 1;
     const std::string_view suffix = text.substr(used);
     if (suffix == "K") unit = 1024;
-    if (suffix == "M") unit = 1024 * 1024;
-    if (suffix == "G") unit = 1024 * 1024 * 1024;
+    if (suffix == "M") unit = std::int64_t{1024} * 1024;
+    if (suffix == "G") unit = std::int64_t{1024} * 1024 * 1024;
     if (!suffix.empty() && unit == 1) throw std::invalid_argument("unknown size suffix");
     return n * unit;
 }

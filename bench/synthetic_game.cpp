@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // The anchor's three bytes, and the filler's rate of partial matches.
 constexpr std::array<std::uint8_t, 3> kAnchor = {0xA7, 0x3C, 0xE1};
 constexpr std::uint64_t kMeanGapBetweenFirstBytes = 4096;
-constexpr std::int64_t kTailAfterAnchor = 96 * 1024;
+constexpr std::int64_t kTailAfterAnchor = std::int64_t{96} * 1024;
 
 // A fixed-seed generator, so that the same shape gives the same files.
 class Random {

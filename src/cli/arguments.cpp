@@ -1,10 +1,20 @@
 #include "cli/arguments.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+
+#include "platform/messages.h"
+
 namespace cli {
 namespace {
 
+namespace msg = platform::msg;
+using platform::ThrowUsageError;
+
 AssignmentText SplitAssignment(const std::string& text) {
     const std::size_t eq = text.find('=');
+    if (eq == std::string::npos) ThrowUsageError(msg::kUsageUnexpectedArgument, text);
     AssignmentText parts;
     parts.slot = text.substr(0, eq);
     const std::string rest = text.substr(eq + 1);
@@ -12,66 +22,211 @@ AssignmentText SplitAssignment(const std::string& text) {
     parts.item = rest.substr(0, colon);
     if (colon != std::string::npos) parts.modifier = rest.substr(colon + 1);
     if (parts.slot.empty() || parts.item.empty() || (parts.modifier && parts.modifier->empty())) {
-        throw UsageError{"'" + text + "' is not SLOT=ITEM[:MODIFIER]"};
+        ThrowUsageError(msg::kUsageNotAnAssignment, text);
     }
     return parts;
 }
 
-}  // namespace
-
-const char* const kUsage =
-    "Usage:\n"
-    "  inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] items SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] modifiers SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] set SAVE SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
-    "  inveditor-cli --help | --version\n"
-    "\n"
-    "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
-    "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
-    "Without MODIFIER, set keeps the slot's modifier.\n";
-
-Invocation ParseArguments(const std::vector<std::string>& args) {
-    Invocation inv;
-    std::size_t i = 0;
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return inv;
-    if (args.size() == 1 && args[0] == "--version") {
-        inv.verb = Verb::Version;
-        return inv;
-    }
-    if (i < args.size() && args[i] == "--game") {
-        if (i + 1 >= args.size()) throw UsageError{"--game needs a folder"};
-        inv.gameFolder = args[i + 1];
-        i += 2;
-    }
-    if (i >= args.size()) throw UsageError{"no command given"};
-    const std::string& verb = args[i++];
-    if (verb == "show") {
-        inv.verb = Verb::Show;
-    } else if (verb == "items") {
-        inv.verb = Verb::Items;
-    } else if (verb == "modifiers") {
-        inv.verb = Verb::Modifiers;
-    } else if (verb == "set") {
-        inv.verb = Verb::Set;
-    } else {
-        throw UsageError{"unknown command '" + verb + "'"};
-    }
-    if (i >= args.size()) throw UsageError{"no save file given"};
-    inv.savePath = args[i++];
-    for (; i < args.size(); ++i) {
-        if (inv.verb != Verb::Set && args[i] == "--json" && !inv.json) {
-            inv.json = true;
-        } else if (inv.verb == Verb::Set && args[i].find('=') != std::string::npos) {
-            inv.assignments.push_back(SplitAssignment(args[i]));
-        } else {
-            throw UsageError{"unexpected argument '" + args[i] + "'"};
+// The library's parser, set up so that it finds the words and leaves every
+// judgement to ParseArguments: nothing is required, and what it does not know
+// it keeps as extras, in order, for the message. Its help is ours.
+class Parser {
+  public:
+    Parser() {
+        app_.set_help_flag();
+        app_.allow_extras();
+        app_.require_subcommand(0, 1);
+        help_ = app_.add_flag("-h,--help");
+        version_ = app_.add_flag("--version");
+        json_ = app_.add_flag("--json");
+        game_ = app_.add_option("--game", game_value_);
+        find_ = app_.add_option("--find", find_value_);
+        noBackup_ = app_.add_flag("--no-backup");
+        dryRun_ = app_.add_flag("--dry-run");
+        for (CLI::Option* flag : Flags()) flag->disable_flag_override();
+        // Counted, not refused by the library, so that a second one gets the
+        // message of any argument that does not belong.
+        for (CLI::Option* option : {game_, find_}) {
+            option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        }
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            Command& c = commands_[i];
+            c.app = app_.add_subcommand(std::string(kNames[i]));
+            c.verb = static_cast<Verb>(i);
+            // The command's options are the program's: they may stand before
+            // or after the command's name.
+            c.app->fallthrough();
+            c.app->allow_extras();
+            c.app->set_help_flag();
+            c.app->add_option("SAVE", save_);
+            if (c.verb == Verb::Set) c.app->add_option("ASSIGNMENT", assignments_);
+            if (c.verb == Verb::Restore) c.app->add_option("BACKUP", backup_);
         }
     }
-    if (inv.verb == Verb::Set && inv.assignments.empty()) {
-        throw UsageError{"set needs at least one SLOT=ITEM[:MODIFIER]"};
+
+    Invocation Parse(const std::vector<std::string>& args) {
+        // What follows "--" is read here, not by the library, which would let
+        // a command's options begin again once its own words are complete.
+        const auto mark = std::find(args.begin(), args.end(), "--");
+        const std::vector<std::string> options(args.begin(), mark);
+        std::vector<std::string> words(mark == args.end() ? mark : mark + 1, args.end());
+        // The library takes the arguments last first.
+        std::vector<std::string> reversed(options.rbegin(), options.rend());
+        try {
+            app_.parse(reversed);
+        } catch (const CLI::ParseError&) {
+            ThrowMismatch(options);
+        }
+        const Command* command = ParsedCommand();
+        Invocation inv;
+        if (help_->count() > 0) {
+            if (command != nullptr) inv.helpOf = command->verb;
+            return inv;
+        }
+        if (version_->count() > 0) {
+            inv.verb = Verb::Version;
+            return inv;
+        }
+        for (const CLI::Option* once : {json_, game_, find_, noBackup_, dryRun_}) {
+            if (once->count() > 1) ThrowUsageError(msg::kUsageUnexpectedArgument, once->get_name());
+        }
+        const std::vector<std::string> extras = app_.remaining(true);
+        auto word = words.begin();
+        if (command == nullptr) {
+            if (!extras.empty()) ThrowUsageError(msg::kUsageUnknownCommand, extras.front());
+            if (word == words.end()) ThrowUsageError(msg::kUsageNoCommand);
+            command = CommandNamed(*word++);
+        }
+        if (!extras.empty()) ThrowUsageError(msg::kUsageUnexpectedArgument, extras.front());
+        inv.verb = command->verb;
+        const bool lists = inv.verb == Verb::Items || inv.verb == Verb::Modifiers;
+        RefuseUnless(json_, lists || inv.verb == Verb::Show);
+        RefuseUnless(find_, lists);
+        RefuseUnless(noBackup_, inv.verb == Verb::Set);
+        RefuseUnless(dryRun_, inv.verb == Verb::Set);
+        RefuseUnless(game_, inv.verb != Verb::Restore);
+        if (command->app->get_option("SAVE")->count() == 0) {
+            if (word == words.end()) ThrowUsageError(msg::kUsageNoSave);
+            save_ = *word++;
+        }
+        if (inv.verb == Verb::Set) {
+            assignments_.insert(assignments_.end(), word, words.end());
+            word = words.end();
+        } else if (inv.verb == Verb::Restore && word != words.end() &&
+                   command->app->get_option("BACKUP")->count() == 0) {
+            inv.backupPath = *word++;
+        }
+        if (word != words.end()) {
+            ThrowUsageError(msg::kUsageUnexpectedArgument, *word);
+        }
+        inv.savePath = save_;
+        if (game_->count() > 0) inv.gameFolder = game_value_;
+        if (find_->count() > 0) inv.find = find_value_;
+        inv.json = json_->count() > 0;
+        inv.noBackup = noBackup_->count() > 0;
+        inv.dryRun = dryRun_->count() > 0;
+        if (inv.verb == Verb::Restore && command->app->get_option("BACKUP")->count() > 0) {
+            inv.backupPath = backup_;
+        }
+        if (inv.verb == Verb::Set) {
+            for (const std::string& text : assignments_) {
+                inv.assignments.push_back(SplitAssignment(text));
+            }
+            if (inv.assignments.empty()) ThrowUsageError(msg::kUsageNoAssignment);
+        }
+        return inv;
     }
-    return inv;
+
+  private:
+    static constexpr std::array<std::string_view, 5> kNames = {"show", "items", "modifiers", "set",
+                                                               "restore"};
+    struct Command {
+        CLI::App* app = nullptr;
+        Verb verb = Verb::Show;
+    };
+
+    const Command* CommandNamed(const std::string& name) const {
+        for (const Command& c : commands_) {
+            if (c.app->get_name() == name) return &c;
+        }
+        ThrowUsageError(msg::kUsageUnknownCommand, name);
+    }
+
+    std::array<CLI::Option*, 5> Flags() const {
+        return {help_, version_, json_, noBackup_, dryRun_};
+    }
+
+    // An option that the command has no use for is an argument that does
+    // not belong, wherever it stands.
+    static void RefuseUnless(const CLI::Option* option, bool belongs) {
+        if (!belongs && option->count() > 0) {
+            ThrowUsageError(msg::kUsageUnexpectedArgument, option->get_name());
+        }
+    }
+
+    const Command* ParsedCommand() const {
+        for (const Command& c : commands_) {
+            if (c.app->parsed()) return &c;
+        }
+        return nullptr;
+    }
+
+    // The library fails only where an option and its value do not fit: a
+    // flag given a value, or an option that takes one as the last argument.
+    [[noreturn]] void ThrowMismatch(const std::vector<std::string>& args) const {
+        for (const std::string& arg : args) {
+            if (arg == "--") break;
+            const std::string name = arg.substr(0, arg.find('='));
+            for (const CLI::Option* flag : Flags()) {
+                if (name != arg && flag->check_name(name)) {
+                    ThrowUsageError(msg::kUsageTakesNoValue, name);
+                }
+            }
+        }
+        const std::string last = args.back().substr(0, args.back().find('='));
+        if (last == game_->get_name()) ThrowUsageError(msg::kUsageGameNeedsFolder);
+        if (last == find_->get_name()) ThrowUsageError(msg::kUsageFindNeedsText);
+        ThrowUsageError(msg::kUsageUnexpectedArgument, args.back());
+    }
+
+    CLI::App app_;
+    CLI::Option* help_ = nullptr;
+    CLI::Option* version_ = nullptr;
+    CLI::Option* json_ = nullptr;
+    CLI::Option* game_ = nullptr;
+    CLI::Option* find_ = nullptr;
+    CLI::Option* noBackup_ = nullptr;
+    CLI::Option* dryRun_ = nullptr;
+    std::string game_value_;
+    std::string find_value_;
+    std::string save_;
+    std::vector<std::string> assignments_;
+    std::string backup_;
+    std::array<Command, kNames.size()> commands_;
+};
+
+}  // namespace
+
+Invocation ParseArguments(const std::vector<std::string>& args) { return Parser().Parse(args); }
+
+std::string_view HelpText(std::optional<Verb> command) {
+    if (!command) return msg::kCliUsage;
+    switch (*command) {
+        case Verb::Show:
+            return msg::kCliShowHelp;
+        case Verb::Items:
+            return msg::kCliItemsHelp;
+        case Verb::Modifiers:
+            return msg::kCliModifiersHelp;
+        case Verb::Set:
+            return msg::kCliSetHelp;
+        case Verb::Restore:
+            return msg::kCliRestoreHelp;
+        case Verb::Help:
+        case Verb::Version:
+            break;
+    }
+    return msg::kCliUsage;
 }
 
 }  // namespace cli

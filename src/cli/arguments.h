@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
-enum class Verb { Show, Items, Modifiers, Set, Help, Version };
+// The commands come first, in the order of their names in the parser.
+enum class Verb { Show, Items, Modifiers, Set, Restore, Help, Version };
 
 // One SLOT=ITEM[:MODIFIER] of the set command, as written.
 struct AssignmentText {
@@ -18,21 +20,25 @@ struct AssignmentText {
 // What the user asked for on the command line.
 struct Invocation {
     Verb verb = Verb::Help;
+    std::optional<Verb> helpOf;             // for Help: the command asked about; none: the program
     std::optional<std::string> gameFolder;  // --game DIR
     std::string savePath;
     bool json = false;
+    std::optional<std::string> find;          // --find TEXT, for items and modifiers
     std::vector<AssignmentText> assignments;  // for set
+    bool noBackup = false;                    // set --no-backup
+    bool dryRun = false;                      // set --dry-run
+    std::optional<std::string> backupPath;    // for restore: the backup named, if any
 };
 
-// A command line that does not fit the interface; its text says what is wrong.
-struct UsageError {
-    std::string message;
-};
-
-// Reads the arguments after the program's name. An assignment without "=" or
-// with an empty part is a usage error, found before any file is read.
+// Reads the arguments after the program's name. Options may stand anywhere,
+// as --option VALUE or --option=VALUE, each at most once; after "--" every
+// argument is a save or an assignment. An argument that does not fit, or an
+// assignment without "=" or with an empty part, fails as a usage error
+// (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+// What --help prints: the program's usage, or the help of one command.
+std::string_view HelpText(std::optional<Verb> command);
 
 }  // namespace cli

@@ -3,11 +3,15 @@
 #include <array>
 #include <optional>
 
+#include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "platform/messages.h"
 
 namespace cli {
 namespace {
+
+namespace msg = platform::msg;
 
 std::string JsonOrNull(const std::optional<std::string>& text) {
     return text ? JsonString(*text) : "null";
@@ -15,7 +19,9 @@ std::string JsonOrNull(const std::optional<std::string>& text) {
 
 std::string JsonOrNull(const std::string* text) { return text ? JsonString(*text) : "null"; }
 
-std::string Shown(const std::string* entry) { return entry ? *entry : "(not in the list)"; }
+std::string Shown(const std::string* entry) {
+    return entry ? *entry : std::string(msg::kCliNotInList);
+}
 
 std::string PadRight(const std::string& text, std::size_t width) {
     const std::size_t w = DisplayWidth(text);
@@ -48,13 +54,14 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         return;
     }
     std::array<session::SlotView, savefile::kSlotCount> views;
-    std::size_t itemWidth = DisplayWidth("item");
+    std::size_t itemWidth = DisplayWidth(msg::kCliItemColumn);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         views[slot - 1] = save.Slot(slot);
         itemWidth = std::max(itemWidth, DisplayWidth(Shown(views[slot - 1].itemEntry)));
     }
-    out << "slot  " << PadLeft("item", 5) << "  " << PadRight("entry", itemWidth) << "  "
-        << PadLeft("mod", 5) << "  entry\n";
+    out << msg::kCliSlotColumn << "  " << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
+        << PadRight(std::string(msg::kCliEntryColumn), itemWidth) << "  "
+        << PadLeft(std::string(msg::kCliModifierColumn), 5) << "  " << msg::kCliEntryColumn << "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView& v = views[slot - 1];
         out << PadLeft(std::to_string(slot), 4) << "  " << PadLeft(std::to_string(v.item), 5)
@@ -63,24 +70,26 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
     }
 }
 
-void PrintList(const catalog::EntryList& list, bool json, std::ostream& out) {
+void PrintList(const catalog::EntryList& list, std::string_view filterText, bool json,
+               std::ostream& out) {
+    const std::vector<std::size_t> positions = catalog::MatchingPositions(list, filterText);
     if (json) {
         out << "[";
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            out << (i ? ", " : "") << "{\"number\": " << i << ", \"entry\": " << JsonString(list[i])
-                << "}";
+        for (const std::size_t i : positions) {
+            out << (i != positions.front() ? ", " : "") << "{\"number\": " << i
+                << ", \"entry\": " << JsonString(list[i]) << "}";
         }
         out << "]\n";
         return;
     }
     const std::size_t width = std::to_string(list.empty() ? 0 : list.size() - 1).size();
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (const std::size_t i : positions) {
         out << PadLeft(std::to_string(i), width) << "  " << list[i] << "\n";
     }
 }
 
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
-              std::ostream& out) {
+              SetMode mode, std::ostream& out) {
     std::vector<Assignment> resolved;
     resolved.reserve(assignments.size());
     for (const AssignmentText& text : assignments) {
@@ -89,13 +98,18 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     std::array<session::SlotView, savefile::kSlotCount> before;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    save.Store();
+    if (mode != SetMode::DryRun) {
+        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView now = save.Slot(slot);
         const session::SlotView& was = before[slot - 1];
         if (now.item == was.item && now.modifier == was.modifier) continue;
-        out << "slot " << slot << ": item " << now.item << " " << Shown(now.itemEntry)
-            << ", modifier " << now.modifier << " " << Shown(now.modifierEntry) << "\n";
+        out << platform::FormatMessage(
+                   msg::kCliSlotChanged,
+                   {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
+                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+            << "\n";
     }
 }
 

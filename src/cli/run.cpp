@@ -4,29 +4,32 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "platform/error.h"
+#include "platform/messages.h"
+#include "platform/native_file.h"
 
 namespace cli {
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err) {
-    Invocation inv;
     try {
-        inv = ParseArguments(args);
-    } catch (const UsageError& e) {
-        err << "inveditor-cli: " << e.message << "\n\n" << kUsage;
-        return 2;
-    }
-    if (inv.verb == Verb::Help) {
-        out << kUsage;
-        return 0;
-    }
-    if (inv.verb == Verb::Version) {
-        out << "inveditor-cli " << INVEDITOR_VERSION << "\n";
-        return 0;
-    }
-    const std::string game =
-        inv.gameFolder ? *inv.gameFolder : catalog::GameFolderOf(executablePath);
-    try {
+        const Invocation inv = ParseArguments(args);
+        if (inv.verb == Verb::Help) {
+            out << HelpText(inv.helpOf);
+            return 0;
+        }
+        if (inv.verb == Verb::Version) {
+            out << platform::FormatMessage(platform::msg::kVersionLine, INVEDITOR_VERSION) << "\n";
+            return 0;
+        }
+        if (inv.verb == Verb::Restore) {
+            const std::string chosen = session::RestoreBackup(inv.savePath, inv.backupPath);
+            out << platform::FormatMessage(platform::msg::kCliRestored, chosen,
+                                           platform::FullPath(inv.savePath))
+                << "\n";
+            return 0;
+        }
+        const std::string game =
+            inv.gameFolder ? *inv.gameFolder : catalog::GameFolderOf(executablePath);
         session::SaveSession save =
             session::SaveSession::Open(game, inv.savePath, session::MissingSave::NameTheReason);
         switch (inv.verb) {
@@ -34,22 +37,29 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
                 PrintSlots(save, inv.json, out);
                 break;
             case Verb::Items:
-                PrintList(save.Catalog().items, inv.json, out);
+                PrintList(save.Catalog().items, inv.find.value_or(""), inv.json, out);
                 break;
             case Verb::Modifiers:
-                PrintList(save.Catalog().modifiers, inv.json, out);
+                PrintList(save.Catalog().modifiers, inv.find.value_or(""), inv.json, out);
                 break;
             case Verb::Set:
-                SetSlots(save, inv.assignments, out);
+                SetSlots(save, inv.assignments,
+                         inv.dryRun     ? SetMode::DryRun
+                         : inv.noBackup ? SetMode::StoreWithoutBackup
+                                        : SetMode::Store,
+                         out);
                 break;
+            case Verb::Restore:
             case Verb::Help:
             case Verb::Version:
                 break;
         }
-    } catch (const UsageError& e) {
-        err << "inveditor-cli: " << e.message << "\n\n" << kUsage;
-        return 2;
     } catch (const platform::Error& e) {
+        if (e.GetKind() == platform::Error::Kind::Usage) {
+            err << platform::FormatMessage(platform::msg::kUsageErrorLine, e.Message()) << "\n\n"
+                << platform::msg::kCliUsage;
+            return 2;
+        }
         err << e.Message() << "\n";
         return 1;
     }

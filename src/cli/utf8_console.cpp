@@ -49,7 +49,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
 }
 
 Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
 
 #endif
 

@@ -17,12 +17,17 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv);
 class Utf8Console {
   public:
     Utf8Console();
-    ~Utf8Console();
     Utf8Console(const Utf8Console&) = delete;
     Utf8Console& operator=(const Utf8Console&) = delete;
+#ifdef _WIN32
+    ~Utf8Console();
 
   private:
     unsigned previousCodePage_ = 0;
+#else
+    // Elsewhere the streams pass bytes through already: nothing to give back.
+    ~Utf8Console() = default;
+#endif
 };
 
 }  // namespace cli

@@ -8,16 +8,24 @@ namespace platform {
 
 // The one error type of the system. Its text is what the user is shown, so it
 // carries the system's own wording and nothing else; only the window's error
-// display, the command line's main and tests catch it.
+// display, the command line's run and tests catch it.
 class Error : public std::exception {
   public:
-    explicit Error(std::string message) : message_(std::move(message)) {}
+    // A usage error says that a command line does not fit the program's
+    // interface, before anything was read: the command line answers it with
+    // its usage and a code of its own. Every other error is a failure.
+    enum class Kind { Failure, Usage };
+
+    explicit Error(std::string message, Kind kind = Kind::Failure)
+        : message_(std::move(message)), kind_(kind) {}
 
     const std::string& Message() const noexcept { return message_; }
+    Kind GetKind() const noexcept { return kind_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
   private:
     std::string message_;
+    Kind kind_;
 };
 
 }  // namespace platform

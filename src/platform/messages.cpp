@@ -76,6 +76,10 @@ std::string FormatMessage(std::string_view pattern, std::string_view a, std::str
     return Fill(pattern, {a, b});
 }
 
+std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> args) {
+    return Fill(pattern, args);
+}
+
 std::string FormatMessage(std::string_view pattern, std::int64_t n) {
     const std::string text = std::to_string(n);
     return Fill(pattern, {text});
@@ -135,5 +139,9 @@ void ThrowCannotCreateFile(std::string_view fullPath, std::string_view reason) {
 }
 
 void ThrowListIndexOutOfBounds(std::int64_t index) { throw ListIndexOutOfBounds(index); }
+
+void ThrowUsageError(std::string_view pattern, std::string_view a) {
+    throw Error(FormatMessage(pattern, a), Error::Kind::Usage);
+}
 
 }  // namespace platform

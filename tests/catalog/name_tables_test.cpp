@@ -65,8 +65,7 @@ TEST(JoinNames, FindsTheNamesWhateverTheTablesShape) {
     const EntryList entries = {"A ", "B ", "C ", "D "};
     const EntryList expected = {"A Axe", "B Bow", "C Cut", "D "};
     const char* tables[] = {
-        "\xEF\xBB\xBF"
-        "A|Axe\r\nAp|Axes\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\nCp|Cuts\r\n",
+        "\357\273\277A|Axe\r\nAp|Axes\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\nCp|Cuts\r\n",
         "A|Axe\r\nAp|Axes\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\nCp|Cuts\r\n",
         "A|Axe\nAp|Axes\nB|Bow\nBp|Bows\nC|Cut\nCp|Cuts\n",
         "A|Axe\r\nAp|Axes\r\nxy\r\nB|Bow\r\nBp|Bows\r\nC|Cut\r\n",

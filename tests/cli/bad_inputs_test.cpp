@@ -140,7 +140,7 @@ struct Case {
 std::function<std::string(const Game&)> Succeeds() {
     return [](const Game&) { return std::string(); };
 }
-std::function<std::string(const Game&)> Says(std::string message) {
+std::function<std::string(const Game&)> Says(const std::string& message) {
     return [message](const Game&) { return message; };
 }
 

@@ -24,7 +24,7 @@ struct Result {
     std::string err;
 };
 
-Result RunCommand(std::vector<std::string> args) {
+Result RunCommand(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     const int code = cli::RunCli(args, "/nonexistent/inveditor-cli", out, err);
     return {code, out.str(), err.str()};

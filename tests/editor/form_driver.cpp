@@ -49,6 +49,7 @@ void FormDriver::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButt
 
 std::vector<std::string> Entries(const editor::TListBox* list) {
     std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(list->count()));
     for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text().toStdString());
     return entries;
 }

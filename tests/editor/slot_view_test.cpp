@@ -31,7 +31,7 @@ Fields FieldsOf(editor::TForm1& form) {
 
 class SlotView : public ::testing::Test {
   protected:
-    void Load(testsupport::FixtureContents contents = {}) {
+    void Load(const testsupport::FixtureContents& contents = {}) {
         game_ = testsupport::WriteFixtureGame(dir_, contents);
         driver_ = std::make_unique<FormDriver>(game_.gameFolder);
         driver_->PressLoad(game_.savePath);

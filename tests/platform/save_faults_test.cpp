@@ -60,6 +60,7 @@ class SaveWriter {
         const std::vector<std::string> args = {INVEDITOR_SAVE_WRITER_PATH, path,
                                                std::to_string(size), std::to_string(seed)};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         pid_ = ::fork();

@@ -30,7 +30,8 @@ savefile::SaveImage ImageWith(const std::vector<SlotRecord>& records, std::size_
 
 SlotRecord RecordAt(const savefile::SaveImage& image, int slot) {
     SlotRecord r;
-    for (std::size_t b = 0; b < 8; ++b) r[b] = image.Bytes()[kBlockStart + 8 * (slot - 1) + b];
+    for (std::size_t b = 0; b < 8; ++b)
+        r[b] = image.Bytes()[kBlockStart + 8 * static_cast<std::size_t>(slot - 1) + b];
     return r;
 }
 

@@ -53,7 +53,7 @@ std::string TempDir::operator/(std::string_view relative) const {
 }
 
 std::string TempDir::Write(std::string_view relative, std::string_view bytes) const {
-    const std::string path = *this / relative;
+    std::string path = *this / relative;
     const auto fsPath = platform::FsPath(path);
     std::filesystem::create_directories(fsPath.parent_path());
     std::ofstream out(fsPath, std::ios::binary | std::ios::trunc);

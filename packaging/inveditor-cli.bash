@@ -1,0 +1,53 @@
+# bash completion for inveditor-cli: the commands, each command's options,
+# folders after --game, saves (*.sav) and backups (*.bak) for file arguments.
+
+_inveditor_cli() {
+    local cur prev words cword
+    _init_completion -s || return
+
+    case "$prev" in
+        --game)
+            _filedir -d
+            return
+            ;;
+        --find)
+            return
+            ;;
+    esac
+    [[ "$cur" == --game=* || "$cur" == --find=* ]] && return
+
+    local command="" i
+    for ((i = 1; i < cword; i++)); do
+        case "${words[i]}" in
+            show | items | modifiers | set | restore)
+                command="${words[i]}"
+                break
+                ;;
+            --game | --find) ((i++)) ;;
+        esac
+    done
+
+    if [[ "$cur" == -* ]]; then
+        local options
+        case "$command" in
+            "") options="--game --help --version show items modifiers set restore" ;;
+            show) options="--game --json --help" ;;
+            items | modifiers) options="--game --find --json --help" ;;
+            set) options="--game --dry-run --no-backup --help" ;;
+            restore) options="--help" ;;
+        esac
+        COMPREPLY=($(compgen -W "$options --" -- "$cur"))
+        return
+    fi
+
+    if [[ -z "$command" ]]; then
+        COMPREPLY=($(compgen -W "show items modifiers set restore" -- "$cur"))
+        return
+    fi
+    case "$command" in
+        restore) _filedir '@(sav|bak)' ;;
+        set) [[ "$cur" == *=* ]] || _filedir sav ;;
+        *) _filedir sav ;;
+    esac
+}
+complete -F _inveditor_cli inveditor-cli

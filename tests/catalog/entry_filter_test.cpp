@@ -1,0 +1,53 @@
+#include "catalog/entry_filter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EntryMatches, EveryWordSomewhereInTheEntry) {
+    struct Case {
+        const char* entry;
+        const char* filter;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"itm_long_sword 长剑", "", true},
+        {"itm_long_sword 长剑", "   ", true},
+        {"", "", true},
+        {"", "a", false},
+        {"itm_long_sword 长剑", "itm", true},    // at the start
+        {"itm_long_sword 长剑", "sword", true},  // inside the identifier
+        {"itm_long_sword 长剑", "剑", true},     // at the very end
+        {"itm_long_sword 长剑", "长剑", true},
+        {"itm_long_sword 长剑", "SWORD", true},
+        {"itm_long_sword Long Sword", "long SWORD", true},
+        {"itm_long_sword 长剑", "sword 长", true},  // words in any order
+        {"itm_long_sword 长剑", "  sword   剑 ", true},
+        {"itm_long_sword 长剑", "sword axe", false},  // one word missing is enough
+        {"itm_long_sword 长剑", "刀", false},
+        {"itm_long_sword 长剑", "itm_long_sword 长剑 x", false},
+        {"itm_aab", "ab", true},    // a false start just before the match
+        {"itm_a@b[c", "`", false},  // the neighbours of the capitals are not letters
+        {"itm_a@b[c", "{", false},
+        {"itm_a@b[c", "@B[", true},
+        {"imod_epee Épée", "épée", false},  // only ASCII letters fold
+        {"imod_epee Épée", "Épée", true},
+        {"itm_long_sword 长剑", "itm_long_sword_", false},  // longer than what is left
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(catalog::EntryMatches(c.entry, c.filter), c.matches)
+            << "'" << c.entry << "' with '" << c.filter << "'";
+    }
+}
+
+TEST(MatchingPositions, AreTheEntriesOwnPositionsInOrder) {
+    const catalog::EntryList list = {"itm_no_item 无", "itm_axe 斧", "itm_long_sword 长剑",
+                                     "itm_short_sword 短剑", "itm_bow 弓"};
+    EXPECT_EQ(catalog::MatchingPositions(list, "剑"), (std::vector<std::size_t>{2, 3}));
+    EXPECT_EQ(catalog::MatchingPositions(list, "SWORD short"), (std::vector<std::size_t>{3}));
+    EXPECT_EQ(catalog::MatchingPositions(list, " "), (std::vector<std::size_t>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(catalog::MatchingPositions(list, "spear").empty());
+    EXPECT_TRUE(catalog::MatchingPositions({}, "").empty());
+}
+
+}  // namespace

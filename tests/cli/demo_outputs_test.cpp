@@ -1,0 +1,81 @@
+// Scripts read what the command line prints, so its outputs on the demo game
+// are kept byte for byte: demo_outputs/ holds them as they must stay.
+
+#include <gtest/gtest.h>
+
+#include "demo_program.h"
+#include "support/system_texts.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testsupport::DemoProgram;
+using testsupport::ExpectedDemoOutput;
+
+struct Form {
+    std::string language;
+    std::vector<std::string> args;
+    std::string out;  // a file in demo_outputs/ when it begins with "file:"
+    std::string err;
+    int code;
+};
+
+std::string Expected(const std::string& out) {
+    return out.rfind("file:", 0) == 0 ? ExpectedDemoOutput(out.substr(5)) : out;
+}
+
+TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
+    const std::string missing = testsupport::MissingFileText();
+    const Form forms[] = {
+        {"cns", {"--game", "@D@", "show", "@S@"}, "file:show.txt", "", 0},
+        {"cns", {"--game", "@D@", "show", "@S@", "--json"}, "file:show.json", "", 0},
+        {"en", {"--game", "@D@", "show", "@S@"}, "file:show-en.txt", "", 0},
+        {"cns", {"--game", "@D@", "items", "@S@"}, "file:items.txt", "", 0},
+        {"cns", {"--game", "@D@", "items", "@S@", "--json"}, "file:items.json", "", 0},
+        {"en", {"--game", "@D@", "items", "@S@"}, "file:items-en.txt", "", 0},
+        {"cns", {"--game", "@D@", "modifiers", "@S@"}, "file:modifiers.txt", "", 0},
+        {"cns", {"--game", "@D@", "modifiers", "@S@", "--json"}, "file:modifiers.json", "", 0},
+        {"en", {"--game", "@D@", "modifiers", "@S@"}, "file:modifiers-en.txt", "", 0},
+        {"cns",
+         {"--game", "@D@", "set", "@S@", "3=itm_long_sword:imod_masterwork", "4=0"},
+         "slot 3: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
+         "slot 4: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n",
+         "",
+         0},
+        {"cns",
+         {"--game", "@D@", "set", "@S@", "1=5:3", "1=7", "96=itm_no_item:imod_plain"},
+         "slot 1: item 7 itm_rope 麻绳, modifier 3 imod_bent 弯曲的\n",
+         "",
+         0},
+        {"cns",
+         {"--game", "@D@", "set", "@S@", "1=2", "97=1"},
+         "",
+         "Slot 97 does not exist (1 to 96)\n",
+         1},
+        {"cns",
+         {"--game", "@D@", "set", "@S@", "1=1:imod_none"},
+         "",
+         "No modifier has the identifier 'imod_none'\n",
+         1},
+        {"cns",
+         {"--game", "@D@", "set", "@S@", "1=999"},
+         "",
+         "Item number 999 is not in the item list (0 to 41)\n",
+         1},
+        {"cns",
+         {"--game", "@D@", "items", "@D@/missing.sav"},
+         "",
+         "Cannot open file \"@D@/missing.sav\". " + missing + "\n",
+         1},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.args[2] + " " + (f.args.size() > 4 ? f.args[4] : "") + " " + f.language);
+        const DemoProgram demo(f.language);
+        const testsupport::ProgramResult r = demo.Run(f.args);
+        EXPECT_EQ(r.code, f.code);
+        EXPECT_EQ(r.out, Expected(f.out));
+        EXPECT_EQ(r.err, f.err);
+    }
+}
+
+}  // namespace
