@@ -1,5 +1,7 @@
 #include "editor/list_box.h"
 
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -9,21 +11,27 @@
 namespace editor {
 namespace {
 
+// The fixed horizontal extent of a list: what it scrolls to at least.
+constexpr int kHorizontalExtent = 500;
+
 class FixedHeightDelegate : public QStyledItemDelegate {
   public:
-    FixedHeightDelegate(int height, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height) {}
+    FixedHeightDelegate(int height, const int* width, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height), width_(width) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         // Where the font asked for is missing, the one that stands in may
         // need more room; entries must never overlap.
         size.setHeight(std::max(height_, option.fontMetrics.height()));
+        // Every entry is as wide as the widest: all sizes are taken from one.
+        size.setWidth(std::max(size.width(), *width_));
         return size;
     }
 
   private:
     int height_;
+    const int* width_;
 };
 
 }  // namespace
@@ -34,6 +42,8 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // All entries are one line of one font, so their sizes need not be measured one by one.
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 int TListBox::ItemIndex() const {
@@ -57,12 +67,28 @@ QString TListBox::Entry(int index) const {
 void TListBox::SetEntries(const std::vector<std::string>& entries) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& entry : entries) texts.append(QString::fromStdString(entry));
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const std::string& entry : entries) {
+        texts.append(QString::fromStdString(entry));
+        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+    }
+    // The margins that the style puts around an entry's text.
+    scrollWidth_ = std::max(kHorizontalExtent, widest + 2 * metrics.averageCharWidth());
     clear();
     addItems(texts);
 }
 
-void TListBox::SetItemHeight(int pixels) { setItemDelegate(new FixedHeightDelegate(pixels, this)); }
+void TListBox::SetToolTips(const std::vector<std::string>& tips) {
+    const int n = std::min(count(), static_cast<int>(tips.size()));
+    for (int i = 0; i < n; ++i) {
+        item(i)->setToolTip(QString::fromStdString(tips[static_cast<std::size_t>(i)]));
+    }
+}
+
+void TListBox::SetItemHeight(int pixels) {
+    setItemDelegate(new FixedHeightDelegate(pixels, &scrollWidth_, this));
+}
 
 void TListBox::ClickIfChanged(int before) {
     if (ItemIndex() != before) emit Click();
@@ -93,6 +119,10 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit Enter();
+        return;
+    }
     // Arrows, paging and typed prefixes (keyboardSearch) all arrive here.
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);

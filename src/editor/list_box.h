@@ -30,8 +30,13 @@ class TListBox : public QListWidget {
     // 0 to count - 1.
     QString Entry(int index) const;
 
-    // Replaces every entry, which are UTF-8 texts.
+    // Replaces every entry, which are UTF-8 texts. Entries are shown whole,
+    // never cut with "…"; the list scrolls sideways to the widest one, and at
+    // least 500 pixels.
     void SetEntries(const std::vector<std::string>& entries);
+
+    // What hovering each entry shows, in entry order.
+    void SetToolTips(const std::vector<std::string>& tips);
 
     // Every entry is drawn this many pixels high, or as high as the font
     // in use needs when that is more.
@@ -39,6 +44,8 @@ class TListBox : public QListWidget {
 
   signals:
     void Click();
+    // Enter or Return was pressed in the list.
+    void Enter();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -50,6 +57,8 @@ class TListBox : public QListWidget {
 
   private:
     void ClickIfChanged(int before);
+
+    int scrollWidth_ = 0;
 };
 
 }  // namespace editor

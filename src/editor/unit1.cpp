@@ -1,14 +1,23 @@
 #include "editor/unit1.h"
 
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrl>
 #include <utility>
 
 #include "editor/application_title.h"
 #include "editor/error_display.h"
+#include "form/layout.h"
 
 namespace editor {
 namespace {
@@ -48,12 +57,30 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, std::
     return button;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, bool readOnly = true) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromUtf8(name));
     edit->setGeometry(geometry);
-    edit->setReadOnly(true);
+    edit->setReadOnly(readOnly);
     return edit;
+}
+
+QRect RectOf(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
+
+form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, const QString& text,
+                                      const QString& save, const QString& dontSave,
+                                      const QString& cancel) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* saveButton = box.addButton(save, QMessageBox::AcceptRole);
+    QPushButton* dontSaveButton = box.addButton(dontSave, QMessageBox::DestructiveRole);
+    QPushButton* cancelButton = box.addButton(cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(saveButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    if (box.clickedButton() == saveButton) return form::CloseAnswer::Save;
+    if (box.clickedButton() == dontSaveButton) return form::CloseAnswer::DontSave;
+    return form::CloseAnswer::Cancel;
 }
 
 }  // namespace
@@ -62,6 +89,7 @@ TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language, QWidge
     : QWidget(parent),
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
+      CloseQuestion(AskWithThreeButtons),
       form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language) {
     CreateControls();
     form_.FormCreate();
@@ -71,36 +99,56 @@ void TForm1::CreateControls() {
     const platform::WindowTexts& texts = form_.Texts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(texts.caption));
-    setGeometry(209, 179, 783, 540);
+    form::Rect first = form::kFirstWindow;
+    if (const QScreen* screen = this->screen()) {
+        const QRect a = screen->availableGeometry();
+        first = form::FitOnScreen(first, {a.left(), a.top(), a.width(), a.height()});
+    }
+    setGeometry(first.left, first.top, first.width, first.height);
     setFont(FontOf("MS Sans Serif", 11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Created in this order, which is also their stacking order.
-    Label1 = MakeLabel(this, "Label1", {16, 424, 65, 25}, texts.slotLabel);
-    Label2 = MakeLabel(this, "Label2", {16, 448, 65, 25}, texts.itemLabel);
-    Label3 = MakeLabel(this, "Label3", {16, 472, 65, 25}, texts.modifierLabel);
-    Label4 = MakeLabel(this, "Label4", {640, 256, 108, 24}, texts.loading);
+    // Created in this order, which is also their stacking order; placed by
+    // the layout of the window's first size.
+    const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    auto place = [&at](form::Control c) { return RectOf(at[static_cast<std::size_t>(c)]); };
+    using form::Control;
+    Label1 = MakeLabel(this, "Label1", place(Control::Label1), texts.slotLabel);
+    Label2 = MakeLabel(this, "Label2", place(Control::Label2), texts.itemLabel);
+    Label3 = MakeLabel(this, "Label3", place(Control::Label3), texts.modifierLabel);
+    Label4 = MakeLabel(this, "Label4", place(Control::Label4), texts.loading);
     Label4->setFont(FontOf("宋体", 24));
     // Unlike the captions, this label takes the size of its text in its font.
     Label4->adjustSize();
-    ListBox1 = MakeListBox(this, "ListBox1", {64, 16, 313, 401});
+    ListBox1 = MakeListBox(this, "ListBox1", place(Control::ListBox1));
     ListBox1->setFont(FontOf("宋体", 13));
-    ListBox2 = MakeListBox(this, "ListBox2", {16, 16, 41, 401});
+    ListBox2 = MakeListBox(this, "ListBox2", place(Control::ListBox2));
     ListBox2->hide();
-    Button1 = MakeButton(this, "Button1", {648, 456, 113, 41}, texts.loadButton);
-    Button2 = MakeButton(this, "Button2", {504, 448, 97, 49}, texts.modifyButton);
-    ListBox3 = MakeListBox(this, "ListBox3", {384, 16, 193, 401});
+    Button1 = MakeButton(this, "Button1", place(Control::Button1), texts.loadButton);
+    Button2 = MakeButton(this, "Button2", place(Control::Button2), texts.modifyButton);
+    ListBox3 = MakeListBox(this, "ListBox3", place(Control::ListBox3));
     ListBox3->setFont(FontOf("宋体", 13));
-    Edit1 = MakeEdit(this, "Edit1", {88, 424, 385, 21});
-    Edit2 = MakeEdit(this, "Edit2", {88, 448, 385, 21});
-    Edit3 = MakeEdit(this, "Edit3", {88, 472, 385, 21});
-    Button3 = MakeButton(this, "Button3", {640, 344, 121, 57}, texts.saveButton);
+    Edit1 = MakeEdit(this, "Edit1", place(Control::Edit1));
+    Edit2 = MakeEdit(this, "Edit2", place(Control::Edit2));
+    Edit3 = MakeEdit(this, "Edit3", place(Control::Edit3));
+    Button3 = MakeButton(this, "Button3", place(Control::Button3), texts.saveButton);
+    Edit4 = MakeEdit(this, "Edit4", place(Control::Edit4), false);
+    Edit5 = MakeEdit(this, "Edit5", place(Control::Edit5), false);
+    Edit4->setClearButtonEnabled(true);
+    Edit5->setClearButtonEnabled(true);
+    Edit4->installEventFilter(this);
+    Edit5->installEventFilter(this);
+    Label5 = MakeLabel(this, "Label5", place(Control::Label5), "");
+    Label5->setWordWrap(true);
+    setMinimumSize(form::kFirstWindow.width, form::kFirstWindow.height);
+    setAcceptDrops(true);
 
-    QWidget* tabOrder[] = {ListBox1, ListBox2, Button1, Button2, ListBox3,
-                           Edit1,    Edit2,    Edit3,   Button3};
+    // The filters come before their lists.
+    QWidget* tabOrder[] = {Edit4,    ListBox1, ListBox2, Button1, Button2, Edit5,
+                           ListBox3, Edit1,    Edit2,    Edit3,   Button3};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
@@ -112,38 +160,22 @@ void TForm1::CreateControls() {
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(ListBox2, &TListBox::Click, this, &TForm1::ListBox2Click);
+    connect(Edit4, &QLineEdit::textEdited, this, &TForm1::ItemFilterEdited);
+    connect(Edit5, &QLineEdit::textEdited, this, &TForm1::ModifierFilterEdited);
+    // The clear button changes the text without an edit.
+    connect(Edit4, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
+    connect(Edit5, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
+    connect(ListBox1, &TListBox::Enter, this, &TForm1::ListEntered);
+    connect(ListBox3, &TListBox::Enter, this, &TForm1::ListEntered);
 }
 
 QWidget* TForm1::Widget(form::Control control) const {
-    switch (control) {
-        case form::Control::Label1:
-            return Label1;
-        case form::Control::Label2:
-            return Label2;
-        case form::Control::Label3:
-            return Label3;
-        case form::Control::Label4:
-            return Label4;
-        case form::Control::ListBox1:
-            return ListBox1;
-        case form::Control::ListBox2:
-            return ListBox2;
-        case form::Control::Button1:
-            return Button1;
-        case form::Control::Button2:
-            return Button2;
-        case form::Control::ListBox3:
-            return ListBox3;
-        case form::Control::Edit1:
-            return Edit1;
-        case form::Control::Edit2:
-            return Edit2;
-        case form::Control::Edit3:
-            return Edit3;
-        case form::Control::Button3:
-            return Button3;
-    }
-    return nullptr;
+    // In the order of form::Control.
+    QWidget* const widgets[] = {Label1,  Label2,  Label3,   Label4, ListBox1, ListBox2,
+                                Button1, Button2, ListBox3, Edit1,  Edit2,    Edit3,
+                                Button3, Edit4,   Edit5,    Label5};
+    static_assert(std::size(widgets) == form::kControlCount);
+    return widgets[static_cast<std::size_t>(control)];
 }
 
 TListBox* TForm1::List(form::Control list) const { return static_cast<TListBox*>(Widget(list)); }
@@ -156,8 +188,76 @@ void TForm1::SetVisible(form::Control control, bool visible) {
     Widget(control)->setVisible(visible);
 }
 
-void TForm1::SetText(form::Control edit, const std::string& text) {
-    static_cast<QLineEdit*>(Widget(edit))->setText(QString::fromStdString(text));
+void TForm1::SetText(form::Control control, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (auto* label = qobject_cast<QLabel*>(Widget(control))) {
+        label->setText(shown);
+    } else {
+        static_cast<QLineEdit*>(Widget(control))->setText(shown);
+    }
+}
+
+void TForm1::SetFocus(form::Control control) { Widget(control)->setFocus(); }
+
+void TForm1::SetToolTips(form::Control list, const std::vector<std::string>& tips) {
+    List(list)->SetToolTips(tips);
+}
+
+form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::string& text,
+                                         const std::string& save, const std::string& dontSave,
+                                         const std::string& cancel) {
+    return CloseQuestion(this, QString::fromStdString(caption), QString::fromStdString(text),
+                         QString::fromStdString(save), QString::fromStdString(dontSave),
+                         QString::fromStdString(cancel));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (form_.CloseQuery()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const auto at = form::LayoutFor(width(), height());
+    for (int i = 0; i < form::kControlCount; ++i) {
+        const auto control = static_cast<form::Control>(i);
+        // The label keeps the size of its text, only its place follows.
+        if (control == form::Control::Label4) {
+            Label4->move(at[static_cast<std::size_t>(i)].left, at[static_cast<std::size_t>(i)].top);
+            continue;
+        }
+        Widget(control)->setGeometry(RectOf(at[static_cast<std::size_t>(i)]));
+    }
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    form_.FileDropped(urls.first().toLocalFile().toStdString());
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Edit4 || watched == Edit5) && event->type() == QEvent::KeyPress) {
+        const auto filter = watched == Edit4 ? form::Control::Edit4 : form::Control::Edit5;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down) {
+            form_.FilterDown(filter);
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            form_.FilterEscape(filter);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::SetEntries(form::Control list, const std::vector<std::string>& entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "editor/list_box.h"
@@ -46,16 +47,29 @@ class TForm1 : public QWidget, public form::View {
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QPushButton* Button3;
+    QLineEdit* Edit4;  // the item list's filter
+    QLineEdit* Edit5;  // the modifier list's filter
+    QLabel* Label5;    // the loaded save's name
     TOpenDialog OpenDialog1;
 
     // The two message displays; tests put their own in place.
     MessageBoxFunction ErrorBox;
     MessageBoxFunction MessageDialog;
+    // The question before closing with edits not saved; tests answer it.
+    std::function<form::CloseAnswer(QWidget* parent, const QString& caption, const QString& text,
+                                    const QString& save, const QString& dontSave,
+                                    const QString& cancel)>
+        CloseQuestion;
 
     // form::View
     void SetEnabled(form::Control control, bool enabled) override;
     void SetVisible(form::Control control, bool visible) override;
-    void SetText(form::Control edit, const std::string& text) override;
+    void SetText(form::Control control, const std::string& text) override;
+    void SetFocus(form::Control control) override;
+    void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
+                                     const std::string& save, const std::string& dontSave,
+                                     const std::string& cancel) override;
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
@@ -65,11 +79,27 @@ class TForm1 : public QWidget, public form::View {
     void ShowError(const std::string& caption, const std::string& text) override;
     void PaintNow() override;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private slots:
     void Button1Click() { form_.Button1Click(); }
     void ListBox2Click() { form_.ListBox2Click(); }
     void Button2Click() { form_.Button2Click(); }
     void Button3Click() { form_.Button3Click(); }
+    void ItemFilterEdited(const QString& text) {
+        form_.FilterChanged(form::Control::Edit4, text.toStdString());
+    }
+    void ModifierFilterEdited(const QString& text) {
+        form_.FilterChanged(form::Control::Edit5, text.toStdString());
+    }
+    void ListEntered() {
+        form_.ListEnter(sender() == ListBox1 ? form::Control::ListBox1 : form::Control::ListBox3);
+    }
 
   private:
     void CreateControls();

@@ -1,7 +1,9 @@
 #include "form/editor_form.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "catalog/entry_filter.h"
 #include "form/on_failure.h"
 #include "platform/error.h"
 #include "platform/int_text.h"
@@ -57,17 +59,78 @@ void EditorForm::Guarded(void (EditorForm::*body)()) {
     }
 }
 
-std::string EditorForm::EntryText(Control list, int row) const {
-    const std::vector<std::string>* entries = &SlotNumberTexts();
-    if (list != Control::ListBox2) {
-        if (!session_) throw platform::ListIndexOutOfBounds(row);
-        entries =
-            list == Control::ListBox1 ? &session_->Catalog().items : &session_->Catalog().modifiers;
+std::size_t EditorForm::Side(Control control) {
+    return control == Control::ListBox1 || control == Control::Edit4 ? 0 : 1;
+}
+
+const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
+    static const catalog::EntryList none;
+    if (list == Control::ListBox2) return SlotNumberTexts();
+    if (!session_) return none;
+    return list == Control::ListBox1 ? session_->Catalog().items : session_->Catalog().modifiers;
+}
+
+int EditorForm::PositionOfRow(Control list, int row) const {
+    if (list == Control::ListBox2) return row;
+    const std::vector<std::size_t>& rows = rows_[Side(list)];
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return -1;
+    return static_cast<int>(rows[static_cast<std::size_t>(row)]);
+}
+
+// The text of the entry at a position of the list (not a row: a filtered
+// list's rows are a part of it).
+std::string EditorForm::EntryText(Control list, int position) const {
+    const catalog::EntryList& entries = EntriesOf(list);
+    if (position < 0 || static_cast<std::size_t>(position) >= entries.size()) {
+        throw platform::ListIndexOutOfBounds(position);
     }
-    if (row < 0 || static_cast<std::size_t>(row) >= entries->size()) {
-        throw platform::ListIndexOutOfBounds(row);
+    return entries[static_cast<std::size_t>(position)];
+}
+
+void EditorForm::ShowRows(Control list) {
+    const catalog::EntryList& entries = EntriesOf(list);
+    std::vector<std::size_t>& rows = rows_[Side(list)];
+    rows = catalog::MatchingPositions(entries, filter_[Side(list)]);
+    std::vector<std::string> shown;
+    shown.reserve(rows.size());
+    for (const std::size_t position : rows) shown.push_back(entries[position]);
+    view_.SetEntries(list, shown);
+}
+
+// Selects the entry at `position`, clearing the list's filter first when it
+// hides that entry, so that the player sees what is chosen.
+void EditorForm::SelectPosition(Control list, std::int32_t position) {
+    const std::vector<std::size_t>& rows = rows_[Side(list)];
+    const auto target = static_cast<std::size_t>(position);
+    auto row = std::lower_bound(rows.begin(), rows.end(), target);
+    if (row == rows.end() || *row != target) {
+        filter_[Side(list)].clear();
+        view_.SetText(list == Control::ListBox1 ? Control::Edit4 : Control::Edit5, "");
+        ShowRows(list);
+        row = std::lower_bound(rows.begin(), rows.end(), target);
     }
-    return (*entries)[static_cast<std::size_t>(row)];
+    if (row != rows.end()) view_.SetItemIndex(list, static_cast<int>(row - rows.begin()));
+}
+
+void EditorForm::ShowSaveName() {
+    if (!session_) return;
+    const std::string& path = session_->SavePath();
+    std::string name = path.substr(path.find_last_of("/\\") + 1);
+    if (state_ != FormState::Finished && session_->HasUnsavedEdits()) name += texts_.unsavedMark;
+    view_.SetText(Control::Label5, name);
+}
+
+void EditorForm::ShowSlotHints() {
+    auto shown = [this](const std::string* entry, std::int32_t number) {
+        return entry ? *entry : platform::FormatMessage(texts_.beyondList, number);
+    };
+    std::vector<std::string> hints;
+    hints.reserve(savefile::kSlotCount);
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+        const session::SlotView v = session_->Slot(slot);
+        hints.push_back(shown(v.itemEntry, v.item) + "\n" + shown(v.modifierEntry, v.modifier));
+    }
+    view_.SetToolTips(Control::ListBox2, hints);
 }
 
 void EditorForm::FormCreate() {
@@ -77,6 +140,9 @@ void EditorForm::FormCreate() {
     view_.SetVisible(Control::ListBox2, false);
     view_.SetVisible(Control::ListBox1, false);
     view_.SetVisible(Control::Label4, false);
+    // The filters belong to their lists.
+    view_.SetVisible(Control::Edit4, false);
+    view_.SetVisible(Control::Edit5, false);
     state_ = FormState::Waiting;
 }
 
@@ -84,11 +150,29 @@ void EditorForm::Button1Click() {
     if (IsEnabled(Control::Button1)) Guarded(&EditorForm::Load);
 }
 
+void EditorForm::FileDropped(const std::string& path) {
+    // Only a save, and only where the load button could be pressed.
+    auto isSave = [](std::string_view p) {
+        if (p.size() < 4) return false;
+        std::string end(p.substr(p.size() - 4));
+        for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return end == ".sav";
+    };
+    if (!IsEnabled(Control::Button1) || !isSave(path)) return;
+    dropped_ = path;
+    Guarded(&EditorForm::Load);
+    dropped_.reset();
+}
+
 void EditorForm::Load() {
+    if (dropped_) return LoadFile(*dropped_);
     // A cancelled dialog ends the command with nothing changed.
     const std::optional<std::string> chosen =
         view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern);
-    if (!chosen) return;
+    if (chosen) LoadFile(*chosen);
+}
+
+void EditorForm::LoadFile(const std::string& chosen) {
     // Nothing may start a second load in the middle of this one.
     SetEnabled(Control::Button1, false);
     const FormState before = state_;
@@ -107,7 +191,7 @@ void EditorForm::Load() {
     // Read whole before the window changes: a load that fails leaves the
     // save that was loaded as it was.
     session::SaveSession loaded =
-        session::SaveSession::Open(gameFolder_, *chosen, session::MissingSave::NoBlock, [&] {
+        session::SaveSession::Open(gameFolder_, chosen, session::MissingSave::NoBlock, [&] {
             view_.SetVisible(Control::Label4, true);
             labelShown = true;
             state_ = FormState::Loading;
@@ -116,12 +200,15 @@ void EditorForm::Load() {
         });
     session_.emplace(std::move(loaded));
 
-    view_.SetEntries(Control::ListBox1, session_->Catalog().items);
-    view_.SetEntries(Control::ListBox3, session_->Catalog().modifiers);
+    ShowRows(Control::ListBox1);
+    ShowRows(Control::ListBox3);
     view_.SetEntries(Control::ListBox2, SlotNumberTexts());
+    ShowSlotHints();
     view_.SetVisible(Control::ListBox2, true);
     view_.SetVisible(Control::ListBox1, true);
     view_.SetVisible(Control::ListBox3, true);
+    view_.SetVisible(Control::Edit4, true);
+    view_.SetVisible(Control::Edit5, true);
     SetEnabled(Control::Button2, true);
     SetEnabled(Control::Button3, true);
     SetEnabled(Control::Button1, false);
@@ -131,6 +218,9 @@ void EditorForm::Load() {
     // The fields showed a slot of the save before, if any.
     for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) view_.SetText(edit, "");
     state_ = FormState::Loaded;
+    ShowSaveName();
+    // Arrows and typed numbers choose a slot at once.
+    view_.SetFocus(Control::ListBox2);
 }
 
 void EditorForm::ListBox2Click() {
@@ -149,10 +239,10 @@ void EditorForm::ShowSlot() {
     // changes nothing the player did not choose.
     if (!slot.itemEntry) throw platform::ListIndexOutOfBounds(slot.item);
     view_.SetText(Control::Edit2, *slot.itemEntry);
-    view_.SetItemIndex(Control::ListBox1, slot.item);
+    SelectPosition(Control::ListBox1, slot.item);
     if (!slot.modifierEntry) throw platform::ListIndexOutOfBounds(slot.modifier);
     view_.SetText(Control::Edit3, *slot.modifierEntry);
-    view_.SetItemIndex(Control::ListBox3, slot.modifier);
+    SelectPosition(Control::ListBox3, slot.modifier);
 }
 
 void EditorForm::Button2Click() {
@@ -165,8 +255,8 @@ void EditorForm::ModifySlot() {
     std::string modifierText;
     const int k = view_.ItemIndex(Control::ListBox2);
     if (k >= 0) slotText = EntryText(Control::ListBox2, k);
-    const int item = view_.ItemIndex(Control::ListBox1);
-    const int modifier = view_.ItemIndex(Control::ListBox3);
+    const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
+    const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
     if (item >= 0 || modifier >= 0) {
         const int slot = platform::StrToInt(slotText);
         if (item >= 0) itemText = EntryText(Control::ListBox1, item);
@@ -177,6 +267,8 @@ void EditorForm::ModifySlot() {
     view_.SetText(Control::Edit1, slotText);
     view_.SetText(Control::Edit2, itemText);
     view_.SetText(Control::Edit3, modifierText);
+    ShowSlotHints();
+    ShowSaveName();
 }
 
 void EditorForm::Button3Click() {
@@ -197,7 +289,54 @@ void EditorForm::Save() {
     SetEnabled(Control::Button1, false);
     session_->ReleaseImage();
     state_ = FormState::Finished;
+    ShowSaveName();
     view_.ShowMessage(title_, std::string(texts_.saved));
+}
+
+void EditorForm::FilterChanged(Control filter, const std::string& text) {
+    const Control list = filter == Control::Edit4 ? Control::ListBox1 : Control::ListBox3;
+    if (filter_[Side(list)] == text) return;
+    // The highlighted entry stays highlighted while the filter shows it.
+    const int chosen = PositionOfRow(list, view_.ItemIndex(list));
+    filter_[Side(list)] = text;
+    ShowRows(list);
+    const std::vector<std::size_t>& rows = rows_[Side(list)];
+    const auto row = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(chosen));
+    if (chosen >= 0 && row != rows.end() && *row == static_cast<std::size_t>(chosen)) {
+        view_.SetItemIndex(list, static_cast<int>(row - rows.begin()));
+    }
+}
+
+void EditorForm::FilterEscape(Control filter) {
+    view_.SetText(filter, "");
+    FilterChanged(filter, "");
+}
+
+void EditorForm::FilterDown(Control filter) {
+    const Control list = filter == Control::Edit4 ? Control::ListBox1 : Control::ListBox3;
+    if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
+    view_.SetFocus(list);
+}
+
+void EditorForm::ListEnter(Control list) {
+    if (list == Control::ListBox1 || list == Control::ListBox3) Button2Click();
+}
+
+bool EditorForm::CloseQuery() {
+    if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
+    switch (view_.AskBeforeClose(title_, std::string(texts_.closeQuestion),
+                                 std::string(texts_.closeSave), std::string(texts_.closeDontSave),
+                                 std::string(texts_.closeCancel))) {
+        case CloseAnswer::DontSave:
+            return true;
+        case CloseAnswer::Cancel:
+            return false;
+        case CloseAnswer::Save:
+            break;
+    }
+    if (!IsEnabled(Control::Button3)) return false;
+    Button3Click();
+    return state_ == FormState::Finished;
 }
 
 }  // namespace form

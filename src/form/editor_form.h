@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/view.h"
 #include "platform/messages.h"
@@ -33,6 +35,24 @@ class EditorForm {
     void Button2Click();   // modify the chosen slot
     void Button3Click();   // save
 
+    // The text of a list's filter box (Edit4 for the items, Edit5 for the
+    // modifiers) changed: the list shows only the entries that match it.
+    void FilterChanged(Control filter, const std::string& text);
+    // Escape in a filter box clears it; Down moves into its list.
+    void FilterEscape(Control filter);
+    void FilterDown(Control filter);
+    // Enter in the item or the modifier list presses modify.
+    void ListEnter(Control list);
+    // A file dropped on the window loads as if chosen in the file dialog,
+    // while the load button may be pressed.
+    void FileDropped(const std::string& path);
+    // The window is about to close: true when it may. With edits not yet
+    // saved, the player is asked first; saving closes only when it worked.
+    bool CloseQuery();
+
+    // The position in its full list of a list's row, or -1 for none.
+    int PositionOfRow(Control list, int row) const;
+
     FormState State() const noexcept { return state_; }
     bool IsEnabled(Control control) const;
     // The loaded save; none before the first load that completed.
@@ -42,6 +62,13 @@ class EditorForm {
     void Guarded(void (EditorForm::*body)());
     void SetEnabled(Control control, bool enabled);
     void Load();
+    void LoadFile(const std::string& path);
+    void ShowRows(Control list);
+    void SelectPosition(Control list, std::int32_t position);
+    void ShowSaveName();
+    void ShowSlotHints();
+    const catalog::EntryList& EntriesOf(Control list) const;
+    static std::size_t Side(Control control);
     void ShowSlot();
     void ModifySlot();
     void Save();
@@ -52,7 +79,12 @@ class EditorForm {
     std::string title_;
     const platform::WindowTexts& texts_;
     FormState state_ = FormState::Waiting;
-    std::array<bool, 13> enabled_{};
+    std::array<bool, kControlCount> enabled_{};
+    // Per list, the item list first: the filter's text and the positions of
+    // the entries its rows show.
+    std::array<std::string, 2> filter_;
+    std::array<std::vector<std::size_t>, 2> rows_;
+    std::optional<std::string> dropped_;
     std::optional<session::SaveSession> session_;
 };
 

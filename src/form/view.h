@@ -24,7 +24,15 @@ enum class Control {
     Edit2,
     Edit3,
     Button3,
+    Edit4,   // the item list's filter, above it
+    Edit5,   // the modifier list's filter, above it
+    Label5,  // the loaded save's file name, marked while edits are not saved
 };
+
+inline constexpr int kControlCount = static_cast<int>(Control::Label5) + 1;
+
+// The player's answer when the window is closed with edits not yet saved.
+enum class CloseAnswer { Save, DontSave, Cancel };
 
 // What the window's logic needs of a toolkit. Texts are UTF-8. The view makes
 // the controls, sends the user's clicks to the form's handlers and holds no
@@ -38,8 +46,9 @@ class View {
     virtual void SetEnabled(Control control, bool enabled) = 0;
     virtual void SetVisible(Control control, bool visible) = 0;
 
-    // An edit field's text.
-    virtual void SetText(Control edit, const std::string& text) = 0;
+    // An edit field's or a label's text.
+    virtual void SetText(Control control, const std::string& text) = 0;
+    virtual void SetFocus(Control control) = 0;
 
     // A list box's entries, replacing all it held; its selection is cleared.
     virtual void SetEntries(Control list, const std::vector<std::string>& entries) = 0;
@@ -48,6 +57,8 @@ class View {
     // Selects a row from code: fires no click, scrolls the row into view, is
     // ignored on an empty list; -1 clears the selection.
     virtual void SetItemIndex(Control list, int row) = 0;
+    // What hovering each row shows; as many texts as the list has rows.
+    virtual void SetToolTips(Control list, const std::vector<std::string>& tips) = 0;
 
     // The modal file-open dialog with one filter; the chosen file's full
     // path, or nothing when the user cancels.
@@ -57,6 +68,10 @@ class View {
     // each with one OK button.
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+    // The modal question with three buttons, asked before the window closes.
+    virtual CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
+                                       const std::string& save, const std::string& dontSave,
+                                       const std::string& cancel) = 0;
 
     // Paints what changed at once, before a long step that does not return
     // to the event loop.

@@ -35,6 +35,12 @@ constexpr WindowTexts kChinese = {
     .saveButton = "保存存档",
     .saveFilesFilter = "存档",
     .saved = "ok保存成功,请关闭修改器进行游戏",
+    .unsavedMark = " (未保存)",
+    .closeQuestion = "存档有尚未保存的修改。关闭前保存吗?",
+    .closeSave = "保存",
+    .closeDontSave = "不保存",
+    .closeCancel = "取消",
+    .beyondList = "%d (不在列表中)",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -48,6 +54,12 @@ constexpr WindowTexts kEnglish = {
     .saveButton = "Save",
     .saveFilesFilter = "Saves",
     .saved = "ok, saved. Close the editor to play the game",
+    .unsavedMark = " (not saved)",
+    .closeQuestion = "The save has edits that are not saved yet. Save them before closing?",
+    .closeSave = "Save",
+    .closeDontSave = "Don't save",
+    .closeCancel = "Cancel",
+    .beyondList = "%d (not in the list)",
 };
 
 }  // namespace
