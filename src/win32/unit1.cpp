@@ -159,6 +159,8 @@ form::Rect AvailableArea(POINT at) {
 
 }  // namespace
 
+int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
+
 TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
     : ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
@@ -214,7 +216,7 @@ void TForm1::CreateControls() {
     for (const ControlSpec& spec : kControls) {
         const std::wstring text = spec.text ? platform::Wide(texts.*spec.text) : std::wstring();
         const form::Rect& box = at[IndexOf(spec.id)];
-        const auto id = static_cast<INT_PTR>(kFirstControlId + IndexOf(spec.id));
+        const auto id = static_cast<INT_PTR>(ControlId(spec.id));
         HWND control =
             CreateWindowExW(spec.kind.exStyle, spec.kind.windowClass, text.c_str(),
                             WS_CHILD | spec.kind.style, box.left, box.top, box.width, box.height,

@@ -91,6 +91,10 @@ class TForm1 : public form::View {
     form::EditorForm form_;
 };
 
+// The id of a control in its window (GetDlgItem), so that other programs
+// and tests find it.
+int ControlId(form::Control control);
+
 // Runs the event loop until the main window is closed; the exit code.
 int RunMessageLoop(HWND mainWindow);
 
