@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "form/layout.h"
@@ -37,6 +38,17 @@ std::wstring ClassOf(HWND window) {
 
 bool HasStyle(HWND window, LONG_PTR style) {
     return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style;
+}
+
+LONG FontHeight(HWND control) {
+    HDC dc = GetDC(control);
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
 }
 
 bool Shown(HWND window) { return HasStyle(window, WS_VISIBLE); }
@@ -116,7 +128,8 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         HWND box = window.Window(list);
         EXPECT_TRUE(HasStyle(box, LBS_NOTIFY | WS_HSCROLL));
         EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), 500);
-        EXPECT_GE(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), 13);
+        // 13, unless the font that stands in for the one asked for is taller.
+        EXPECT_EQ(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), std::max(13L, FontHeight(box)));
     }
     for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) {
         EXPECT_TRUE(HasStyle(window.Window(edit), ES_READONLY));
