@@ -94,81 +94,160 @@ std::string TextOf(HWND w) {
     return platform::Utf8(text);
 }
 
-// The player's way: the editor copied into a game folder with a Chinese
-// name, started, a save chosen in the system's own file dialog, a slot
+// inveditor.exe started from a copy of the demo game in a folder with a
+// Chinese name, as a player runs it, and driven from outside through its
+// windows and the system's own dialogs. Steps that fail end the test.
+class RunningEditor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game_ = dir_ / "游戏 Tessilune";
+        std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game_),
+                              std::filesystem::copy_options::recursive);
+        const std::string program = game_ + "\\" + INVEDITOR_WINDOW_NAME;
+        std::filesystem::copy_file(platform::FsPath(BesideTests(INVEDITOR_WINDOW_NAME)),
+                                   platform::FsPath(program));
+        save_ = game_ + "\\User\\Saves\\Demo\\demo.sav";
+
+        std::wstring commandLine = L"\"" + platform::Wide(program) + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   platform::Wide(game_).c_str(), &startup, &process_));
+        window_ = WaitFor([&] { return WindowOf(process_.dwProcessId, L"TForm1"); });
+        ASSERT_NE(window_, nullptr) << "the window did not appear";
+    }
+
+    void TearDown() override {
+        if (!process_.hProcess) return;
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(process_.hProcess, 1);
+            WaitForSingleObject(process_.hProcess, 60000);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    HWND Control(form::Control c) const { return GetDlgItem(window_, win32::ControlId(c)); }
+
+    // A dialog of the editor's (the file dialog, a message box, a question),
+    // other than one that is closing.
+    HWND WaitForDialog(HWND closing = nullptr) const {
+        return WaitFor([&] {
+            HWND dialog = WindowOf(process_.dwProcessId, L"#32770");
+            return dialog != closing ? dialog : nullptr;
+        });
+    }
+
+    void LoadThroughTheFileDialog() {
+        PostMessageW(Control(Control::Button1), BM_CLICK, 0, 0);
+        HWND dialog = WaitForDialog();
+        ASSERT_NE(dialog, nullptr) << "the file dialog did not appear";
+        // The file name box: a combo box in today's dialog, an edit field in the old one.
+        HWND name = GetDlgItem(dialog, 0x47C);
+        if (!name) name = GetDlgItem(dialog, 0x480);
+        ASSERT_NE(name, nullptr);
+        SetWindowTextW(name, platform::Wide(save_).c_str());
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        HWND slots = Control(Control::ListBox2);
+        ASSERT_NE(WaitFor([&] {
+                      return SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
+                                 ? slots
+                                 : nullptr;
+                  }),
+                  nullptr)
+            << "the save did not load";
+    }
+
+    // Chooses the slot as a user does, highlights the rows and presses modify.
+    void Modify(int slotRow, int itemRow, int modifierRow) {
+        HWND slots = Control(Control::ListBox2);
+        SendMessageW(slots, LB_SETCURSEL, static_cast<WPARAM>(slotRow), 0);
+        SendMessageW(window_, WM_COMMAND,
+                     MAKEWPARAM(win32::ControlId(Control::ListBox2), LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(slots));
+        SendMessageW(Control(Control::ListBox1), LB_SETCURSEL, static_cast<WPARAM>(itemRow), 0);
+        SendMessageW(Control(Control::ListBox3), LB_SETCURSEL, static_cast<WPARAM>(modifierRow), 0);
+        SendMessageW(Control(Control::Button2), BM_CLICK, 0, 0);
+    }
+
+    // The message box that the save shows: its caption and text; answered OK.
+    std::pair<std::string, std::string> AnswerTheMessageBox(HWND closing = nullptr) {
+        HWND box = WaitForDialog(closing);
+        if (!box) return {};
+        wchar_t said[256] = {};
+        GetDlgItemTextW(box, 0xFFFF, said, 256);  // the message box's text
+        std::pair<std::string, std::string> shown = {TextOf(box), platform::Utf8(said)};
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return shown;
+    }
+
+    // The program's exit code once it ended; -1 when it did not end.
+    int ExitCode() {
+        if (WaitForSingleObject(process_.hProcess, 60000) != WAIT_OBJECT_0) return -1;
+        DWORD code = 1;
+        GetExitCodeProcess(process_.hProcess, &code);
+        return static_cast<int>(code);
+    }
+
+    // What the command line shows of the save.
+    std::string ShownByTheCommandLine() {
+        const testsupport::ProgramResult shown = testsupport::RunProgram(
+            BesideTests(INVEDITOR_CLI_NAME), {"--game", game_, "show", save_});
+        EXPECT_EQ(shown.code, 0) << shown.err;
+        return shown.out;
+    }
+
+    testsupport::TempDir dir_;
+    std::string game_;
+    std::string save_;
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+const std::pair<std::string, std::string> kSavedMessage = {"inveditor",
+                                                           "ok保存成功,请关闭修改器进行游戏"};
+
+// The player's way: a save chosen in the system's own file dialog, a slot
 // changed and saved, the message box answered, the window closed; the
 // command line then reads the change back.
-TEST(Win32Programs, APlayersRunThroughTheRealDialogs) {
-    testsupport::TempDir dir;
-    const std::string game = dir / "游戏 Tessilune";
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
-                          std::filesystem::copy_options::recursive);
-    const std::string program = game + "\\" + INVEDITOR_WINDOW_NAME;
-    std::filesystem::copy_file(platform::FsPath(BesideTests(INVEDITOR_WINDOW_NAME)),
-                               platform::FsPath(program));
-    const std::string save = game + "\\User\\Saves\\Demo\\demo.sav";
+TEST_F(RunningEditor, APlayersRunThroughTheRealDialogs) {
+    EXPECT_EQ(TextOf(window_), "Form1");
+    ASSERT_NO_FATAL_FAILURE(LoadThroughTheFileDialog());
+    Modify(6, 3, 5);
+    EXPECT_EQ(TextOf(Control(Control::Edit1)), "7");
+    EXPECT_EQ(TextOf(Control(Control::Edit2)), "itm_honey_cake 蜂蜜糕");
+    PostMessageW(Control(Control::Button3), BM_CLICK, 0, 0);
+    EXPECT_EQ(AnswerTheMessageBox(), kSavedMessage);
+    ASSERT_NE(
+        WaitFor([&] { return WindowOf(process_.dwProcessId, L"#32770") ? nullptr : window_; }),
+        nullptr);
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ExitCode(), 0);
+    const std::string shown = ShownByTheCommandLine();
+    EXPECT_NE(shown.find("   7      3  itm_honey_cake 蜂蜜糕"), std::string::npos) << shown;
+}
 
-    std::wstring commandLine = L"\"" + platform::Wide(program) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               platform::Wide(game).c_str(), &startup, &process));
-    const DWORD pid = process.dwProcessId;
-    HWND window = WaitFor([&] { return WindowOf(pid, L"TForm1"); });
-    ASSERT_NE(window, nullptr) << "the window did not appear";
-    EXPECT_EQ(TextOf(window), "Form1");
-    auto control = [&](Control c) { return GetDlgItem(window, win32::ControlId(c)); };
-
-    PostMessageW(control(Control::Button1), BM_CLICK, 0, 0);
-    HWND dialog = WaitFor([&] { return WindowOf(pid, L"#32770"); });
-    ASSERT_NE(dialog, nullptr) << "the file dialog did not appear";
-    // The file name box: a combo box in the dialog of today, an edit field in the old one.
-    HWND name = GetDlgItem(dialog, 0x47C);
-    if (!name) name = GetDlgItem(dialog, 0x480);
-    ASSERT_NE(name, nullptr);
-    SetWindowTextW(name, platform::Wide(save).c_str());
-    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-
-    HWND slots = control(Control::ListBox2);
-    ASSERT_NE(WaitFor([&] {
-                  return SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
-                             ? slots
-                             : nullptr;
-              }),
-              nullptr)
-        << "the save did not load";
-    SendMessageW(slots, LB_SETCURSEL, 6, 0);
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(win32::ControlId(Control::ListBox2), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(slots));
-    EXPECT_EQ(TextOf(control(Control::Edit1)), "7");
-    SendMessageW(control(Control::ListBox1), LB_SETCURSEL, 3, 0);
-    SendMessageW(control(Control::ListBox3), LB_SETCURSEL, 5, 0);
-    SendMessageW(control(Control::Button2), BM_CLICK, 0, 0);
-    EXPECT_EQ(TextOf(control(Control::Edit2)), "itm_honey_cake 蜂蜜糕");
-
-    PostMessageW(control(Control::Button3), BM_CLICK, 0, 0);
-    HWND box = WaitFor([&] { return WindowOf(pid, L"#32770"); });
-    ASSERT_NE(box, nullptr) << "no message after the save";
-    EXPECT_EQ(TextOf(box), "inveditor");
-    wchar_t said[256] = {};
-    GetDlgItemTextW(box, 0xFFFF, said, 256);  // the message box's text
-    EXPECT_EQ(platform::Utf8(said), "ok保存成功,请关闭修改器进行游戏");
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    ASSERT_NE(WaitFor([&] { return WindowOf(pid, L"#32770") ? nullptr : window; }), nullptr);
-
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
-    DWORD code = 1;
-    GetExitCodeProcess(process.hProcess, &code);
-    EXPECT_EQ(code, 0u);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-
-    const testsupport::ProgramResult shown =
-        testsupport::RunProgram(BesideTests(INVEDITOR_CLI_NAME), {"--game", game, "show", save});
-    ASSERT_EQ(shown.code, 0) << shown.err;
-    EXPECT_NE(shown.out.find("   7      3  itm_honey_cake 蜂蜜糕"), std::string::npos) << shown.out;
+// Closing with an edit not saved asks in the system's own dialog, with the
+// window's three answers on its buttons; "保存" saves, then the window closes.
+TEST_F(RunningEditor, ClosingWithAnEditAsksAndSaves) {
+    ASSERT_NO_FATAL_FAILURE(LoadThroughTheFileDialog());
+    Modify(1, 3, 5);
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    HWND question = WaitForDialog();
+    ASSERT_NE(question, nullptr) << "no question before closing";
+    HWND save = nullptr;
+    for (const char* answer : {"保存", "不保存", "取消"}) {
+        SCOPED_TRACE(answer);
+        HWND button = FindWindowExW(question, nullptr, L"Button", platform::Wide(answer).c_str());
+        EXPECT_NE(button, nullptr);
+        if (!save) save = button;
+    }
+    ASSERT_NE(save, nullptr);
+    PostMessageW(save, BM_CLICK, 0, 0);
+    EXPECT_EQ(AnswerTheMessageBox(question), kSavedMessage);
+    EXPECT_EQ(ExitCode(), 0);
+    const std::string shown = ShownByTheCommandLine();
+    EXPECT_NE(shown.find("   2      3  itm_honey_cake 蜂蜜糕"), std::string::npos) << shown;
 }
 
 }  // namespace
