@@ -128,24 +128,40 @@ std::string Setting(const wchar_t* name) {
 // Shows the demo window on the screen, loaded, slot 1 chosen, and writes
 // what the screen shows to INVEDITOR_SCREENSHOT (a .png) for a person to look
 // at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
-// window's from INVEDITOR_LANG. Skipped without the first; it needs a display.
+// window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
+// typed into the item list's filter. Skipped without the first; it needs a
+// display. INVEDITOR_SCREENSHOT_GAME names another game folder to copy in
+// place of the demo game, with its save's path inside it in
+// INVEDITOR_SCREENSHOT_SAVE.
 TEST(Win32Window, Screenshot) {
     const std::string target = Setting(L"INVEDITOR_SCREENSHOT");
     if (target.empty()) GTEST_SKIP() << "set INVEDITOR_SCREENSHOT to a .png path";
     std::string language = Setting(L"INVEDITOR_SCREENSHOT_LANGUAGE");
     if (language.empty()) language = "cns";
+    std::string source = Setting(L"INVEDITOR_SCREENSHOT_GAME");
+    std::string savePath = Setting(L"INVEDITOR_SCREENSHOT_SAVE");
+    if (source.empty()) {
+        source = INVEDITOR_DEMO_GAME;
+        savePath = "User\\Saves\\Demo\\demo.sav";
+    }
     testsupport::TempDir dir;
     const std::string game = dir / "游戏";
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
+    std::filesystem::copy(platform::FsPath(source), platform::FsPath(game),
                           std::filesystem::copy_options::recursive);
-    dir.Write("游戏\\User\\Tessilune\\language.txt", language + "\r\n");
+    if (source == INVEDITOR_DEMO_GAME) {
+        dir.Write("游戏\\User\\Tessilune\\language.txt", language + "\r\n");
+    }
     win32test::WindowDriver window(game + "\\", win32::SystemWindowLanguage());
     window.Form().Show();
-    window.PressLoad(game + "\\User\\Saves\\Demo\\demo.sav");
+    window.PressLoad(game + "\\" + savePath);
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     window.ChooseRow(Control::ListBox2, 0);
     window.Form().SetItemIndex(Control::ListBox1, 3);
     window.Click(Control::Button2);
+    const std::string filter = Setting(L"INVEDITOR_SCREENSHOT_FILTER");
+    if (!filter.empty()) {
+        SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
+    }
     SetForegroundWindow(window.Form().Handle());
     // The display draws what the window painted.
     for (int i = 0; i < 20; ++i) {
