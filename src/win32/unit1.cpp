@@ -206,7 +206,8 @@ TForm1::~TForm1() {
         DestroyWindow(window_);
         window_ = nullptr;
     }
-    if (slotTips_) DestroyWindow(slotTips_);
+    // The tooltip went with the window that owns it, unless that outlived us.
+    if (slotTips_ && IsWindow(slotTips_)) DestroyWindow(slotTips_);
     for (HFONT font : fonts_) DeleteObject(font);
 }
 
