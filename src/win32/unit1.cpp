@@ -189,15 +189,24 @@ TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, at.left, at.top, at.width, at.height,
                     nullptr, nullptr, ThisModule(), this);
     if (!window_) ThrowCannotCreateWindow();
-    CreateControls();
-    CreateSlotTips();
+    try {
+        CreateControls();
+        CreateSlotTips();
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed, and the
+        // window must not outlive it.
+        Release();
+        throw;
+    }
     form_.FormCreate();
     for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
         SendMessageW(Window(list), LB_SETHORIZONTALEXTENT, kHorizontalExtent, 0);
     }
 }
 
-TForm1::~TForm1() {
+TForm1::~TForm1() { Release(); }
+
+void TForm1::Release() noexcept {
     if (window_) {
         // The form goes with this object; nothing may reach it any more.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -208,7 +217,11 @@ TForm1::~TForm1() {
     }
     // The tooltip went with the window that owns it, unless that outlived us.
     if (slotTips_ && IsWindow(slotTips_)) DestroyWindow(slotTips_);
-    for (HFONT font : fonts_) DeleteObject(font);
+    slotTips_ = nullptr;
+    for (HFONT& font : fonts_) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+    }
 }
 
 void TForm1::CreateControls() {

@@ -71,6 +71,8 @@ class TForm1 : public form::View {
                                         UINT_PTR id, DWORD_PTR self);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    // Destroys the window and the fonts, once.
+    void Release() noexcept;
     void CreateControls();
     void CreateSlotTips();
     void Command(HWND control, WORD notification);

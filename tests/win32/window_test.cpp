@@ -135,6 +135,18 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         EXPECT_TRUE(HasStyle(window.Window(edit), ES_READONLY));
     }
     EXPECT_FALSE(HasStyle(window.Window(Control::Edit4), ES_READONLY));
+    // The system visits tab stops in stacking order.
+    std::vector<HWND> stops;
+    for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
+    }
+    std::vector<HWND> tabOrder;
+    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Button1,
+                      Control::Button2, Control::Edit5, Control::ListBox3, Control::Edit1,
+                      Control::Edit2, Control::Edit3, Control::Button3}) {
+        tabOrder.push_back(window.Window(c));
+    }
+    EXPECT_EQ(stops, tabOrder);
     RECT frame{};
     GetWindowRect(window.Form().Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
