@@ -163,8 +163,20 @@ TEST(Win32Window, Screenshot) {
         SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
     }
     SetForegroundWindow(window.Form().Handle());
+    // With INVEDITOR_SCREENSHOT_HOVER, the mouse rests on slot 2, whose
+    // tooltip then shows; the picture is of the window's place on the screen.
+    if (!Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
+        HWND slots = window.Window(Control::ListBox2);
+        RECT row{};
+        SendMessageW(slots, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+        POINT at = {row.left + 8, (row.top + row.bottom) / 2};
+        ClientToScreen(slots, &at);
+        SetCursorPos(at.x, at.y - 1);
+        win32test::PumpMessages();
+        SetCursorPos(at.x, at.y);
+    }
     // The display draws what the window painted.
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         win32test::PumpMessages();
         Sleep(50);
     }
