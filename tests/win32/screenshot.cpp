@@ -130,30 +130,27 @@ std::string Setting(const wchar_t* name) {
 // at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
 // window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
 // typed into the item list's filter. Skipped without the first; it needs a
-// display. INVEDITOR_SCREENSHOT_GAME names another game folder to copy in
-// place of the demo game, with its save's path inside it in
-// INVEDITOR_SCREENSHOT_SAVE.
+// display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
+// another game folder and save in place of a copy of the demo game; they are
+// only read.
 TEST(Win32Window, Screenshot) {
     const std::string target = Setting(L"INVEDITOR_SCREENSHOT");
     if (target.empty()) GTEST_SKIP() << "set INVEDITOR_SCREENSHOT to a .png path";
     std::string language = Setting(L"INVEDITOR_SCREENSHOT_LANGUAGE");
     if (language.empty()) language = "cns";
-    std::string source = Setting(L"INVEDITOR_SCREENSHOT_GAME");
-    std::string savePath = Setting(L"INVEDITOR_SCREENSHOT_SAVE");
-    if (source.empty()) {
-        source = INVEDITOR_DEMO_GAME;
-        savePath = "User\\Saves\\Demo\\demo.sav";
-    }
+    std::string game = Setting(L"INVEDITOR_SCREENSHOT_GAME");
+    std::string save = Setting(L"INVEDITOR_SCREENSHOT_SAVE");
     testsupport::TempDir dir;
-    const std::string game = dir / "游戏";
-    std::filesystem::copy(platform::FsPath(source), platform::FsPath(game),
-                          std::filesystem::copy_options::recursive);
-    if (source == INVEDITOR_DEMO_GAME) {
+    if (game.empty()) {
+        game = dir / "游戏\\";
+        std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
+                              std::filesystem::copy_options::recursive);
         dir.Write("游戏\\User\\Tessilune\\language.txt", language + "\r\n");
+        save = game + "User\\Saves\\Demo\\demo.sav";
     }
-    win32test::WindowDriver window(game + "\\", win32::SystemWindowLanguage());
+    win32test::WindowDriver window(game, win32::SystemWindowLanguage());
     window.Form().Show();
-    window.PressLoad(game + "\\" + savePath);
+    window.PressLoad(save);
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     window.ChooseRow(Control::ListBox2, 0);
     window.Form().SetItemIndex(Control::ListBox1, 3);
