@@ -18,6 +18,9 @@ inline constexpr std::string_view kCannotOpenFile = "Cannot open file \"%s\". %s
 inline constexpr std::string_view kCannotCreateFile = "Cannot create file \"%s\". %s";
 inline constexpr std::string_view kNotAnInteger = "'%s' is not a valid integer value";
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds (%d)";
+inline constexpr std::string_view kCannotCreateWindow = "Cannot create the window. %s";
+// What the window's last net shows for a failure that carries no message.
+inline constexpr std::string_view kUnknownError = "Unknown error";
 inline constexpr std::string_view kChangedSinceLoad =
     "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
     "Load it again to edit the new version";

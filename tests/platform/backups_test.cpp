@@ -10,7 +10,9 @@
 #include "support/error_message.h"
 #include "support/temp_dir.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "platform/windows_api.h"
+#else
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -62,6 +64,23 @@ TEST(KeepBackup, NamesBackupsByTheSecondAndNumbersThoseOfTheSameSecond) {
     }
 }
 
+// How many names the file has. The C library of Windows always says one, so
+// there the file system is asked.
+std::uintmax_t LinkCount(const std::string& path) {
+#ifdef _WIN32
+    HANDLE file = CreateFileW(platform::Wide(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return known ? info.nNumberOfLinks : 0;
+#else
+    return fs::hard_link_count(path);
+#endif
+}
+
 // The save is replaced by a new file, never written in place, so a link to
 // the old one keeps the old bytes without a copy.
 TEST(KeepBackup, LinksWhereTheSystemAllowsAndCopiesOtherwise) {
@@ -69,7 +88,7 @@ TEST(KeepBackup, LinksWhereTheSystemAllowsAndCopiesOtherwise) {
     const std::string save = dir.Write("s.sav", "old");
     const std::string linked = platform::KeepBackup(save, At(), BackupMethod::LinkWhereAllowed);
     const std::string copied = platform::KeepBackup(save, At(), BackupMethod::Copy);
-    EXPECT_EQ(fs::hard_link_count(save), 2u);
+    EXPECT_EQ(LinkCount(save), 2u);
     EXPECT_TRUE(fs::equivalent(save, linked));
     EXPECT_FALSE(fs::equivalent(save, copied));
     EXPECT_EQ(testsupport::ReadBytes(copied), testsupport::ReadBytes(save));

@@ -1,0 +1,21 @@
+# The Windows resources of a program: its icon and its version information,
+# and with MANIFEST the manifest that asks for the system's current controls.
+#   inveditor_windows_resources(TARGET "description" [MANIFEST])
+function(inveditor_windows_resources target description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MANIFEST" "" "")
+  set(resources ${PROJECT_SOURCE_DIR}/src/win32/resources)
+  set(INVEDITOR_RC_TARGET ${target})
+  set(INVEDITOR_RC_DESCRIPTION "${description}")
+  set(INVEDITOR_RC_ICON ${resources}/inveditor.ico)
+  set(INVEDITOR_RC_MANIFEST "")
+  if(arg_MANIFEST)
+    # 24 is RT_MANIFEST; 1 the manifest of a program.
+    set(INVEDITOR_RC_MANIFEST "1 24 \"${resources}/inveditor.manifest\"")
+  endif()
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
+  configure_file(${resources}/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  # The build reads them again when they change.
+  set_property(SOURCE ${rc} APPEND PROPERTY OBJECT_DEPENDS
+    ${resources}/inveditor.ico ${resources}/inveditor.manifest)
+endfunction()

@@ -1,0 +1,603 @@
+#include "win32/unit1.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "form/layout.h"
+#include "platform/messages.h"
+#include "platform/native_file.h"
+#include "win32/application_title.h"
+#include "win32/windows_controls.h"
+
+namespace win32 {
+namespace {
+
+using form::Control;
+using form::EditorForm;
+using platform::WindowTexts;
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+
+// A kind of control: the system's window class and the styles it is made with
+// besides WS_CHILD (WS_VISIBLE for one that is shown from the start).
+struct Kind {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+constexpr DWORD kListStyle =
+    WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+// A file name may hold "&", which is no accelerator here.
+constexpr Kind kLabel = {L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0};
+constexpr Kind kList = {L"LISTBOX", WS_VISIBLE | kListStyle, WS_EX_CLIENTEDGE};
+constexpr Kind kHiddenList = {L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE};
+constexpr Kind kButton = {L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0};
+constexpr Kind kReadOnlyEdit = {L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL,
+                                WS_EX_CLIENTEDGE};
+constexpr Kind kFilterEdit = {L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+
+enum class Font { Form, List, Loading };
+
+// A control's event: the notification its parent is sent, and the handler of
+// the form that it runs.
+struct Event {
+    WORD notification;
+    void (EditorForm::*handler)();
+};
+constexpr Event kNone = {0, nullptr};
+constexpr Event kLoad = {BN_CLICKED, &EditorForm::Button1Click};
+constexpr Event kSlotChosen = {LBN_SELCHANGE, &EditorForm::ListBox2Click};
+constexpr Event kModify = {BN_CLICKED, &EditorForm::Button2Click};
+constexpr Event kSave = {BN_CLICKED, &EditorForm::Button3Click};
+
+struct ControlSpec {
+    Control id;
+    Kind kind;
+    std::string_view WindowTexts::*text;  // nullptr: no text
+    Font font;
+    int tab;  // place in the tab order, -1 for none
+    Event event;
+};
+
+// The window's controls in creation order; their places come from the
+// layout. The slot list starts hidden; FormCreate hides the others that wait
+// for a load. Each filter comes just before its list in the tab order.
+// clang-format off
+constexpr ControlSpec kControls[] = {
+    {Control::Label1,   kLabel,        &WindowTexts::slotLabel,     Font::Form,    -1, kNone},
+    {Control::Label2,   kLabel,        &WindowTexts::itemLabel,     Font::Form,    -1, kNone},
+    {Control::Label3,   kLabel,        &WindowTexts::modifierLabel, Font::Form,    -1, kNone},
+    {Control::Label4,   kLabel,        &WindowTexts::loading,       Font::Loading, -1, kNone},
+    {Control::ListBox1, kList,         nullptr,                     Font::List,     1, kNone},
+    {Control::ListBox2, kHiddenList,   nullptr,                     Font::Form,     2, kSlotChosen},
+    {Control::Button1,  kButton,       &WindowTexts::loadButton,    Font::Form,     3, kLoad},
+    {Control::Button2,  kButton,       &WindowTexts::modifyButton,  Font::Form,     4, kModify},
+    {Control::ListBox3, kList,         nullptr,                     Font::List,     6, kNone},
+    {Control::Edit1,    kReadOnlyEdit, nullptr,                     Font::Form,     7, kNone},
+    {Control::Edit2,    kReadOnlyEdit, nullptr,                     Font::Form,     8, kNone},
+    {Control::Edit3,    kReadOnlyEdit, nullptr,                     Font::Form,     9, kNone},
+    {Control::Button3,  kButton,       &WindowTexts::saveButton,    Font::Form,    10, kSave},
+    {Control::Edit4,    kFilterEdit,   nullptr,                     Font::Form,     0, kNone},
+    {Control::Edit5,    kFilterEdit,   nullptr,                     Font::Form,     5, kNone},
+    {Control::Label5,   kLabel,        nullptr,                     Font::Form,    -1, kNone},
+};
+// clang-format on
+static_assert(std::size(kControls) == form::kControlCount);
+
+// Every entry of a list box is this many pixels high, or as high as the font
+// in use needs when that is more: where the font asked for is missing, the
+// one that stands in may need more room, and entries must never overlap.
+constexpr int kItemHeight = 13;
+// The lists scroll sideways over at least this many pixels, so that each
+// shows its horizontal scroll bar; further where an entry is wider.
+constexpr int kHorizontalExtent = 500;
+// Room after the widest entry, so that its last letter is not on the edge.
+constexpr int kExtentMargin = 8;
+
+// Control ids start above those that dialog keys send (IDOK, IDCANCEL).
+constexpr int kFirstControlId = 100;
+
+// The subclass id of the controls whose keys and mouse the window watches.
+constexpr UINT_PTR kSubclassId = 1;
+
+constexpr std::size_t IndexOf(Control control) { return static_cast<std::size_t>(control); }
+constexpr std::size_t IndexOf(Font font) { return static_cast<std::size_t>(font); }
+
+HFONT MakeFont(const wchar_t* face, int height) {
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
+
+[[noreturn]] void ThrowCannotCreateWindow() {
+    throw platform::Error(
+        platform::FormatMessage(platform::msg::kCannotCreateWindow, platform::LastOsError().text));
+}
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return text;
+}
+
+SIZE TextSize(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+SIZE TextSize(HWND control, const std::wstring& text) {
+    HDC dc = GetDC(control);
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const SIZE size = TextSize(dc, text);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return size;
+}
+
+bool IsList(Control control) {
+    return control == Control::ListBox1 || control == Control::ListBox2 ||
+           control == Control::ListBox3;
+}
+
+// The screen's area that the task bar leaves free where the window opens.
+form::Rect AvailableArea(POINT at) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &info)) {
+        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    }
+    const RECT& a = info.rcWork;
+    return {a.left, a.top, a.right - a.left, a.bottom - a.top};
+}
+
+}  // namespace
+
+int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
+
+TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
+    : ErrorBox(ShowErrorBox),
+      MessageDialog(ShowMessageDialog),
+      CloseQuestion(AskCloseQuestion),
+      form_(*this, std::move(gameFolder), ApplicationTitle(), language) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    if (!GetClassInfoExW(ThisModule(), kWindowClass, &wc)) {
+        wc.lpfnWndProc = &TForm1::WindowProc;
+        wc.hInstance = ThisModule();
+        // The program's icon, where its resources carry one.
+        wc.hIcon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
+        wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.lpszClassName = kWindowClass;
+        if (!RegisterClassExW(&wc)) ThrowCannotCreateWindow();
+    }
+    fonts_[IndexOf(Font::Form)] = MakeFont(L"MS Sans Serif", -11);
+    fonts_[IndexOf(Font::List)] = MakeFont(L"宋体", -13);
+    fonts_[IndexOf(Font::Loading)] = MakeFont(L"宋体", -24);
+    // Left, top, width and height are the outer frame's, as the window is
+    // defined; moved in where they would put it past the screen's edge.
+    const form::Rect at = form::FitOnScreen(
+        form::kFirstWindow, AvailableArea({form::kFirstWindow.left, form::kFirstWindow.top}));
+    CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClass, platform::Wide(form_.Texts().caption).c_str(),
+                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, at.left, at.top, at.width, at.height,
+                    nullptr, nullptr, ThisModule(), this);
+    if (!window_) ThrowCannotCreateWindow();
+    try {
+        CreateControls();
+        CreateSlotTips();
+    } catch (...) {
+        // No destructor runs for an object whose constructor failed, and the
+        // window must not outlive it.
+        Release();
+        throw;
+    }
+    form_.FormCreate();
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
+        SendMessageW(Window(list), LB_SETHORIZONTALEXTENT, kHorizontalExtent, 0);
+    }
+}
+
+TForm1::~TForm1() { Release(); }
+
+void TForm1::Release() noexcept {
+    if (window_) {
+        // The form goes with this object; nothing may reach it any more.
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        for (HWND control : controls_)
+            RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);
+        DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    // The tooltip went with the window that owns it, unless that outlived us.
+    if (slotTips_ && IsWindow(slotTips_)) DestroyWindow(slotTips_);
+    slotTips_ = nullptr;
+    for (HFONT& font : fonts_) {
+        if (font) DeleteObject(font);
+        font = nullptr;
+    }
+}
+
+void TForm1::CreateControls() {
+    const WindowTexts& texts = form_.Texts();
+    const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    for (const ControlSpec& spec : kControls) {
+        const std::wstring text = spec.text ? platform::Wide(texts.*spec.text) : std::wstring();
+        const form::Rect& box = at[IndexOf(spec.id)];
+        const auto id = static_cast<INT_PTR>(ControlId(spec.id));
+        HWND control =
+            CreateWindowExW(spec.kind.exStyle, spec.kind.windowClass, text.c_str(),
+                            WS_CHILD | spec.kind.style, box.left, box.top, box.width, box.height,
+                            window_, reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
+        if (!control) ThrowCannotCreateWindow();
+        controls_[IndexOf(spec.id)] = control;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[IndexOf(spec.font)]),
+                     FALSE);
+        if (IsList(spec.id)) {
+            // Setting the font has set the height that the font needs.
+            const auto needed = static_cast<int>(SendMessageW(control, LB_GETITEMHEIGHT, 0, 0));
+            SendMessageW(control, LB_SETITEMHEIGHT, 0, std::max(kItemHeight, needed));
+        }
+        if (spec.id == Control::Label4) {
+            // Unlike the captions, this label takes the size of its text.
+            const SIZE size = TextSize(control, text);
+            SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    // Keys in the filters, Enter in the lists, the mouse over the slots.
+    for (Control watched : {Control::Edit4, Control::Edit5, Control::ListBox1, Control::ListBox2,
+                            Control::ListBox3}) {
+        SetWindowSubclass(Window(watched), &TForm1::ControlProc, kSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this));
+    }
+    // The system visits tab stops in stacking order; put them in tab order.
+    std::vector<const ControlSpec*> stops;
+    for (const ControlSpec& spec : kControls) {
+        if (spec.tab >= 0) stops.push_back(&spec);
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+    SetWindowPos(Window(stops.front()->id), HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        SetWindowPos(Window(stops[i]->id), Window(stops[i - 1]->id), 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+// One tool over the slot list whose text is that of the hovered row.
+void TForm1::CreateSlotTips() {
+    // The tooltip's window class comes with the common controls.
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    slotTips_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, ThisModule(), nullptr);
+    if (!slotTips_) ThrowCannotCreateWindow();
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(slotTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // A width makes the tip break its lines at "\n": item above modifier.
+    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, 600);
+}
+
+void TForm1::Show() {
+    ShowWindow(window_, SW_SHOWNORMAL);
+    UpdateWindow(window_);
+}
+
+HWND TForm1::Window(Control control) const { return controls_[IndexOf(control)]; }
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = reinterpret_cast<TForm1*>(
+            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        created->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    }
+    auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->window_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    // Every handler of the form guards itself; this is only the last net for
+    // an error that escapes anyway, which must not unwind through the system.
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        self->ShowLastResort(error.what());
+    } catch (...) {
+        self->ShowLastResort(platform::msg::kUnknownError);
+    }
+    return 0;
+}
+
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self) {
+    try {
+        return reinterpret_cast<TForm1*>(self)->HandleControlMessage(control, message, wParam,
+                                                                     lParam);
+    } catch (const std::exception& error) {
+        reinterpret_cast<TForm1*>(self)->ShowLastResort(error.what());
+    } catch (...) {
+        reinterpret_cast<TForm1*>(self)->ShowLastResort(platform::msg::kUnknownError);
+    }
+    return 0;
+}
+
+void TForm1::ShowLastResort(std::string_view message) noexcept {
+    try {
+        ShowError(form_.Title(), form::ErrorDisplayText(message));
+    } catch (...) {
+        // Nothing is left to tell it with.
+    }
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (lParam != 0) Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+            return 0;
+        case WM_SIZE:
+            // The first one comes while the window is made, before its controls.
+            if (controls_.back()) PlaceControls();
+            return 0;
+        case WM_GETMINMAXINFO: {
+            // Never smaller than the first size, at which everything fits.
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            limits->ptMinTrackSize = {form::kFirstWindow.width, form::kFirstWindow.height};
+            return 0;
+        }
+        case WM_DROPFILES:
+            Dropped(wParam);
+            return 0;
+        case WM_CLOSE:
+            if (form_.CloseQuery() && window_) DestroyWindow(window_);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        case WM_ACTIVATE:
+            // The keyboard focus comes back to the control that had it, as in
+            // a dialog; to the first tab stop the first time.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                focus_ = GetFocus();
+                return 0;
+            }
+            if (!focus_ || !IsWindowVisible(focus_) || !IsWindowEnabled(focus_)) {
+                focus_ = GetNextDlgTabItem(window_, nullptr, FALSE);
+            }
+            if (!focus_) break;
+            ::SetFocus(focus_);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool filter = control == Window(Control::Edit4) || control == Window(Control::Edit5);
+    const bool chooser =
+        control == Window(Control::ListBox1) || control == Window(Control::ListBox3);
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    switch (message) {
+        case WM_GETDLGCODE:
+            // Escape and Down are the filter's own, Enter the list's, not the
+            // dialog keys of the window.
+            if (key && key->message == WM_KEYDOWN &&
+                ((filter && (key->wParam == VK_ESCAPE || key->wParam == VK_DOWN)) ||
+                 (chooser && key->wParam == VK_RETURN))) {
+                return DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
+            }
+            break;
+        case WM_KEYDOWN:
+            if (filter && (wParam == VK_ESCAPE || wParam == VK_DOWN)) {
+                const Control which =
+                    control == Window(Control::Edit4) ? Control::Edit4 : Control::Edit5;
+                if (wParam == VK_ESCAPE) {
+                    form_.FilterEscape(which);
+                } else {
+                    form_.FilterDown(which);
+                }
+                return 0;
+            }
+            if (chooser && wParam == VK_RETURN) {
+                form_.ListEnter(control == Window(Control::ListBox1) ? Control::ListBox1
+                                                                     : Control::ListBox3);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            // The keys handled above would beep as characters.
+            if ((filter && wParam == 27) || (chooser && wParam == L'\r')) return 0;
+            break;
+        case WM_MOUSEMOVE:
+            if (control == Window(Control::ListBox2)) HoverSlot(lParam);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+// The tooltip follows the row under the mouse.
+void TForm1::HoverSlot(LPARAM point) {
+    const auto found =
+        static_cast<DWORD>(SendMessageW(Window(Control::ListBox2), LB_ITEMFROMPOINT, 0, point));
+    // The high word is set when the point lies past the last row.
+    int row = HIWORD(found) ? -1 : static_cast<int>(LOWORD(found));
+    if (row >= static_cast<int>(slotTipTexts_.size())) row = -1;
+    if (row == hoveredSlot_) return;
+    hoveredSlot_ = row;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
+    tool.lpszText =
+        const_cast<wchar_t*>(row < 0 ? L"" : slotTipTexts_[static_cast<std::size_t>(row)].c_str());
+    SendMessageW(slotTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TForm1::Command(HWND control, WORD notification) {
+    for (const ControlSpec& spec : kControls) {
+        if (Window(spec.id) != control) continue;
+        if ((spec.id == Control::Edit4 || spec.id == Control::Edit5) && notification == EN_CHANGE) {
+            form_.FilterChanged(spec.id, platform::Utf8(WindowText(control)));
+            return;
+        }
+        if (spec.event.handler && spec.event.notification == notification) {
+            (form_.*spec.event.handler)();
+            // A button that its own click disabled took the keyboard focus
+            // with it; the next control takes it.
+            if (window_ && !GetFocus() && GetActiveWindow() == window_) {
+                if (HWND next = GetNextDlgTabItem(window_, control, FALSE)) ::SetFocus(next);
+            }
+        }
+        return;
+    }
+}
+
+void TForm1::Dropped(WPARAM handle) {
+    auto* drop = reinterpret_cast<HDROP>(handle);
+    // One file only: several would leave which one to load a guess.
+    std::wstring path;
+    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+        path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+        path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+    }
+    DragFinish(drop);
+    if (!path.empty()) form_.FileDropped(platform::Utf8(path));
+}
+
+void TForm1::PlaceControls() {
+    // The layout is of the outer frame, as the window's first size is.
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top);
+    HDWP moves = BeginDeferWindowPos(form::kControlCount);
+    for (int i = 0; i < form::kControlCount && moves; ++i) {
+        const form::Rect& r = at[static_cast<std::size_t>(i)];
+        // The label keeps the size of its text, only its place follows.
+        const UINT keepSize = static_cast<Control>(i) == Control::Label4 ? SWP_NOSIZE : 0;
+        moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(i)], nullptr, r.left,
+                               r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
+    }
+    if (moves) EndDeferWindowPos(moves);
+}
+
+void TForm1::SetEnabled(Control control, bool enabled) {
+    EnableWindow(Window(control), enabled ? TRUE : FALSE);
+}
+
+void TForm1::SetVisible(Control control, bool visible) {
+    ShowWindow(Window(control), visible ? SW_SHOW : SW_HIDE);
+}
+
+void TForm1::SetText(Control control, const std::string& text) {
+    const std::wstring wide = platform::Wide(text);
+    if (WindowText(Window(control)) != wide) SetWindowTextW(Window(control), wide.c_str());
+}
+
+void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
+
+void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
+    HWND box = Window(list);
+    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(box, LB_RESETCONTENT, 0, 0);
+    std::size_t characters = 0;
+    for (const std::string& entry : entries) characters += entry.size() + 1;
+    SendMessageW(box, LB_INITSTORAGE, entries.size(), characters * sizeof(wchar_t));
+    HDC dc = GetDC(box);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const std::string& entry : entries) {
+        const std::wstring wide = platform::Wide(entry);
+        widest = std::max(widest, static_cast<int>(TextSize(dc, wide).cx));
+        SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    SelectObject(dc, before);
+    ReleaseDC(box, dc);
+    // Whole entries, however long: no entry is cut off at the list's edge.
+    SendMessageW(box, LB_SETHORIZONTALEXTENT,
+                 static_cast<WPARAM>(std::max(kHorizontalExtent, widest + kExtentMargin)), 0);
+    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(box, nullptr, TRUE);
+    if (list == Control::ListBox2) hoveredSlot_ = -1;
+}
+
+int TForm1::ItemIndex(Control list) const {
+    // LB_ERR, which is -1, when nothing is selected.
+    return static_cast<int>(SendMessageW(Window(list), LB_GETCURSEL, 0, 0));
+}
+
+void TForm1::SetItemIndex(Control list, int row) {
+    HWND box = Window(list);
+    if (row >= static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0))) return;
+    // Notifies no one, and scrolls the row into view; -1 clears the selection.
+    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row < 0 ? -1 : row), 0);
+}
+
+void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
+    if (list != Control::ListBox2) return;
+    slotTipTexts_.clear();
+    for (const std::string& tip : tips) slotTipTexts_.push_back(platform::Wide(tip));
+    // The next move over the list shows the new text.
+    hoveredSlot_ = -1;
+}
+
+std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
+                                              const std::string& filterPattern) {
+    OpenDialog1.FilterDescription = filterDescription;
+    OpenDialog1.FilterPattern = filterPattern;
+    if (!OpenDialog1.Execute(window_)) return std::nullopt;
+    return OpenDialog1.FileName;
+}
+
+void TForm1::ShowMessage(const std::string& caption, const std::string& text) {
+    MessageDialog(window_, caption, text);
+}
+
+void TForm1::ShowError(const std::string& caption, const std::string& text) {
+    ErrorBox(window_, caption, text);
+}
+
+form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::string& text,
+                                         const std::string& save, const std::string& dontSave,
+                                         const std::string& cancel) {
+    return CloseQuestion(window_, caption, text, save, dontSave, cancel);
+}
+
+void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
+
+int RunMessageLoop(HWND mainWindow) {
+    MSG message;
+    for (;;) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(message.wParam);
+        if (got < 0) return 1;
+        // Tab, the arrow keys and Enter move between the controls as in a dialog.
+        if (IsWindow(mainWindow) && IsDialogMessageW(mainWindow, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+}  // namespace win32

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form/editor_form.h"
+#include "form/view.h"
+#include "platform/windows_api.h"
+#include "win32/dialogs.h"
+#include "win32/system_language.h"
+
+namespace win32 {
+
+// The editor's one window, made of the system's own controls. Its controls
+// are named after their kind and a number; what they do is the form's, to
+// which every event goes. Texts are UTF-8 here and UTF-16 at the system.
+class TForm1 : public form::View {
+  public:
+    // `gameFolder` is the folder of the editor's executable, which sits in
+    // the game's installation folder. The window speaks `language`, the
+    // system's own by default. It is made hidden; Show() shows it.
+    explicit TForm1(std::string gameFolder,
+                    platform::WindowLanguage language = SystemWindowLanguage());
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    void Show();
+
+    // The window; null once it was closed.
+    HWND Handle() const { return window_; }
+    // The control's own window.
+    HWND Window(form::Control control) const;
+    // The tooltip that shows what the hovered slot holds.
+    HWND SlotTips() const { return slotTips_; }
+
+    form::EditorForm& Form() { return form_; }
+    const form::EditorForm& Form() const { return form_; }
+
+    TOpenDialog OpenDialog1;
+
+    // The two message displays and the question before closing; tests put
+    // their own in place, so that no modal window waits for a user.
+    MessageBoxFunction ErrorBox;
+    MessageBoxFunction MessageDialog;
+    CloseQuestionFunction CloseQuestion;
+
+    // form::View
+    void SetEnabled(form::Control control, bool enabled) override;
+    void SetVisible(form::Control control, bool visible) override;
+    void SetText(form::Control control, const std::string& text) override;
+    void SetFocus(form::Control control) override;
+    void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
+    int ItemIndex(form::Control list) const override;
+    void SetItemIndex(form::Control list, int row) override;
+    void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    std::optional<std::string> ChooseFile(const std::string& filterDescription,
+                                          const std::string& filterPattern) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
+                                     const std::string& save, const std::string& dontSave,
+                                     const std::string& cancel) override;
+    void PaintNow() override;
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR self);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    // Destroys the window and the fonts, once.
+    void Release() noexcept;
+    void CreateControls();
+    void CreateSlotTips();
+    void Command(HWND control, WORD notification);
+    void Dropped(WPARAM drop);
+    void PlaceControls();
+    void HoverSlot(LPARAM point);
+    // Shows an error that no handler caught; never throws itself.
+    void ShowLastResort(std::string_view message) noexcept;
+
+    HWND window_ = nullptr;
+    std::array<HWND, form::kControlCount> controls_{};
+    std::array<HFONT, 3> fonts_{};
+    HWND slotTips_ = nullptr;
+    std::vector<std::wstring> slotTipTexts_;
+    int hoveredSlot_ = -1;
+    // The control that had the keyboard focus when the window was left.
+    HWND focus_ = nullptr;
+    form::EditorForm form_;
+};
+
+// The id of a control in its window (GetDlgItem), so that other programs
+// and tests find it.
+int ControlId(form::Control control);
+
+// Runs the event loop until the main window is closed; the exit code.
+int RunMessageLoop(HWND mainWindow);
+
+}  // namespace win32

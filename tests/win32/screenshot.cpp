@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/native_file.h"
+#include "support/temp_dir.h"
+#include "window_driver.h"
+
+namespace {
+
+using form::Control;
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type,
+              const std::vector<std::uint8_t>& data) {
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    std::vector<std::uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    PutBigEndian(out, Crc32(typed.data(), typed.size()));
+}
+
+// An RGB picture as a PNG file, its pixel rows in uncompressed deflate blocks:
+// a screenshot for a person to look at needs no compression.
+std::vector<std::uint8_t> Png(int width, int height, const std::vector<std::uint8_t>& rgb) {
+    std::vector<std::uint8_t> raw;
+    const std::size_t stride = static_cast<std::size_t>(width) * 3;
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // no filter
+        raw.insert(raw.end(), rgb.begin() + static_cast<std::ptrdiff_t>(y * stride),
+                   rgb.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride));
+    }
+    std::vector<std::uint8_t> z = {0x78, 0x01};
+    for (std::size_t at = 0; at < raw.size() || at == 0;) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        z.push_back(at + n == raw.size() ? 1 : 0);
+        z.push_back(static_cast<std::uint8_t>(n));
+        z.push_back(static_cast<std::uint8_t>(n >> 8));
+        z.push_back(static_cast<std::uint8_t>(~n));
+        z.push_back(static_cast<std::uint8_t>(~n >> 8));
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                 raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        if (n == 0) break;
+    }
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBigEndian(z, (b << 16) | a);
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(width));
+    PutBigEndian(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", z);
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+// What the screen shows of the window, frame included.
+bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ before = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::vector<std::uint8_t> rgb;
+    const auto* bgrx = static_cast<const std::uint8_t*>(bits);
+    for (int i = 0; i < width * height; ++i) {
+        rgb.insert(rgb.end(), {bgrx[4 * i + 2], bgrx[4 * i + 1], bgrx[4 * i]});
+    }
+    SelectObject(memory, before);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    const std::vector<std::uint8_t> png = Png(width, height, rgb);
+    std::ofstream out(platform::FsPath(path), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+std::string Setting(const wchar_t* name) {
+    wchar_t value[1024] = {};
+    const DWORD n = GetEnvironmentVariableW(name, value, 1024);
+    return n == 0 || n >= 1024 ? std::string() : platform::Utf8(value);
+}
+
+// Shows the demo window on the screen, loaded, slot 1 chosen, and writes
+// what the screen shows to INVEDITOR_SCREENSHOT (a .png) for a person to look
+// at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
+// window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
+// typed into the item list's filter. Skipped without the first; it needs a
+// display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
+// another game folder and save in place of a copy of the demo game; they are
+// only read.
+TEST(Win32Window, Screenshot) {
+    const std::string target = Setting(L"INVEDITOR_SCREENSHOT");
+    if (target.empty()) GTEST_SKIP() << "set INVEDITOR_SCREENSHOT to a .png path";
+    std::string language = Setting(L"INVEDITOR_SCREENSHOT_LANGUAGE");
+    if (language.empty()) language = "cns";
+    std::string game = Setting(L"INVEDITOR_SCREENSHOT_GAME");
+    std::string save = Setting(L"INVEDITOR_SCREENSHOT_SAVE");
+    testsupport::TempDir dir;
+    if (game.empty()) {
+        game = dir / "游戏\\";
+        std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
+                              std::filesystem::copy_options::recursive);
+        dir.Write("游戏\\User\\Tessilune\\language.txt", language + "\r\n");
+        save = game + "User\\Saves\\Demo\\demo.sav";
+    }
+    win32test::WindowDriver window(game, win32::SystemWindowLanguage());
+    window.Form().Show();
+    window.PressLoad(save);
+    ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
+    window.ChooseRow(Control::ListBox2, 0);
+    window.Form().SetItemIndex(Control::ListBox1, 3);
+    window.Click(Control::Button2);
+    const std::string filter = Setting(L"INVEDITOR_SCREENSHOT_FILTER");
+    if (!filter.empty()) {
+        SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
+    }
+    SetForegroundWindow(window.Form().Handle());
+    // With INVEDITOR_SCREENSHOT_HOVER, the mouse rests on slot 2, whose
+    // tooltip then shows; the picture is of the window's place on the screen.
+    if (!Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
+        HWND slots = window.Window(Control::ListBox2);
+        RECT row{};
+        SendMessageW(slots, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+        POINT at = {row.left + 8, (row.top + row.bottom) / 2};
+        ClientToScreen(slots, &at);
+        SetCursorPos(at.x, at.y - 1);
+        win32test::PumpMessages();
+        SetCursorPos(at.x, at.y);
+    }
+    // The display draws what the window painted.
+    for (int i = 0; i < 30; ++i) {
+        win32test::PumpMessages();
+        Sleep(50);
+    }
+    EXPECT_TRUE(SaveWindowPicture(window.Form().Handle(), target));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win32/unit1.h"
+
+namespace win32test {
+
+struct ShownBox {
+    std::string caption;
+    std::string text;
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+};
+
+// The real window, never shown, with its file dialog, message boxes and the
+// question before closing answered and recorded by the test instead of a user.
+class WindowDriver {
+  public:
+    explicit WindowDriver(const std::string& gameFolder,
+                          platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+
+    win32::TForm1& Form() { return form_; }
+    HWND Window(form::Control control) const { return form_.Window(control); }
+
+    // Presses the load button; the dialog answers with the path, or with a
+    // cancel when the path is nothing.
+    void PressLoad(std::optional<std::string> answer);
+    // A click as the button sends it to the window.
+    void Click(form::Control button);
+    // The user's choice of a row: the list selects it and tells the window.
+    void ChooseRow(form::Control list, int row);
+    // A key pressed in a control, as the system hands it on.
+    void PressKey(form::Control control, WPARAM key);
+
+    std::string Text(form::Control control) const;
+    std::vector<std::string> Entries(form::Control list) const;
+    // Which buttons are enabled, as "123" for all three and "" for none.
+    std::string EnabledButtons() const;
+
+    std::vector<ShownBox> errors;
+    std::vector<ShownBox> messages;
+    std::vector<std::wstring> dialogFilters;
+    // What the question before closing asked, and its answer.
+    std::vector<std::vector<std::string>> questions;
+    form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
+
+  private:
+    std::deque<std::optional<std::string>> answers_;
+    win32::TForm1 form_;
+};
+
+std::string TextOf(HWND window);
+
+// Hands every waiting message to its window.
+void PumpMessages();
+
+}  // namespace win32test

@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "form/layout.h"
+#include "platform/native_file.h"
+#include "win32/windows_controls.h"
+// clang-format off
+#include <shlobj.h>  // DROPFILES, after <windows.h>
+// clang-format on
+#include "support/temp_dir.h"
+#include "window_driver.h"
+
+namespace {
+
+using form::Control;
+using platform::WindowLanguage;
+using win32test::TextOf;
+using win32test::WindowDriver;
+
+// A copy of the bundled demo game inside `folder` of the temporary folder, so
+// that nothing here touches the one in the repository; its game folder.
+std::string CopyDemoGame(const testsupport::TempDir& dir, const std::string& folder = "game") {
+    const std::string game = dir / folder;
+    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
+                          std::filesystem::copy_options::recursive);
+    return game + "\\";
+}
+
+std::string DemoSave(const std::string& game) { return game + "User\\Saves\\Demo\\demo.sav"; }
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+bool HasStyle(HWND window, LONG_PTR style) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style;
+}
+
+LONG FontHeight(HWND control) {
+    HDC dc = GetDC(control);
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
+}
+
+bool Shown(HWND window) { return HasStyle(window, WS_VISIBLE); }
+
+RECT PlaceInWindow(HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
+    struct Case {
+        WindowLanguage language;
+        const char* slot;
+        const char* item;
+        const char* modifier;
+        const char* load;
+        const char* modify;
+        const char* save;
+        const wchar_t* filter;  // as the file dialog gets it
+    } cases[] = {
+        {WindowLanguage::Chinese, "箱子号", "物品", "前缀", "载入存档", "修改", "保存存档",
+         L"存档\0*.sav\0"},
+        {WindowLanguage::English, "Slot", "Item", "Modifier", "Load save", "Modify", "Save",
+         L"Saves\0*.sav\0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        WindowDriver window("C:\\nowhere\\", c.language);
+        EXPECT_EQ(TextOf(window.Form().Handle()), "Form1");
+        EXPECT_EQ(ClassOf(window.Form().Handle()), L"TForm1");
+        EXPECT_EQ(window.Text(Control::Label1), c.slot);
+        EXPECT_EQ(window.Text(Control::Label2), c.item);
+        EXPECT_EQ(window.Text(Control::Label3), c.modifier);
+        EXPECT_EQ(window.Text(Control::Label4), "loading..");
+        EXPECT_EQ(window.Text(Control::Button1), c.load);
+        EXPECT_EQ(window.Text(Control::Button2), c.modify);
+        EXPECT_EQ(window.Text(Control::Button3), c.save);
+        window.PressLoad(std::nullopt);
+        ASSERT_EQ(window.dialogFilters.size(), 1u);
+        EXPECT_EQ(window.dialogFilters[0], std::wstring(c.filter, wcslen(c.filter) + 7));
+        EXPECT_TRUE(window.errors.empty());
+    }
+}
+
+TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
+    WindowDriver window("C:\\nowhere\\");
+    struct Expected {
+        Control control;
+        const wchar_t* windowClass;
+        bool shown;
+    } controls[] = {
+        {Control::Label1, L"Static", true},     {Control::Label4, L"Static", false},
+        {Control::ListBox1, L"ListBox", false}, {Control::ListBox2, L"ListBox", false},
+        {Control::ListBox3, L"ListBox", false}, {Control::Button1, L"Button", true},
+        {Control::Edit1, L"Edit", true},        {Control::Edit4, L"Edit", false},
+        {Control::Edit5, L"Edit", false},       {Control::Label5, L"Static", true},
+    };
+    const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    for (const Expected& e : controls) {
+        SCOPED_TRACE(static_cast<int>(e.control));
+        HWND control = window.Window(e.control);
+        EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), e.windowClass), 0);
+        EXPECT_EQ(Shown(control), e.shown);
+        const form::Rect& want = at[static_cast<std::size_t>(e.control)];
+        const RECT place = PlaceInWindow(control);
+        EXPECT_EQ(place.left, want.left);
+        EXPECT_EQ(place.top, want.top);
+        if (e.control != Control::Label4) {
+            EXPECT_EQ(place.right - place.left, want.width);
+            EXPECT_EQ(place.bottom - place.top, want.height);
+        }
+    }
+    EXPECT_EQ(window.EnabledButtons(), "1");
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
+        HWND box = window.Window(list);
+        EXPECT_TRUE(HasStyle(box, LBS_NOTIFY | WS_HSCROLL));
+        EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), 500);
+        // 13, unless the font that stands in for the one asked for is taller.
+        EXPECT_EQ(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), std::max(13L, FontHeight(box)));
+    }
+    for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) {
+        EXPECT_TRUE(HasStyle(window.Window(edit), ES_READONLY));
+    }
+    EXPECT_FALSE(HasStyle(window.Window(Control::Edit4), ES_READONLY));
+    // The system visits tab stops in stacking order.
+    std::vector<HWND> stops;
+    for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
+    }
+    std::vector<HWND> tabOrder;
+    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Button1,
+                      Control::Button2, Control::Edit5, Control::ListBox3, Control::Edit1,
+                      Control::Edit2, Control::Edit3, Control::Button3}) {
+        tabOrder.push_back(window.Window(c));
+    }
+    EXPECT_EQ(stops, tabOrder);
+    RECT frame{};
+    GetWindowRect(window.Form().Handle(), &frame);
+    EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
+    EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
+}
+
+TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
+    WindowDriver window("C:\\nowhere\\");
+    const int width = form::kFirstWindow.width + 200;
+    const int height = form::kFirstWindow.height + 150;
+    SetWindowPos(window.Form().Handle(), nullptr, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const auto at = form::LayoutFor(width, height);
+    for (Control c : {Control::ListBox1, Control::ListBox3, Control::Button1, Control::Edit5,
+                      Control::Label5}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const form::Rect& want = at[static_cast<std::size_t>(c)];
+        const RECT place = PlaceInWindow(window.Window(c));
+        EXPECT_EQ(place.left, want.left);
+        EXPECT_EQ(place.top, want.top);
+        EXPECT_EQ(place.right - place.left, want.width);
+        EXPECT_EQ(place.bottom - place.top, want.height);
+    }
+}
+
+TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "游戏 文件夹");
+    WindowDriver window(game);
+    window.PressLoad(DemoSave(game));
+    ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    EXPECT_EQ(window.Entries(Control::ListBox3).size(), 30u);
+    EXPECT_EQ(window.Entries(Control::ListBox1)[1], "itm_bread 面包");
+    const std::vector<std::string> slots = window.Entries(Control::ListBox2);
+    ASSERT_EQ(slots.size(), 96u);
+    EXPECT_EQ(slots.front(), "1");
+    EXPECT_EQ(slots.back(), "96");
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox2), LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCURSEL, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox3), LB_GETCURSEL, 0, 0), 0);
+    for (Control c : {Control::ListBox1, Control::ListBox2, Control::ListBox3, Control::Edit4,
+                      Control::Edit5}) {
+        EXPECT_TRUE(Shown(window.Window(c)));
+    }
+    EXPECT_FALSE(Shown(window.Window(Control::Label4)));
+    EXPECT_EQ(window.EnabledButtons(), "23");
+    EXPECT_EQ(window.Text(Control::Label5), "demo.sav");
+}
+
+TEST(Win32Window, TheUsersChoiceOfASlotShowsItAndAChoiceFromCodeDoesNot) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir);
+    WindowDriver window(game);
+    window.PressLoad(DemoSave(game));
+    ASSERT_TRUE(window.errors.empty());
+
+    window.Form().SetItemIndex(Control::ListBox2, 4);
+    EXPECT_EQ(window.Text(Control::Edit1), "");
+
+    window.ChooseRow(Control::ListBox2, 0);
+    EXPECT_EQ(window.Text(Control::Edit1), "1");
+    EXPECT_EQ(window.Text(Control::Edit2), "itm_long_sword 长剑");
+    EXPECT_EQ(window.Text(Control::Edit3), "imod_tempered 淬火的");
+
+    // The list itself tells of a selection that a key makes.
+    window.PressKey(Control::ListBox2, VK_DOWN);
+    EXPECT_EQ(window.Text(Control::Edit1), "2");
+}
+
+TEST(Win32Window, ModifiedSlotIsSavedAndLoadsBack) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "存档 测试");
+    std::string chosenItem;
+    {
+        WindowDriver window(game);
+        window.PressLoad(DemoSave(game));
+        ASSERT_TRUE(window.errors.empty());
+        window.ChooseRow(Control::ListBox2, 4);
+        window.Form().SetItemIndex(Control::ListBox1, 3);
+        window.Form().SetItemIndex(Control::ListBox3, 2);
+        window.Click(Control::Button2);
+        chosenItem = window.Entries(Control::ListBox1)[3];
+        EXPECT_EQ(window.Text(Control::Edit1), "5");
+        EXPECT_EQ(window.Text(Control::Edit2), chosenItem);
+        EXPECT_EQ(window.Text(Control::Label5), "demo.sav (未保存)");
+        window.Click(Control::Button3);
+        ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
+        const win32test::ShownBox saved = {"win32_tests", "ok保存成功,请关闭修改器进行游戏"};
+        EXPECT_EQ(window.messages, std::vector<win32test::ShownBox>{saved});
+        EXPECT_EQ(window.EnabledButtons(), "");
+        EXPECT_EQ(window.Text(Control::Label5), "demo.sav");
+    }
+    WindowDriver again(game);
+    again.PressLoad(DemoSave(game));
+    ASSERT_TRUE(again.errors.empty());
+    again.ChooseRow(Control::ListBox2, 4);
+    EXPECT_EQ(again.Text(Control::Edit2), chosenItem);
+    EXPECT_EQ(again.Text(Control::Edit3), again.Entries(Control::ListBox3)[2]);
+}
+
+TEST(Win32Window, AFailureIsShownCaptionedWithTheTitle) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir);
+    const std::string notASave = dir.Write("game\\User\\Saves\\Demo\\short.sav", "short");
+    WindowDriver window(game);
+    window.PressLoad(notASave);
+    const win32test::ShownBox shown = {"win32_tests", "Stream read error."};
+    EXPECT_EQ(window.errors, std::vector<win32test::ShownBox>{shown});
+    EXPECT_EQ(window.EnabledButtons(), "1");
+}
+
+TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir);
+    WindowDriver window(game);
+    window.PressLoad(DemoSave(game));
+    ASSERT_TRUE(window.errors.empty());
+
+    SetWindowTextW(window.Window(Control::Edit4), L"剑");
+    const std::vector<std::string> swords = window.Entries(Control::ListBox1);
+    ASSERT_FALSE(swords.empty());
+    EXPECT_LT(swords.size(), 42u);
+    for (const std::string& entry : swords) EXPECT_NE(entry.find("剑"), std::string::npos);
+
+    window.PressKey(Control::Edit4, VK_ESCAPE);
+    EXPECT_EQ(window.Text(Control::Edit4), "");
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+
+    // The keys are the boxes' own, not the window's dialog keys.
+    MSG escape = {window.Window(Control::Edit5), WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
+    EXPECT_TRUE(SendMessageW(window.Window(Control::Edit5), WM_GETDLGCODE, VK_ESCAPE,
+                             reinterpret_cast<LPARAM>(&escape)) &
+                DLGC_WANTMESSAGE);
+
+    // Enter in the item list presses modify.
+    window.ChooseRow(Control::ListBox2, 9);
+    window.Form().SetItemIndex(Control::ListBox1, 2);
+    window.PressKey(Control::ListBox1, VK_RETURN);
+    EXPECT_EQ(window.Text(Control::Edit1), "10");
+    EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
+}
+
+TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir);
+    WindowDriver window(game);
+    window.PressLoad(DemoSave(game));
+    ASSERT_TRUE(window.errors.empty());
+    HWND slots = window.Window(Control::ListBox2);
+    RECT row{};
+    SendMessageW(slots, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    SendMessageW(slots, WM_MOUSEMOVE, 0, MAKELPARAM(row.left + 5, (row.top + row.bottom) / 2));
+
+    wchar_t text[256] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window.Form().Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(slots);
+    tool.lpszText = text;
+    SendMessageW(window.Form().SlotTips(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(platform::Utf8(text), "itm_long_sword 长剑\nimod_tempered 淬火的");
+}
+
+// A file dropped from the shell: the block that WM_DROPFILES hands over.
+HGLOBAL DropOf(const std::wstring& path) {
+    const std::size_t bytes = sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* names = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES));
+    path.copy(names, path.size());
+    GlobalUnlock(memory);
+    return memory;
+}
+
+TEST(Win32Window, ADroppedSaveLoads) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "拖放");
+    WindowDriver window(game);
+    EXPECT_TRUE(GetWindowLongPtrW(window.Form().Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    SendMessageW(window.Form().Handle(), WM_DROPFILES,
+                 reinterpret_cast<WPARAM>(DropOf(platform::Wide(DemoSave(game)))), 0);
+    ASSERT_TRUE(window.errors.empty());
+    EXPECT_TRUE(window.dialogFilters.empty());
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    EXPECT_EQ(window.EnabledButtons(), "23");
+}
+
+TEST(Win32Window, ClosingWithUnsavedEditsAsksFirst) {
+    struct Case {
+        form::CloseAnswer answer;
+        bool closed;
+    } cases[] = {
+        {form::CloseAnswer::Cancel, false},
+        {form::CloseAnswer::DontSave, true},
+        {form::CloseAnswer::Save, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        testsupport::TempDir dir;
+        const std::string game = CopyDemoGame(dir);
+        WindowDriver window(game);
+        window.closeAnswer = c.answer;
+        window.PressLoad(DemoSave(game));
+        window.ChooseRow(Control::ListBox2, 0);
+        window.Form().SetItemIndex(Control::ListBox1, 5);
+        window.Click(Control::Button2);
+        SendMessageW(window.Form().Handle(), WM_CLOSE, 0, 0);
+        win32test::PumpMessages();
+        const std::vector<std::string> asked = {
+            "win32_tests", "存档有尚未保存的修改。关闭前保存吗?", "保存", "不保存", "取消"};
+        EXPECT_EQ(window.questions, std::vector<std::vector<std::string>>{asked});
+        EXPECT_EQ(window.Form().Handle() == nullptr, c.closed);
+        EXPECT_EQ(window.messages.size(), c.answer == form::CloseAnswer::Save ? 1u : 0u);
+    }
+}
+
+TEST(Win32Window, ClosingWithoutEditsAsksNothing) {
+    WindowDriver window("C:\\nowhere\\");
+    SendMessageW(window.Form().Handle(), WM_CLOSE, 0, 0);
+    win32test::PumpMessages();
+    EXPECT_TRUE(window.questions.empty());
+    EXPECT_EQ(window.Form().Handle(), nullptr);
+}
+
+}  // namespace
