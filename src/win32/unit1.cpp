@@ -520,6 +520,10 @@ void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
 
 void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     HWND box = Window(list);
+    // Hidden while it fills: Wine's list box otherwise updates its scroll
+    // bar with every entry, which costs more than the entry itself.
+    const bool shown = IsWindowVisible(box) != FALSE;
+    if (shown) ShowWindow(box, SW_HIDE);
     SendMessageW(box, WM_SETREDRAW, FALSE, 0);
     SendMessageW(box, LB_RESETCONTENT, 0, 0);
     std::size_t characters = 0;
@@ -528,9 +532,24 @@ void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     HDC dc = GetDC(box);
     HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
     int widest = 0;
+    std::unordered_map<std::string, int>* widths =
+        list == Control::ListBox2 ? nullptr : &widths_[list == Control::ListBox1 ? 0 : 1];
+    // A list that was filled with other entries many times starts afresh.
+    if (widths && widths->size() > 4 * std::max<std::size_t>(entries.size(), 1024)) {
+        widths->clear();
+    }
     for (const std::string& entry : entries) {
         const std::wstring wide = platform::Wide(entry);
-        widest = std::max(widest, static_cast<int>(TextSize(dc, wide).cx));
+        int width = 0;
+        if (!widths) {
+            width = static_cast<int>(TextSize(dc, wide).cx);
+        } else if (const auto known = widths->find(entry); known != widths->end()) {
+            width = known->second;
+        } else {
+            width = static_cast<int>(TextSize(dc, wide).cx);
+            widths->emplace(entry, width);
+        }
+        widest = std::max(widest, width);
         SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
     }
     SelectObject(dc, before);
@@ -539,6 +558,7 @@ void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     SendMessageW(box, LB_SETHORIZONTALEXTENT,
                  static_cast<WPARAM>(std::max(kHorizontalExtent, widest + kExtentMargin)), 0);
     SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+    if (shown) ShowWindow(box, SW_SHOWNA);
     InvalidateRect(box, nullptr, TRUE);
     if (list == Control::ListBox2) hoveredSlot_ = -1;
 }
