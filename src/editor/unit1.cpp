@@ -139,6 +139,8 @@ void TForm1::CreateControls() {
     Edit5 = MakeEdit(this, "Edit5", place(Control::Edit5), false);
     Edit4->setClearButtonEnabled(true);
     Edit5->setClearButtonEnabled(true);
+    Edit4->setPlaceholderText(Text(texts.filterHint));
+    Edit5->setPlaceholderText(Text(texts.filterHint));
     Edit4->installEventFilter(this);
     Edit5->installEventFilter(this);
     Label5 = MakeLabel(this, "Label5", place(Control::Label5), "");

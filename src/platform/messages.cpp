@@ -41,6 +41,7 @@ constexpr WindowTexts kChinese = {
     .closeDontSave = "不保存",
     .closeCancel = "取消",
     .beyondList = "%d (不在列表中)",
+    .filterHint = "筛选:名称的任意部分",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -60,6 +61,7 @@ constexpr WindowTexts kEnglish = {
     .closeDontSave = "Don't save",
     .closeCancel = "Cancel",
     .beyondList = "%d (not in the list)",
+    .filterHint = "Filter: any part of a name",
 };
 
 }  // namespace

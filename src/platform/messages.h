@@ -179,6 +179,7 @@ struct WindowTexts {
     std::string_view closeDontSave;
     std::string_view closeCancel;
     std::string_view beyondList;  // a slot's hint for a number beyond its list: "%d"
+    std::string_view filterHint;  // shown in an empty filter box
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

@@ -251,6 +251,11 @@ void TForm1::CreateControls() {
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    // What an empty filter box is for (drawn by the system's common controls).
+    const std::wstring hint = platform::Wide(texts.filterHint);
+    for (Control filter : {Control::Edit4, Control::Edit5}) {
+        SendMessageW(Window(filter), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
+    }
     // Keys in the filters, Enter in the lists, the mouse over the slots.
     for (Control watched : {Control::Edit4, Control::Edit5, Control::ListBox1, Control::ListBox2,
                             Control::ListBox3}) {

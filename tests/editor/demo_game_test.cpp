@@ -78,7 +78,8 @@ TEST(DemoGame, Screenshot) {
     const std::string language =
         qEnvironmentVariable("INVEDITOR_SCREENSHOT_LANGUAGE", "cns").toStdString();
     testsupport::TempDir dir;
-    FormDriver driver(CopyDemoGame(dir, language.c_str()));
+    // The window speaks what INVEDITOR_LANG or the system says, as for a player.
+    FormDriver driver(CopyDemoGame(dir, language.c_str()), editor::SystemWindowLanguage());
     LoadingGrab loading(driver.Form());
     driver.PressLoad(dir / "User/Saves/Demo/demo.sav");
     ASSERT_TRUE(driver.errors.empty());

@@ -26,17 +26,20 @@ TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
         std::vector<std::string> buttons;  // Button1..Button3
         std::string filter;
         std::string saved;
+        std::string hint;
     } cases[] = {
         {WindowLanguage::Chinese,
          {"箱子号", "物品", "前缀", "loading.."},
          {"载入存档", "修改", "保存存档"},
          "存档 (*.sav)",
-         "ok保存成功,请关闭修改器进行游戏"},
+         "ok保存成功,请关闭修改器进行游戏",
+         "筛选:名称的任意部分"},
         {WindowLanguage::English,
          {"Slot", "Item", "Modifier", "loading.."},
          {"Load save", "Modify", "Save"},
          "Saves (*.sav)",
-         "ok, saved. Close the editor to play the game"},
+         "ok, saved. Close the editor to play the game",
+         "Filter: any part of a name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
@@ -53,6 +56,8 @@ TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
         }
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(form.Edit4->placeholderText().toStdString(), c.hint);
+        EXPECT_EQ(form.Edit5->placeholderText().toStdString(), c.hint);
         EXPECT_EQ(form.windowTitle(), "Form1");
 
         driver.PressLoad(game.savePath);

@@ -70,11 +70,12 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
         const char* modify;
         const char* save;
         const wchar_t* filter;  // as the file dialog gets it
+        const wchar_t* hint;    // in the empty filter boxes
     } cases[] = {
         {WindowLanguage::Chinese, "箱子号", "物品", "前缀", "载入存档", "修改", "保存存档",
-         L"存档\0*.sav\0"},
+         L"存档\0*.sav\0", L"筛选:名称的任意部分"},
         {WindowLanguage::English, "Slot", "Item", "Modifier", "Load save", "Modify", "Save",
-         L"Saves\0*.sav\0"},
+         L"Saves\0*.sav\0", L"Filter: any part of a name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);
@@ -88,6 +89,12 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
         EXPECT_EQ(window.Text(Control::Button1), c.load);
         EXPECT_EQ(window.Text(Control::Button2), c.modify);
         EXPECT_EQ(window.Text(Control::Button3), c.save);
+        for (Control filter : {Control::Edit4, Control::Edit5}) {
+            wchar_t hint[64] = {};
+            SendMessageW(window.Window(filter), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint),
+                         64);
+            EXPECT_EQ(std::wstring(hint), c.hint);
+        }
         window.PressLoad(std::nullopt);
         ASSERT_EQ(window.dialogFilters.size(), 1u);
         EXPECT_EQ(window.dialogFilters[0], std::wstring(c.filter, wcslen(c.filter) + 7));
