@@ -21,6 +21,11 @@ inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bou
 inline constexpr std::string_view kChangedSinceLoad =
     "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
     "Load it again to edit the new version";
+inline constexpr std::string_view kSaveInProgress =
+    "Another program is saving \"%s\" at this moment; nothing was written. Try again when it "
+    "has finished";
+inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 // The table of input/output errors, by the kind of failure.
 inline constexpr std::string_view kFileNotFound = "File not found";
 inline constexpr std::string_view kInvalidFilename = "Invalid filename";

@@ -119,14 +119,14 @@ TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
          2,
          4,
          [](FormHarness& h) -> Retry {
-             const auto bytes = testsupport::ReadBytes(h.game.savePath);
-             const auto written = std::filesystem::last_write_time(h.game.savePath);
-             std::filesystem::remove_all(std::filesystem::path(h.game.savePath).parent_path());
-             // Put back as it was, so that it does not count as written by the game.
-             return [&h, bytes, written] {
-                 h.dir.Write("user/Saves/Demo/slot1.sav", bytes);
-                 std::filesystem::last_write_time(h.game.savePath, written);
-             };
+             // Moved away and back, so that it is the very file loaded, which
+             // the game did not write.
+             const std::filesystem::path folder =
+                 std::filesystem::path(h.game.savePath).parent_path();
+             std::filesystem::path away = folder;
+             away += ".away";
+             std::filesystem::rename(folder, away);
+             return [folder, away] { std::filesystem::rename(away, folder); };
          },
          [](const FormHarness&) { return std::string("Cannot create file \""); },
          "23",
