@@ -38,8 +38,9 @@
 // Another program (the game) takes no part in the lock. Against it the file
 // is checked twice: once before anything is written, and once more right at
 // the replacement, against a stamp that a write cannot leave as it was
-// (identity, size and times to the nanosecond, and the bytes themselves where
-// the file system keeps whole seconds only). On Linux the replacement is an
+// (identity, size and times to the file system's finest tick, and the bytes
+// themselves where the file was written too shortly before it was read for
+// its times to tell; see FileStamp). On Linux the replacement is an
 // atomic exchange of the two names, after which the file taken away is
 // checked again: a file that another program put under the name in the
 // meantime, or wrote into, is put back and the save refused. What stays open:
@@ -130,11 +131,11 @@ std::string FileNameOf(const std::string& full) {
 
 // The stamp `now`, taken after the backup, still the file `expected`? A
 // backup made as a hard link adds a name to the file and so moves its change
-// time; that alone is no change of its content.
-bool StillLoadedAfterBackup(detail::NativeFile file, FileStamp now, const FileStamp& expected,
-                            std::uint64_t linksBefore) {
+// time; that alone is no change of its content. (The bytes are compared once,
+// at the replacement, where it counts.)
+bool StillLoadedAfterBackup(FileStamp now, const FileStamp& expected, std::uint64_t linksBefore) {
     if (now.changed != expected.changed && now.links > linksBefore) now.changed = expected.changed;
-    return detail::StillTheFileRead(file, now, expected);
+    return now == expected;
 }
 
 }  // namespace
@@ -263,12 +264,12 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (!old.IsOpen()) ThrowCannotCreateFile(full, LastOsError().text);
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (whenRead && whenRead->exists) {
-            if (!detail::StillTheFileRead(old.Get(), now, *whenRead)) ThrowChanged(full);
+            if (!(now == *whenRead)) ThrowChanged(full);
             expected = *whenRead;
         } else {
             expected = now;
             std::uint64_t hash = 0;
-            if (now.coarse && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
+            if (now.recent && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
         }
         linksBefore = now.links;
     }
@@ -278,7 +279,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     FileStamp settled = expected;
     if (exists) {
         const FileStamp now = detail::StampOfOpenFile(old.Get());
-        if (!StillLoadedAfterBackup(old.Get(), now, expected, linksBefore)) ThrowChanged(full);
+        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
         settled = now;
         settled.bytesHash = expected.bytesHash;
     }
@@ -331,7 +332,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         const FileStamp atName =
             current.IsOpen() ? detail::StampOfOpenFile(current.Get()) : FileStamp{};
         current.Close();
-        if (!detail::StillTheFileRead(old.Get(), now, settled) || !SameFile(atName, settled)) {
+        if (!(now == settled) || !SameFile(atName, settled)) {
             refuse();
         }
         if (steps.atSwap) steps.atSwap();
@@ -384,7 +385,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         const FileStamp atName = detail::StampOfOpenFile(now.Get());
         if (SameFile(atName, ours)) ours = atName;
     }
-    if (ours.coarse) ours.bytesHash = detail::HashOfBytes(bytes);
+    // Our own file is recent by its nature: its bytes stand in for its times.
+    ours.recent = true;
+    ours.bytesHash = detail::HashOfBytes(bytes);
     return ours;
 }
 
@@ -552,12 +555,12 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (!old.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (whenRead && whenRead->exists) {
-            if (!detail::StillTheFileRead(old.Get(), now, *whenRead)) ThrowChanged(full);
+            if (!(now == *whenRead)) ThrowChanged(full);
             expected = *whenRead;
         } else {
             expected = now;
             std::uint64_t hash = 0;
-            if (now.coarse && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
+            if (now.recent && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
         }
         linksBefore = now.links;
     }
@@ -567,7 +570,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     FileStamp settled = expected;
     if (exists) {
         const FileStamp now = detail::StampOfOpenFile(old.Get());
-        if (!StillLoadedAfterBackup(old.Get(), now, expected, linksBefore)) ThrowChanged(full);
+        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
         settled = now;
         settled.bytesHash = expected.bytesHash;
     }
@@ -625,8 +628,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (::fstatat(dir, fileName.c_str(), &atName, 0) != 0 ||
             static_cast<std::uint64_t>(atName.st_dev) != settled.volume ||
-            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId ||
-            !detail::StillTheFileRead(old.Get(), now, settled)) {
+            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId || !(now == settled)) {
             refuse();
         }
         if (steps.atSwap) steps.atSwap();
@@ -634,7 +636,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (::renameat2(dir, temp.c_str(), dir, fileName.c_str(), RENAME_EXCHANGE) == 0) {
             // The exchange moved the change time of both files, so what tells
             // here is the identity, the size, the modification time and,
-            // where times are coarse, the bytes.
+            // for a recent file, the bytes.
             struct stat aside {};
             FileStamp oldNow = detail::StampOfOpenFile(old.Get());
             const bool same = ::fstatat(dir, temp.c_str(), &aside, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -665,7 +667,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     // The rename is durable only once the folder's entry is on disk too.
     (void)::fsync(dir);
     FileStamp ours = detail::StampOfOpenFile(out.Get());
-    if (ours.coarse) ours.bytesHash = detail::HashOfBytes(bytes);
+    // Our own file is recent by its nature: its bytes stand in for its times.
+    ours.recent = true;
+    ours.bytesHash = detail::HashOfBytes(bytes);
     return ours;
 }
 

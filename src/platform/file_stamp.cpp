@@ -1,6 +1,8 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -103,7 +105,12 @@ FileStamp StampOfOpenFile(NativeFile handle) {
     stamp.changed = basic.ChangeTime.QuadPart;
     stamp.links = info.nNumberOfLinks;
     constexpr std::int64_t kTicksPerSecond = 10'000'000;
-    stamp.coarse = stamp.modified % kTicksPerSecond == 0 && stamp.changed % kTicksPerSecond == 0;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const std::int64_t nowTicks =
+        static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
+    stamp.recent =
+        std::max(stamp.modified, stamp.changed) > nowTicks - kTimeGrainSeconds * kTicksPerSecond;
     return stamp;
 }
 
@@ -142,7 +149,12 @@ FileStamp StampOfStat(const struct stat& st) {
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNanosecondsPerSecond + st.st_mtim.tv_nsec;
     stamp.changed =
         static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNanosecondsPerSecond + st.st_ctim.tv_nsec;
-    stamp.coarse = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::int64_t nowNanoseconds =
+        static_cast<std::int64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
+    stamp.recent = std::max(stamp.modified, stamp.changed) >
+                   nowNanoseconds - kTimeGrainSeconds * kNanosecondsPerSecond;
     stamp.links = static_cast<std::uint64_t>(st.st_nlink);
     return stamp;
 }
@@ -237,7 +249,7 @@ bool ChangedSince(std::string_view path, const FileStamp& whenRead) {
 #endif
 
 void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead) {
-    if (stamp.exists && stamp.coarse) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
+    if (stamp.exists && stamp.recent) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
 }
 
 void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {

@@ -13,9 +13,14 @@ namespace platform {
 // A new file put under the name changes the identity; a write into the file
 // changes the change time, which no program can set back.
 //
-// Where those times show whole seconds only (FAT, small-inode ext2/3/4), a
-// write within the second of the read leaves them all as they were; there the
-// stamp also carries a hash of the bytes as read, and the save compares bytes.
+// The times move in ticks, though: a few milliseconds on Linux, whole seconds
+// on some file systems (two on FAT). A write within the tick of the last one
+// before the read leaves them all as they were. So a file stamped within
+// kTimeGrain of its last write is "recent", and its stamp also carries a hash
+// of the bytes as read; the check at the replacement then compares bytes. A
+// file last written earlier needs none: any later write gets later times.
+// (A network file system whose clock runs more than that behind ours would
+// defeat this; its times are the server's.)
 struct FileStamp {
     bool exists = false;
     std::uint64_t volume = 0;
@@ -23,7 +28,7 @@ struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds here, 100 ns ticks on Windows
     std::int64_t changed = 0;
-    bool coarse = false;  // the times show whole seconds only
+    bool recent = false;  // written within kTimeGrain of the stamp
     std::optional<std::uint64_t> bytesHash;
     // How many names the file has. Not part of the comparison: a backup made
     // as a hard link adds one, and with it moves the change time.
@@ -37,12 +42,16 @@ struct FileStamp {
     }
 };
 
+// The coarsest tick of file times that we allow for, with room to spare.
+inline constexpr std::int64_t kTimeGrainSeconds = 3;
+
 // Taken before the file is read: a write that slips in between shows as a
 // change, never the other way round.
 FileStamp StampOf(std::string_view path);
 
 // Completes a stamp taken before the read with the bytes that the read gave,
-// where the times are too coarse to tell a later write (nothing otherwise).
+// where the file is too recent for its times to tell a later write (nothing
+// otherwise).
 void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead);
 
 // True when the file exists and is no longer the one stamped `whenRead`. A
