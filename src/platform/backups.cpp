@@ -110,9 +110,17 @@ std::string KeepBackup(std::string_view savePath, std::chrono::system_clock::tim
     fs::path source = fs::canonical(save, ec);
     if (ec) throw CannotKeepBackup(full, ec.message());
 
-    const std::string base = BackupStem(Utf8Of(save.filename())) + "." + LocalStamp(now);
+    const std::string stamp = LocalStamp(now);
+    const std::string base = BackupStem(Utf8Of(save.filename())) + "." + stamp;
+    // Numbered after the newest of the same second, never in a gap that the
+    // removal of old ones left: there it would count as the oldest and go at
+    // once.
+    unsigned first = 1;
+    for (const BackupName& b : BackupsBeside(save)) {
+        if (b.stamp == stamp) first = std::max(first, b.number + 1);
+    }
     fs::path backup;
-    for (unsigned number = 1;; ++number) {
+    for (unsigned number = first;; ++number) {
         const std::string name =
             number == 1 ? base + ".bak" : base + "-" + std::to_string(number) + ".bak";
         backup = save.parent_path() / FsPath(name);
