@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -48,9 +49,12 @@
 //   exchange, that lands after the check of the exchanged-out file. It goes
 //   into a file that no longer has the save's name. (Without the exchange, on
 //   file systems that lack it, the time from the last check to the rename.)
-// - Windows: the time from the last check to the system's replace call, and
-//   a write into the old file after it; a program that puts a new file under
-//   the name in that time is found afterwards and its file put back.
+// - Windows: the system's replace moves the old file aside, and the file put
+//   aside is checked: one that another program put under the name, or wrote
+//   into, after our last look is put back (in two steps, not one: a reader
+//   may find no file for that moment). A write into the old file by a
+//   program that holds it open, landing after that check, goes into a file
+//   that no longer has the save's name.
 // Neither can be closed from our side: the game would have to take the same
 // lock, or write only through a rename that refuses to overwrite.
 
@@ -185,6 +189,7 @@ class Handle {
     ~Handle() { Close(); }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
+    Handle(Handle&& other) noexcept : h_(other.h_) { other.h_ = INVALID_HANDLE_VALUE; }
     Handle& operator=(Handle&& other) noexcept {
         Close();
         h_ = other.h_;
@@ -223,10 +228,49 @@ void RemoveLeftovers(const std::wstring& folder, const std::string& fileName) {
     }
 }
 
+// Another program that has the file open for a moment (a reader without
+// leave to delete, or a load of ours) keeps it from being written or moved;
+// such a step is tried again for a short while before it counts as failed.
+constexpr std::chrono::milliseconds kSharingWait{1000};
+
+template <class Step>
+bool RetryWhileShared(Step step) {
+    const auto deadline = std::chrono::steady_clock::now() + kSharingWait;
+    for (;;) {
+        if (step()) return true;
+        const DWORD code = GetLastError();
+        if ((code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            SetLastError(code);
+            return false;
+        }
+        Sleep(10);
+        SetLastError(code);
+    }
+}
+
 Handle OpenToLook(const std::wstring& path) {
-    return Handle(CreateFileW(path.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle h;
+    RetryWhileShared([&] {
+        h = Handle(CreateFileW(path.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return h.IsOpen();
+    });
+    return h;
+}
+
+// The stamp of the file under a name, looked at for a moment only: a handle
+// held any longer would keep the game from putting its own save in place.
+FileStamp StampAt(const std::wstring& path, std::optional<std::uint64_t>* hash = nullptr) {
+    Handle h = OpenToLook(path);
+    if (!h.IsOpen()) return FileStamp{};
+    FileStamp stamp = detail::StampOfOpenFile(h.Get());
+    if (hash) {
+        std::uint64_t bytes = 0;
+        if (detail::HashOfOpenFile(h.Get(), bytes)) *hash = bytes;
+    }
+    return stamp;
 }
 
 bool SameFile(const FileStamp& a, const FileStamp& b) {
@@ -248,28 +292,29 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     }
     if (exists) {
         // Prove that the file itself may be written, as a plain overwrite would.
-        HANDLE probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (probe == INVALID_HANDLE_VALUE) ThrowCannotCreateFile(full, LastOsError().text);
+        HANDLE probe = INVALID_HANDLE_VALUE;
+        if (!RetryWhileShared([&] {
+                probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                return probe != INVALID_HANDLE_VALUE;
+            })) {
+            ThrowCannotCreateFile(full, LastOsError().text);
+        }
         CloseHandle(probe);
     }
 
-    // The old file, held (sharing everything, so that the replace may move
-    // it) to tell afterwards whether the file put aside is this one.
-    Handle old;
     FileStamp expected;
     std::uint64_t linksBefore = 0;
     if (exists) {
-        old = OpenToLook(target);
-        if (!old.IsOpen()) ThrowCannotCreateFile(full, LastOsError().text);
-        const FileStamp now = detail::StampOfOpenFile(old.Get());
+        std::optional<std::uint64_t> hash;
+        const FileStamp now = StampAt(target, whenRead ? nullptr : &hash);
+        if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
         if (whenRead && whenRead->exists) {
             if (!(now == *whenRead)) ThrowChanged(full);
             expected = *whenRead;
         } else {
             expected = now;
-            std::uint64_t hash = 0;
-            if (now.recent && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
+            if (now.recent) expected.bytesHash = hash;
         }
         linksBefore = now.links;
     }
@@ -278,7 +323,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     if (steps.beforeReplace) steps.beforeReplace();
     FileStamp settled = expected;
     if (exists) {
-        const FileStamp now = detail::StampOfOpenFile(old.Get());
+        const FileStamp now = StampAt(target);
         if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
         settled = now;
         settled.bytesHash = expected.bytesHash;
@@ -327,14 +372,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         }
     } else {
         // The last check, right before the replace.
-        const FileStamp now = detail::StampOfOpenFile(old.Get());
-        Handle current = OpenToLook(target);
-        const FileStamp atName =
-            current.IsOpen() ? detail::StampOfOpenFile(current.Get()) : FileStamp{};
-        current.Close();
-        if (!(now == settled) || !SameFile(atName, settled)) {
-            refuse();
-        }
+        if (!(StampAt(target) == settled)) refuse();
         if (steps.atSwap) steps.atSwap();
 
         // The replace call is meant to carry the old file's attributes over,
@@ -342,16 +380,15 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                 FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         if (attributes & kKept) (void)SetFileAttributesW(temp.c_str(), attributes & kKept);
-        // Our own handle goes before the replace, so that it cannot be what
-        // keeps the old file from being moved.
-        old.Close();
         // Without a backup name, a replace that fails after taking the old
         // file away leaves it under no name at all; with one, the old file is
         // always under its own name or the backup's, and goes back where it was.
         std::wstring aside = temp;
         aside.replace(aside.size() - 4, 4, L".old");
-        if (!ReplaceFileW(target.c_str(), temp.c_str(), aside.c_str(),
-                          REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        if (!RetryWhileShared([&] {
+                return ReplaceFileW(target.c_str(), temp.c_str(), aside.c_str(),
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+            })) {
             const OsError error = LastOsError();
             MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
             DeleteFileW(temp.c_str());
@@ -380,11 +417,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 
     // The stamp of the file now under the name, if it is still ours; if
     // another program replaced it already, ours tells the next save so.
-    Handle now = OpenToLook(target);
-    if (now.IsOpen()) {
-        const FileStamp atName = detail::StampOfOpenFile(now.Get());
-        if (SameFile(atName, ours)) ours = atName;
-    }
+    const FileStamp atName = StampAt(target);
+    if (SameFile(atName, ours)) ours = atName;
     // Our own file is recent by its nature: its bytes stand in for its times.
     ours.recent = true;
     ours.bytesHash = detail::HashOfBytes(bytes);
