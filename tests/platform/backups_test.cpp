@@ -69,7 +69,10 @@ TEST(KeepBackup, LinksWhereTheSystemAllowsAndCopiesOtherwise) {
     const std::string save = dir.Write("s.sav", "old");
     const std::string linked = platform::KeepBackup(save, At(), BackupMethod::LinkWhereAllowed);
     const std::string copied = platform::KeepBackup(save, At(), BackupMethod::Copy);
+#ifndef _WIN32
+    // (The C runtime of Windows counts one link for every file.)
     EXPECT_EQ(fs::hard_link_count(save), 2u);
+#endif
     EXPECT_TRUE(fs::equivalent(save, linked));
     EXPECT_FALSE(fs::equivalent(save, copied));
     EXPECT_EQ(testsupport::ReadBytes(copied), testsupport::ReadBytes(save));
