@@ -48,9 +48,10 @@ struct ReplaceSteps {
 // again at the replacement: the file put aside must be the one stamped, or it
 // is put back and the save fails with "The save "<full path>" was changed by
 // another program after it was loaded; ...". On Windows a file that another
-// program holds open for writing at that moment fails with "Another program
-// has "<full path>" open for writing; ...". A file that is gone is written
-// anew, unless another program creates it meanwhile.
+// program holds open (and so keeps from being replaced) for longer than a
+// moment fails with "Cannot create file "<full path>". <the system's sharing
+// violation>". A file that is gone is written anew, unless another program
+// creates it meanwhile.
 //
 // Before the new file is written, what saves of this file that died left
 // behind is removed; nothing else in the folder is touched.
