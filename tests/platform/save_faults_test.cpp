@@ -316,6 +316,21 @@ TEST(SaveFaults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     }
 }
 
+TEST(SaveFaults, WhatDeadSavesLeftOnAFullDiskDoesNotBlockTheNextSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    TempDir dir;
+    SmallDisk disk(dir / "disk", "size=64k");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Error();
+    const std::string path = dir.Write("disk/slot1.sav", PatternBytes(20000, 1));
+    // Room for the save and this leftover, but not for a new copy beside both.
+    dir.Write("disk/" + platform::TemporaryNameFor("slot1.sav", 7), PatternBytes(30000, 3));
+
+    platform::ReplaceFileContents(path, PatternBytes(20000, 2));
+
+    EXPECT_EQ(ReadBytes(path), PatternBytes(20000, 2));
+    EXPECT_EQ(NamesIn(dir / "disk"), std::vector<std::string>{"slot1.sav"});
+}
+
 // The save as both faces do it: load, change a slot, refuse a file that
 // another program wrote meanwhile, write the block, replace the file.
 struct Session {
