@@ -628,7 +628,12 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (ok && ::geteuid() == 0) (void)!::fchown(out.Get(), oldStat.st_uid, oldStat.st_gid);
         if (ok) CopyExtendedAttributes(old.Get(), out.Get());
     }
+    // The hash of our bytes, for the stamp that the next save compares, is
+    // made while the disk takes them.
+    std::uint64_t ourHash = 0;
+    std::thread hashing([&] { ourHash = detail::HashOfBytes(bytes); });
     ok = ok && ::fsync(out.Get()) == 0;
+    hashing.join();
     if (!ok) {
         out.Close();
         ::unlinkat(dir, temp.c_str(), 0);
@@ -703,7 +708,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     FileStamp ours = detail::StampOfOpenFile(out.Get());
     // Our own file is recent by its nature: its bytes stand in for its times.
     ours.recent = true;
-    ours.bytesHash = detail::HashOfBytes(bytes);
+    ours.bytesHash = ourHash;
     return ours;
 }
 

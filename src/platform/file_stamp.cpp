@@ -37,7 +37,8 @@ std::uint64_t Load64(const std::uint8_t* p) {
     return word;
 }
 
-constexpr std::size_t kChunk = std::size_t{1} << 20;
+// Small enough that each piece is still in the cache when it is hashed.
+constexpr std::size_t kChunk = std::size_t{256} << 10;
 
 }  // namespace
 
