@@ -628,10 +628,21 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (ok && ::geteuid() == 0) (void)!::fchown(out.Get(), oldStat.st_uid, oldStat.st_gid);
         if (ok) CopyExtendedAttributes(old.Get(), out.Get());
     }
-    // The hash of our bytes, for the stamp that the next save compares, is
-    // made while the disk takes them.
+    // The hashes are made while the disk takes our bytes: ours, for the stamp
+    // that the next save compares, and, where the old file is recent, its
+    // own, if its times already tell every write made after this moment (if
+    // not, its bytes are compared after the exchange).
+    const bool oldHashedNow =
+        exists && settled.bytesHash && detail::TimesTellWritesFromNow(expected);
     std::uint64_t ourHash = 0;
-    std::thread hashing([&] { ourHash = detail::HashOfBytes(bytes); });
+    bool oldAsRead = true;
+    std::thread hashing([&] {
+        ourHash = detail::HashOfBytes(bytes);
+        std::uint64_t oldHash = 0;
+        if (oldHashedNow) {
+            oldAsRead = detail::HashOfOpenFile(old.Get(), oldHash) && oldHash == *settled.bytesHash;
+        }
+    });
     ok = ok && ::fsync(out.Get()) == 0;
     hashing.join();
     if (!ok) {
@@ -644,6 +655,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         removeOurs();
         ThrowChanged(full);
     };
+    if (!oldAsRead) refuse();
+    FileStamp atExchange = settled;  // what the file taken away must match
+    if (oldHashedNow) atExchange.bytesHash.reset();
 
     if (!exists) {
         if (steps.atSwap) steps.atSwap();
@@ -675,14 +689,14 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (::renameat2(dir, temp.c_str(), dir, fileName.c_str(), RENAME_EXCHANGE) == 0) {
             // The exchange moved the change time of both files, so what tells
             // here is the identity, the size, the modification time and,
-            // for a recent file, the bytes.
+            // for a recent file not hashed above, the bytes.
             struct stat aside {};
             FileStamp oldNow = detail::StampOfOpenFile(old.Get());
             const bool same = ::fstatat(dir, temp.c_str(), &aside, AT_SYMLINK_NOFOLLOW) == 0 &&
                               static_cast<std::uint64_t>(aside.st_dev) == settled.volume &&
                               static_cast<std::uint64_t>(aside.st_ino) == settled.fileId;
             oldNow.changed = settled.changed;
-            if (!same || !detail::StillTheFileRead(old.Get(), oldNow, settled)) {
+            if (!same || !detail::StillTheFileRead(old.Get(), oldNow, atExchange)) {
                 // Put back what we took away; our file goes.
                 if (::renameat2(dir, temp.c_str(), dir, fileName.c_str(), RENAME_EXCHANGE) != 0) {
                     (void)::renameat(dir, temp.c_str(), dir, fileName.c_str());

@@ -80,6 +80,41 @@ std::uint64_t BytesHasher::Final() const {
     return h;
 }
 
+namespace {
+
+#ifdef _WIN32
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
+std::int64_t FileClockNow() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
+}
+#else
+constexpr std::int64_t kTicksPerSecond = 1'000'000'000;
+
+std::int64_t FileClockNow() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * kTicksPerSecond + now.tv_nsec;
+}
+#endif
+
+// Times that show whole seconds only come from a file system that keeps no
+// more (FAT keeps two); the others take them from a clock that ticks every
+// few milliseconds. Both with room to spare.
+std::int64_t TimeGrainOf(const FileStamp& stamp) {
+    const bool wholeSeconds =
+        stamp.modified % kTicksPerSecond == 0 && stamp.changed % kTicksPerSecond == 0;
+    return wholeSeconds ? 3 * kTicksPerSecond : kTicksPerSecond / 10;
+}
+
+}  // namespace
+
+bool TimesTellWritesFromNow(const FileStamp& stamp) {
+    return FileClockNow() >= std::max(stamp.modified, stamp.changed) + TimeGrainOf(stamp);
+}
+
 std::uint64_t HashOfBytes(std::span<const std::uint8_t> bytes) {
     BytesHasher hasher;
     hasher.Update(bytes);
@@ -105,13 +140,7 @@ FileStamp StampOfOpenFile(NativeFile handle) {
     stamp.modified = basic.LastWriteTime.QuadPart;
     stamp.changed = basic.ChangeTime.QuadPart;
     stamp.links = info.nNumberOfLinks;
-    constexpr std::int64_t kTicksPerSecond = 10'000'000;
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const std::int64_t nowTicks =
-        static_cast<std::int64_t>((std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime);
-    stamp.recent =
-        std::max(stamp.modified, stamp.changed) > nowTicks - kTimeGrainSeconds * kTicksPerSecond;
+    stamp.recent = !TimesTellWritesFromNow(stamp);
     return stamp;
 }
 
@@ -145,18 +174,13 @@ FileStamp StampOfStat(const struct stat& st) {
     stamp.volume = static_cast<std::uint64_t>(st.st_dev);
     stamp.fileId = static_cast<std::uint64_t>(st.st_ino);
     stamp.size = static_cast<std::int64_t>(st.st_size);
-    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    constexpr std::int64_t kNanosecondsPerSecond = kTicksPerSecond;
     stamp.modified =
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNanosecondsPerSecond + st.st_mtim.tv_nsec;
     stamp.changed =
         static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNanosecondsPerSecond + st.st_ctim.tv_nsec;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const std::int64_t nowNanoseconds =
-        static_cast<std::int64_t>(now.tv_sec) * kNanosecondsPerSecond + now.tv_nsec;
-    stamp.recent = std::max(stamp.modified, stamp.changed) >
-                   nowNanoseconds - kTimeGrainSeconds * kNanosecondsPerSecond;
     stamp.links = static_cast<std::uint64_t>(st.st_nlink);
+    stamp.recent = !TimesTellWritesFromNow(stamp);
     return stamp;
 }
 

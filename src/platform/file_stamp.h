@@ -13,14 +13,15 @@ namespace platform {
 // A new file put under the name changes the identity; a write into the file
 // changes the change time, which no program can set back.
 //
-// The times move in ticks, though: a few milliseconds on Linux, whole seconds
-// on some file systems (two on FAT). A write within the tick of the last one
-// before the read leaves them all as they were. So a file stamped within
-// kTimeGrain of its last write is "recent", and its stamp also carries a hash
-// of the bytes as read; the check at the replacement then compares bytes. A
-// file last written earlier needs none: any later write gets later times.
-// (A network file system whose clock runs more than that behind ours would
-// defeat this; its times are the server's.)
+// The times move in ticks, though: a few milliseconds on Linux and Windows,
+// whole seconds on some file systems (two on FAT). A write within the tick of
+// the last one before the read leaves them all as they were. So a file
+// stamped within a tick of its last write (allowing 100 ms, or 3 s where the
+// times show whole seconds) is "recent", and its stamp also carries a hash of
+// the bytes as read; the replacement then compares bytes. A file last written
+// earlier needs none: any later write gets later times. (A network file
+// system whose clock runs more than that behind ours would defeat this; its
+// times are the server's.)
 struct FileStamp {
     bool exists = false;
     std::uint64_t volume = 0;
@@ -28,7 +29,7 @@ struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modified = 0;  // nanoseconds here, 100 ns ticks on Windows
     std::int64_t changed = 0;
-    bool recent = false;  // written within kTimeGrain of the stamp
+    bool recent = false;  // written within a tick of the stamp
     std::optional<std::uint64_t> bytesHash;
     // How many names the file has. Not part of the comparison: a backup made
     // as a hard link adds one, and with it moves the change time.
@@ -41,9 +42,6 @@ struct FileStamp {
                a.size == b.size && a.modified == b.modified && a.changed == b.changed;
     }
 };
-
-// The coarsest tick of file times that we allow for, with room to spare.
-inline constexpr std::int64_t kTimeGrainSeconds = 3;
 
 // Taken before the file is read: a write that slips in between shows as a
 // change, never the other way round.

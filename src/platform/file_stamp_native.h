@@ -33,6 +33,11 @@ class BytesHasher {
 
 std::uint64_t HashOfBytes(std::span<const std::uint8_t> bytes);
 
+// True when a write made from now on would give the file stamped `stamp`
+// other times than the stamp's: the file system's clock has moved on by more
+// than its tick since the stamp's times.
+bool TimesTellWritesFromNow(const FileStamp& stamp);
+
 #ifdef _WIN32
 using NativeFile = void*;  // a HANDLE
 // The stamp of an open file; `exists` is false when the system cannot say.

@@ -147,6 +147,28 @@ TEST(ReplaceFileIfUnchanged, AnotherProgramsWriteAtAnyStepIsKeptAndTheSaveRefuse
     }
 }
 
+// A write within the tick of the file system's clock that the load fell in
+// leaves the times as they were; it shows as bytes other than those read.
+// The bytes are compared while ours are flushed when the clock has moved on
+// by a tick since, else after the replacement.
+TEST(ReplaceFileIfUnchanged, RefusesARecentFileWhoseBytesAreNotThoseRead) {
+    for (const int waitMs : {0, 250}) {
+        SCOPED_TRACE(waitMs);
+        TempDir dir;
+        const std::string path = dir.Write("s.sav", "old content");
+        platform::FileStamp read = platform::StampOf(path);
+        ASSERT_TRUE(read.recent);
+        platform::AddBytesAsRead(read, Bytes("OLD CONTENT"));  // what a write in that tick left
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+
+        EXPECT_EQ(
+            testsupport::MessageOf([&] { platform::ReplaceFileIfUnchanged(path, kNew, read); }),
+            ChangedMessage(path));
+        EXPECT_EQ(ReadBytes(path), Bytes("old content"));
+        EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"s.sav"});
+    }
+}
+
 TEST(ReplaceFileIfUnchanged, ASecondSaveWaitsForTheFirstAndNeverLandsOnTheSameLoad) {
     TempDir dir;
     const std::string path = dir.Write("s.sav", "old content");
