@@ -41,6 +41,7 @@ constexpr WindowTexts kChinese = {
     .closeDontSave = "不保存",
     .closeCancel = "取消",
     .beyondList = "%d (不在列表中)",
+    .saveInProgress = "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -60,6 +61,7 @@ constexpr WindowTexts kEnglish = {
     .closeDontSave = "Don't save",
     .closeCancel = "Cancel",
     .beyondList = "%d (not in the list)",
+    .saveInProgress = msg::kSaveInProgress,
 };
 
 }  // namespace

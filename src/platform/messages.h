@@ -180,7 +180,8 @@ struct WindowTexts {
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;
-    std::string_view beyondList;  // a slot's hint for a number beyond its list: "%d"
+    std::string_view beyondList;      // a slot's hint for a number beyond its list: "%d"
+    std::string_view saveInProgress;  // another save of ours holds the file: "%s", its path
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

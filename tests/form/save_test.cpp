@@ -3,8 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "form_harness.h"
+#include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
@@ -221,6 +223,34 @@ TEST(FormSave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
     h.ChooseSlot(2);
     EXPECT_EQ(h.view.Fields(), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
     EXPECT_EQ(h.view.errors.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The command line saving the same file while the player presses save: the
+// window waits for it, then says so in its own language, and the player may
+// save again once it is done.
+TEST(FormSave, ASaveWhileAnotherOfOursRunsIsRefusedInTheWindowsLanguage) {
+    FormHarness h({}, platform::WindowLanguage::Chinese);
+    ASSERT_TRUE(h.Load());
+    GiveItem(h, 5, 3);
+    platform::ReplaceSteps other;
+    other.beforeReplace = [&] {
+        // The other save holds the file's lock here.
+        std::thread player([&] { h.form.Button3Click(); });
+        player.join();
+    };
+    const std::string path = platform::FullPath(h.game.savePath);
+    platform::ReplaceFileContents(path, testsupport::ReadBytes(path), other);
+
+    ASSERT_EQ(h.view.errors.size(), 1u);
+    EXPECT_EQ(h.view.errors[0].text,
+              form::ErrorDisplayText(platform::FormatMessage(
+                  "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试", path)));
+    EXPECT_EQ(h.form.State(), FormState::Loaded);
+    EXPECT_EQ(h.view.EnabledButtons(), "23");
 }
 
 }  // namespace
