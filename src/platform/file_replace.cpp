@@ -505,6 +505,13 @@ class SaveLock {
   public:
     SaveLock(const std::string& folder, const std::string& full, std::chrono::milliseconds wait)
         : dir_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (!dir_.IsOpen() && errno == EACCES) {
+            // A folder that we may write in but not list: no lock on it, and
+            // no leftovers found in it, but the save itself still works.
+            dir_ = Fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (dir_.IsOpen()) return;
+            errno = EACCES;
+        }
         if (!dir_.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(dir_.Get(), LOCK_EX | LOCK_NB) != 0) {
