@@ -47,8 +47,11 @@
 // meantime, or wrote into, is put back and the save refused. What stays open:
 // - Linux: a write into the old file, by a program that opened it before the
 //   exchange, that lands after the check of the exchanged-out file. It goes
-//   into a file that no longer has the save's name. (Without the exchange, on
-//   file systems that lack it, the time from the last check to the rename.)
+//   into a file that no longer has the save's name. Also a write in the
+//   moments from the last full check to the exchange by a program that then
+//   sets the modification time back (the exchange itself moves the change
+//   time, so that one cannot tell). (Without the exchange, on file systems
+//   that lack it, the time from the last check to the rename.)
 // - Windows: the system's replace moves the old file aside, and the file put
 //   aside is checked: one that another program put under the name, or wrote
 //   into, after our last look is put back (in two steps, not one: a reader
