@@ -28,7 +28,7 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     platform::LoadTextList(ItemDefinitionsPath(c.gameFolder, c.moduleName), lines);
     c.items = BuildItemList(lines);
 
-    c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder));
+    c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
 
     c.itemTable =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),

@@ -66,7 +66,7 @@ std::string UserFolderOf(std::string_view savePath) {
     return folder;
 }
 
-std::string ReadFirstLine(std::string_view path) {
+std::string ReadFirstLine(std::string_view path, std::size_t longest) {
     platform::OsError error;
     platform::InputFile file = platform::InputFile::Open(path, error);
     if (!file.IsOpen()) throw platform::Error(platform::InOutErrorMessage(error));
@@ -83,6 +83,7 @@ std::string ReadFirstLine(std::string_view path) {
             const char c = chunk[static_cast<std::size_t>(i)];
             if (c == '\n' || c == '\x1A') return line;
             if (c != '\r') line.push_back(c);
+            if (line.size() > longest) return line;
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,10 @@ std::string UserFolderOf(std::string_view savePath);
 // the end of the file; a CR not followed by LF is left out and the line goes
 // on. Fails with the message of the table of input/output errors ("File not
 // found", "Invalid filename", "File access denied", "I/O error <code>", ...).
-std::string ReadFirstLine(std::string_view path);
+// A line longer than `longest` bytes is read only as far as its first
+// `longest` + 1 bytes, which are what it gives.
+std::string ReadFirstLine(std::string_view path,
+                          std::size_t longest = std::numeric_limits<std::size_t>::max() - 1);
 
 // The paths of the data files.
 std::string ItemDefinitionsPath(std::string_view gameFolder, std::string_view module);

@@ -9,7 +9,8 @@
 
 namespace catalog {
 bool IsSafeLanguageCode(std::string_view code) {
-    return code.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos &&
+    return code.size() <= kLongestLanguageCode &&
+           code.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos &&
            code.find("..") == std::string_view::npos;
 }
 

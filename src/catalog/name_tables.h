@@ -10,9 +10,13 @@
 
 namespace catalog {
 
+// The longest language setting that is taken as a code; a longer first line
+// is no language code and is read no further than one byte beyond this.
+inline constexpr std::size_t kLongestLanguageCode = 4096;
+
 // A language code names a folder under the module's "languages" folder. One
-// that could reach outside it (a separator, "..", a drive colon, a NUL) names
-// no table.
+// that could reach outside it (a separator, "..", a drive colon, a NUL), or
+// that is longer than kLongestLanguageCode, names no table.
 bool IsSafeLanguageCode(std::string_view code);
 
 // The table to read: the file (not a folder) at `primary` when the code is

@@ -1,5 +1,7 @@
 #include "cli/run.h"
 
+#include <new>
+
 #include "catalog/folder_locations.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
@@ -9,8 +11,10 @@
 
 namespace cli {
 
-int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
-           std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
+               std::ostream& out, std::ostream& err) {
     try {
         const Invocation inv = ParseArguments(args);
         if (inv.verb == Verb::Help) {
@@ -64,6 +68,27 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::ostream& out, std::ostream& err) {
+    int code = 0;
+    try {
+        code = RunCommand(args, executablePath, out, err);
+    } catch (const std::bad_alloc&) {
+        err << platform::msg::kOutOfMemory << "\n";
+        return 1;
+    }
+    // Output that did not reach its file (a full disk, a closed pipe) is no
+    // result: whoever reads it would take a cut-off list for the whole one.
+    out.flush();
+    if (!out) {
+        err << platform::msg::kCannotWriteOutput << "\n";
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 }  // namespace cli

@@ -8,7 +8,8 @@ namespace cli {
 
 // Runs the command line: `args` are the arguments after the program's name,
 // `executablePath` gives the default game folder. Returns the exit code: 0 on
-// success, 1 when the system reports an error, 2 for a usage error.
+// success, 1 when the system reports an error, runs out of memory or cannot
+// write `out`, 2 for a usage error.
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err);
 

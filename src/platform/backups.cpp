@@ -1,6 +1,7 @@
 #include "platform/backups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -25,10 +26,34 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The longest name a folder entry may have, in bytes (Linux) or UTF-16 units
+// (Windows, where a UTF-8 byte is never fewer units): a backup's name must
+// fit even when the save's own name fills it nearly.
+constexpr std::size_t kLongestName = 255;
+constexpr std::size_t kLongestEnding = 26;  // ".YYYYMMDD-HHMMSS-99999.bak"
+
+// What a backup's name starts with: the save's name, or for a name too long
+// to take the ending, as much of it as fits, whole characters only, and a
+// hash of the whole name that tells apart two long names with one beginning.
+std::string BackupStem(std::string_view saveName) {
+    if (saveName.size() + kLongestEnding <= kLongestName) return std::string(saveName);
+    constexpr std::size_t kHashPart = 9;  // "~" and 8 hex digits
+    std::size_t keep = kLongestName - kLongestEnding - kHashPart;
+    while (keep > 0 && (static_cast<unsigned char>(saveName[keep]) & 0xC0) == 0x80) --keep;
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : saveName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string stem(saveName.substr(0, keep));
+    stem.push_back('~');
+    for (int shift = 28; shift >= 0; shift -= 4) stem.push_back(kDigits[(hash >> shift) & 0xF]);
+    return stem;
+}
+
 // The backup that `name` is of the save named `saveName`, if it is one.
 std::optional<BackupName> ParseBackupName(std::string_view name, std::string_view saveName) {
-    if (!name.starts_with(saveName) || !name.ends_with(".bak")) return std::nullopt;
-    name.remove_prefix(saveName.size());
+    const std::string stem = BackupStem(saveName);
+    if (!name.starts_with(stem) || !name.ends_with(".bak")) return std::nullopt;
+    name.remove_prefix(stem.size());
     name.remove_suffix(4);
     // ".YYYYMMDD-HHMMSS" and maybe "-N"
     if (name.size() < 16 || name[0] != '.' || name[9] != '-') return std::nullopt;
@@ -85,9 +110,17 @@ std::string KeepBackup(std::string_view savePath, std::chrono::system_clock::tim
     fs::path source = fs::canonical(save, ec);
     if (ec) throw CannotKeepBackup(full, ec.message());
 
-    const std::string base = Utf8Of(save.filename()) + "." + LocalStamp(now);
+    const std::string stamp = LocalStamp(now);
+    const std::string base = BackupStem(Utf8Of(save.filename())) + "." + stamp;
+    // Numbered after the newest of the same second, never in a gap that the
+    // removal of old ones left: there it would count as the oldest and go at
+    // once.
+    unsigned first = 1;
+    for (const BackupName& b : BackupsBeside(save)) {
+        if (b.stamp == stamp) first = std::max(first, b.number + 1);
+    }
     fs::path backup;
-    for (unsigned number = 1;; ++number) {
+    for (unsigned number = first;; ++number) {
         const std::string name =
             number == 1 ? base + ".bak" : base + "-" + std::to_string(number) + ".bak";
         backup = save.parent_path() / FsPath(name);

@@ -13,8 +13,10 @@ class Error : public std::exception {
   public:
     // A usage error says that a command line does not fit the program's
     // interface, before anything was read: the command line answers it with
-    // its usage and a code of its own. Every other error is a failure.
-    enum class Kind { Failure, Usage };
+    // its usage and a code of its own. A save in progress is the failure of a
+    // save that found another save of ours at work on the file, which the
+    // window tells in its own language. Every other error is a failure.
+    enum class Kind { Failure, Usage, SaveInProgress };
 
     explicit Error(std::string message, Kind kind = Kind::Failure)
         : message_(std::move(message)), kind_(kind) {}

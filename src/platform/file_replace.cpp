@@ -3,8 +3,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/error.h"
+#include "platform/file_stamp_native.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
@@ -13,55 +19,328 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
-#include <vector>
 #endif
+
+// Why the replacement is made the way it is, and what it cannot close.
+//
+// Our own saves lock each other out for the whole check, write and
+// replacement, so between two of them nothing is lost: the second one takes
+// the lock only after the first has put its file in place, and then finds
+// the file changed since its own load and refuses.
+//
+// Another program (the game) takes no part in the lock. Against it the file
+// is checked twice: once before anything is written, and once more right at
+// the replacement, against a stamp that a write cannot leave as it was
+// (identity, size and times to the file system's finest tick, and the bytes
+// themselves where the file was written too shortly before it was read for
+// its times to tell; see FileStamp). On Linux the replacement is an
+// atomic exchange of the two names, after which the file taken away is
+// checked again: a file that another program put under the name in the
+// meantime, or wrote into, is put back and the save refused. What stays open:
+// - Linux: a write into the old file, by a program that opened it before the
+//   exchange, that lands after the check of the exchanged-out file. It goes
+//   into a file that no longer has the save's name. Also a write in the
+//   moments from the last full check to the exchange by a program that then
+//   sets the modification time back (the exchange itself moves the change
+//   time, so that one cannot tell). (Without the exchange, on file systems
+//   that lack it, the time from the last check to the rename.)
+// - Windows: the system's replace moves the old file aside, and the file put
+//   aside is checked: one that another program put under the name, or wrote
+//   into, after our last look is put back (in two steps, not one: a reader
+//   may find no file for that moment). A write into the old file by a
+//   program that holds it open, landing after that check, goes into a file
+//   that no longer has the save's name.
+// Neither can be closed from our side: the game would have to take the same
+// lock, or write only through a rename that refuses to overwrite.
 
 namespace platform {
 namespace {
 
-// A name for the new file beside the old one that no other save of this or
-// another process picks at the same time.
-std::string TemporaryNameBeside(const std::string& full, unsigned attempt) {
-    static std::atomic<unsigned> counter{0};
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return full + ".tmp" + std::to_string(static_cast<unsigned long long>(now) % 1000000007ull) +
-           "-" + std::to_string(counter++) + "-" + std::to_string(attempt);
+constexpr std::string_view kTemporaryStart = ".ive-";
+constexpr std::size_t kHashDigits = 16;
+constexpr std::size_t kUniqueDigits = 8;
+
+std::string Hex(std::uint64_t value, std::size_t digits) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(digits, '0');
+    for (std::size_t i = digits; i-- > 0; value >>= 4) text[i] = kDigits[value & 0xF];
+    return text;
+}
+
+bool IsLowerHex(std::string_view text) {
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
+
+// The save's name as the file system compares names: on Windows without
+// regard to case, so that two spellings of one save share their temporary
+// names and their lock.
+std::string NameAsCompared(std::string_view fileName) {
+#ifdef _WIN32
+    std::wstring wide = Wide(fileName);
+    if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Utf8(wide);
+#else
+    return std::string(fileName);
+#endif
+}
+
+std::string TemporaryStartFor(std::string_view saveFileName) {
+    const std::string name = NameAsCompared(saveFileName);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+    return std::string(kTemporaryStart) +
+           Hex(detail::HashOfBytes(std::span<const std::uint8_t>(bytes, name.size())),
+               kHashDigits) +
+           "-";
+}
+
+// True for a new file of a save of `saveFileName`, or (Windows) the old file
+// that the replace put aside: TemporaryNameFor's form with ".tmp" or ".old".
+bool IsTemporaryOf(std::string_view entry, std::string_view saveFileName) {
+    const std::string start = TemporaryStartFor(saveFileName);
+    if (entry.size() != start.size() + kUniqueDigits + 4 || !entry.starts_with(start)) {
+        return false;
+    }
+    const std::string_view unique = entry.substr(start.size(), kUniqueDigits);
+    const std::string_view end = entry.substr(start.size() + kUniqueDigits);
+    return IsLowerHex(unique) && (end == ".tmp" || end == ".old");
+}
+
+std::uint32_t NextUnique() {
+    static std::atomic<std::uint32_t> next{std::random_device{}()};
+    // Spread consecutive numbers, so that two processes seeded close together
+    // do not walk into each other's names.
+    return next.fetch_add(1) * 2654435761u;
+}
+
+std::string FileNameOf(const std::string& full) {
+    const std::size_t slash = full.find_last_of("/\\");
+    return slash == std::string::npos ? full : full.substr(slash + 1);
+}
+
+[[noreturn]] void ThrowChanged(const std::string& full) {
+    throw Error(FormatMessage(msg::kChangedSinceLoad, full));
+}
+
+[[noreturn]] void ThrowSaveInProgress(const std::string& full) {
+    throw Error(FormatMessage(msg::kSaveInProgress, full), Error::Kind::SaveInProgress);
+}
+
+// The stamp `now`, taken after the backup, still the file `expected`? A
+// backup made as a hard link adds a name to the file and so moves its change
+// time; that alone is no change of its content. (The bytes are compared once,
+// at the replacement, where it counts.)
+bool StillLoadedAfterBackup(FileStamp now, const FileStamp& expected, std::uint64_t linksBefore) {
+    if (now.changed != expected.changed && now.links > linksBefore) now.changed = expected.changed;
+    return now == expected;
 }
 
 }  // namespace
 
+std::string TemporaryNameFor(std::string_view saveFileName, std::uint32_t unique) {
+    return TemporaryStartFor(saveFileName) + Hex(unique, kUniqueDigits) + ".tmp";
+}
+
 #ifdef _WIN32
 
-void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes) {
+namespace {
+
+// Our saves of one file exclude each other through a mutex named after the
+// file. The system releases it when its holder dies, so a save that was
+// killed never blocks the next one.
+class SaveLock {
+  public:
+    SaveLock(const std::string& full, std::chrono::milliseconds wait) {
+        const std::string name = NameAsCompared(full);
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
+        const std::wstring mutexName =
+            L"Local\\inveditor-save-" +
+            Wide(Hex(detail::HashOfBytes(std::span<const std::uint8_t>(bytes, name.size())),
+                     kHashDigits));
+        mutex_ = CreateMutexW(nullptr, FALSE, mutexName.c_str());
+        if (mutex_ == nullptr) ThrowCannotCreateFile(full, LastOsError().text);
+        const DWORD got = WaitForSingleObject(mutex_, static_cast<DWORD>(wait.count()));
+        if (got != WAIT_OBJECT_0 && got != WAIT_ABANDONED) {
+            CloseHandle(mutex_);
+            ThrowSaveInProgress(full);
+        }
+    }
+    ~SaveLock() {
+        ReleaseMutex(mutex_);
+        CloseHandle(mutex_);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+  private:
+    HANDLE mutex_ = nullptr;
+};
+
+class Handle {
+  public:
+    explicit Handle(HANDLE h = INVALID_HANDLE_VALUE) : h_(h) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    Handle(Handle&& other) noexcept : h_(other.h_) { other.h_ = INVALID_HANDLE_VALUE; }
+    Handle& operator=(Handle&& other) noexcept {
+        Close();
+        h_ = other.h_;
+        other.h_ = INVALID_HANDLE_VALUE;
+        return *this;
+    }
+    HANDLE Get() const { return h_; }
+    bool IsOpen() const { return h_ != INVALID_HANDLE_VALUE; }
+    void Close() {
+        if (IsOpen()) CloseHandle(h_);
+        h_ = INVALID_HANDLE_VALUE;
+    }
+
+  private:
+    HANDLE h_;
+};
+
+std::wstring FolderOf(const std::wstring& full) {
+    const std::size_t slash = full.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : full.substr(0, slash + 1);
+}
+
+void RemoveLeftovers(const std::wstring& folder, const std::string& fileName) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    std::vector<std::wstring> leftovers;
+    do {
+        if (IsTemporaryOf(Utf8(found.cFileName), fileName)) leftovers.push_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    for (const std::wstring& name : leftovers) {
+        const std::wstring path = folder + name;
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+    }
+}
+
+// Another program that has the file open for a moment (a reader without
+// leave to delete, or a load of ours) keeps it from being written or moved;
+// such a step is tried again for a short while before it counts as failed.
+constexpr std::chrono::milliseconds kSharingWait{1000};
+
+template <class Step>
+bool RetryWhileShared(Step step) {
+    const auto deadline = std::chrono::steady_clock::now() + kSharingWait;
+    for (;;) {
+        if (step()) return true;
+        const DWORD code = GetLastError();
+        if ((code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION) ||
+            std::chrono::steady_clock::now() >= deadline) {
+            SetLastError(code);
+            return false;
+        }
+        Sleep(10);
+        SetLastError(code);
+    }
+}
+
+Handle OpenToLook(const std::wstring& path) {
+    Handle h;
+    RetryWhileShared([&] {
+        h = Handle(CreateFileW(path.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        return h.IsOpen();
+    });
+    return h;
+}
+
+// The stamp of the file under a name, looked at for a moment only: a handle
+// held any longer would keep the game from putting its own save in place.
+FileStamp StampAt(const std::wstring& path, std::optional<std::uint64_t>* hash = nullptr) {
+    Handle h = OpenToLook(path);
+    if (!h.IsOpen()) return FileStamp{};
+    FileStamp stamp = detail::StampOfOpenFile(h.Get());
+    if (hash) {
+        std::uint64_t bytes = 0;
+        if (detail::HashOfOpenFile(h.Get(), bytes)) *hash = bytes;
+    }
+    return stamp;
+}
+
+bool SameFile(const FileStamp& a, const FileStamp& b) {
+    return a.exists && b.exists && a.volume == b.volume && a.fileId == b.fileId;
+}
+
+FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
+                  const FileStamp* whenRead, const ReplaceSteps& steps) {
     const std::string full = FullPath(path);
     const std::wstring target = Wide(full);
+    const std::wstring folder = FolderOf(target);
+    const std::string fileName = FileNameOf(full);
+    const SaveLock lock(full, steps.lockWait);
+
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
         ThrowCannotCreateFile(full, OsErrorOf(ERROR_ACCESS_DENIED).text);
     }
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
+    if (exists) {
         // Prove that the file itself may be written, as a plain overwrite would.
-        HANDLE probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (probe == INVALID_HANDLE_VALUE) ThrowCannotCreateFile(full, LastOsError().text);
+        HANDLE probe = INVALID_HANDLE_VALUE;
+        if (!RetryWhileShared([&] {
+                probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                return probe != INVALID_HANDLE_VALUE;
+            })) {
+            ThrowCannotCreateFile(full, LastOsError().text);
+        }
         CloseHandle(probe);
     }
 
-    std::wstring temp;
-    HANDLE h = INVALID_HANDLE_VALUE;
-    for (unsigned attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = Wide(TemporaryNameBeside(full, attempt));
-        h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                        nullptr);
-        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) break;
+    FileStamp expected;
+    std::uint64_t linksBefore = 0;
+    if (exists) {
+        std::optional<std::uint64_t> hash;
+        const FileStamp now = StampAt(target, whenRead ? nullptr : &hash);
+        if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
+        if (whenRead && whenRead->exists) {
+            if (!(now == *whenRead)) ThrowChanged(full);
+            expected = *whenRead;
+        } else {
+            expected = now;
+            if (now.recent) expected.bytesHash = hash;
+        }
+        linksBefore = now.links;
     }
-    if (h == INVALID_HANDLE_VALUE) ThrowCannotCreateFile(full, LastOsError().text);
+
+    RemoveLeftovers(folder, fileName);
+    if (steps.beforeReplace) steps.beforeReplace();
+    FileStamp settled = expected;
+    if (exists) {
+        const FileStamp now = StampAt(target);
+        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
+        settled = now;
+        settled.bytesHash = expected.bytesHash;
+    }
+
+    std::wstring temp;
+    Handle out;
+    for (unsigned attempt = 0; attempt < 100 && !out.IsOpen(); ++attempt) {
+        temp = folder + Wide(TemporaryNameFor(fileName, NextUnique()));
+        out = Handle(CreateFileW(temp.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!out.IsOpen() && GetLastError() != ERROR_FILE_EXISTS) break;
+    }
+    if (!out.IsOpen()) ThrowCannotCreateFile(full, LastOsError().text);
 
     std::size_t done = 0;
     bool ok = true;
@@ -69,41 +348,87 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
         const std::size_t left = bytes.size() - done;
         const DWORD chunk = left > 0x10000000u ? 0x10000000u : static_cast<DWORD>(left);
         DWORD wrote = 0;
-        ok = WriteFile(h, bytes.data() + done, chunk, &wrote, nullptr) && wrote == chunk;
+        ok = WriteFile(out.Get(), bytes.data() + done, chunk, &wrote, nullptr) && wrote == chunk;
         done += wrote;
     }
-    ok = ok && FlushFileBuffers(h);
-    CloseHandle(h);
+    ok = ok && FlushFileBuffers(out.Get());
+    FileStamp ours = detail::StampOfOpenFile(out.Get());
+    out.Close();
     if (!ok) {
         DeleteFileW(temp.c_str());
         ThrowStreamWriteError();
     }
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
+    auto refuse = [&] {
+        DeleteFileW(temp.c_str());
+        ThrowChanged(full);
+    };
+
+    if (!exists) {
+        if (steps.atSwap) steps.atSwap();
+        // Without the replace-existing flag the move fails if another program
+        // made the file meanwhile: that file is then the one to keep.
         if (!MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
             const OsError error = LastOsError();
+            if (error.code == ERROR_ALREADY_EXISTS || error.code == ERROR_FILE_EXISTS) refuse();
             DeleteFileW(temp.c_str());
             ThrowCannotCreateFile(full, error.text);
         }
-        return;
+    } else {
+        // The last check, right before the replace.
+        if (!(StampAt(target) == settled)) refuse();
+        if (steps.atSwap) steps.atSwap();
+
+        // The replace call is meant to carry the old file's attributes over,
+        // but not every implementation does; give them to the new file first.
+        constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (attributes & kKept) (void)SetFileAttributesW(temp.c_str(), attributes & kKept);
+        // Without a backup name, a replace that fails after taking the old
+        // file away leaves it under no name at all; with one, the old file is
+        // always under its own name or the backup's, and goes back where it was.
+        std::wstring aside = temp;
+        aside.replace(aside.size() - 4, 4, L".old");
+        if (!RetryWhileShared([&] {
+                return ReplaceFileW(target.c_str(), temp.c_str(), aside.c_str(),
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+            })) {
+            const OsError error = LastOsError();
+            MoveFileExW(aside.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+            DeleteFileW(temp.c_str());
+            ThrowCannotCreateFile(full, error.text);
+        }
+        // What was put aside must be the file loaded, unchanged (the move
+        // may have moved its change time); another program's file, or one
+        // written into, goes back under the name and ours goes.
+        Handle putAside = OpenToLook(aside);
+        FileStamp asideStamp =
+            putAside.IsOpen() ? detail::StampOfOpenFile(putAside.Get()) : FileStamp{};
+        asideStamp.changed = settled.changed;
+        const bool same = SameFile(asideStamp, settled) &&
+                          detail::StillTheFileRead(putAside.Get(), asideStamp, settled);
+        putAside.Close();
+        if (!same) {
+            if (!ReplaceFileW(target.c_str(), aside.c_str(), nullptr,
+                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+                MoveFileExW(aside.c_str(), target.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            }
+            ThrowChanged(full);
+        }
+        DeleteFileW(aside.c_str());
     }
-    // The replace call is meant to carry the old file's attributes over, but
-    // not every implementation does; give them to the new file first.
-    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    if (attributes & kKept) (void)SetFileAttributesW(temp.c_str(), attributes & kKept);
-    // Without a backup name, a replace that fails after taking the old file
-    // away leaves it under no name at all; with one, the old file is always
-    // under its own name or the backup's, and goes back where it was.
-    const std::wstring backup = temp + L".old";
-    if (!ReplaceFileW(target.c_str(), temp.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                      nullptr, nullptr)) {
-        const OsError error = LastOsError();
-        MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-        DeleteFileW(temp.c_str());
-        ThrowCannotCreateFile(full, error.text);
-    }
-    DeleteFileW(backup.c_str());
+
+    // The stamp of the file now under the name, if it is still ours; if
+    // another program replaced it already, ours tells the next save so.
+    const FileStamp atName = StampAt(target);
+    if (SameFile(atName, ours)) ours = atName;
+    // Our own file is recent by its nature: its bytes stand in for its times.
+    ours.recent = true;
+    ours.bytesHash = detail::HashOfBytes(bytes);
+    return ours;
 }
+
+}  // namespace
 
 #else
 
@@ -149,110 +474,280 @@ std::string FinalTarget(const std::string& full) {
     return target;
 }
 
-// True for a name that TemporaryNameBeside gives for `fileName`:
-// "<fileName>.tmp<digits>-<digits>-<digits>".
-bool IsTemporaryNameOf(std::string_view name, std::string_view fileName) {
-    const std::string prefix = std::string(fileName) + ".tmp";
-    if (!name.starts_with(prefix)) return false;
-    name.remove_prefix(prefix.size());
-    for (int part = 0; part < 3; ++part) {
-        std::size_t digits = 0;
-        while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9') ++digits;
-        if (digits == 0) return false;
-        name.remove_prefix(digits);
-        if (part < 2) {
-            if (name.empty() || name.front() != '-') return false;
-            name.remove_prefix(1);
+class Fd {
+  public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { Close(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd& operator=(Fd&& other) noexcept {
+        Close();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+        return *this;
+    }
+    int Get() const { return fd_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Close() {
+        const bool ok = fd_ < 0 || ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+  private:
+    int fd_;
+};
+
+// Our saves exclude each other through an advisory lock on the folder that
+// holds the save: it needs no file of its own, so nothing is left behind, and
+// the system drops it when its holder dies. A folder's saves are short, so
+// that two saves of different files in one folder wait for each other too is
+// no burden. Where the file system has no such locks, the save goes on
+// without one; the checks against other programs still guard it.
+class SaveLock {
+  public:
+    SaveLock(const std::string& folder, const std::string& full, std::chrono::milliseconds wait)
+        : dir_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (!dir_.IsOpen() && errno == EACCES) {
+            // A folder that we may write in but not list: no lock on it, and
+            // no leftovers found in it, but the save itself still works.
+            dir_ = Fd(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (dir_.IsOpen()) return;
+            errno = EACCES;
+        }
+        if (!dir_.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (::flock(dir_.Get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) break;
+            if (std::chrono::steady_clock::now() >= deadline) ThrowSaveInProgress(full);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    return name.empty();
-}
+    int Folder() const { return dir_.Get(); }
 
-bool IsOlder(const timespec& a, const timespec& b) {
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
-}
+  private:
+    Fd dir_;  // closing it releases the lock
+};
 
-// A save killed, or a machine stopped, before its rename leaves the new file
-// behind under its temporary name. The next save of the same file that
-// succeeds removes those, so that they do not pile up beside the player's
-// saves; no other name is touched. Only files older than this save's own new
-// file go: a save of the same file that runs at this moment is left to
-// finish. (Both times come from the file system's clock.)
-void RemoveLeftoverTemporaries(const std::string& folder, const std::string& target,
-                               const timespec& savedSince) {
-    const std::string fileName = target.substr(target.rfind('/') + 1);
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
+void RemoveLeftovers(int folder, const std::string& fileName) {
+    const int listFd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (listFd < 0) return;
+    DIR* dir = ::fdopendir(listFd);
+    if (dir == nullptr) {
+        ::close(listFd);
+        return;
+    }
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(dir)) {
-        struct stat st {};
-        if (IsTemporaryNameOf(entry->d_name, fileName) &&
-            ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            IsOlder(st.st_mtim, savedSince)) {
-            leftovers.emplace_back(entry->d_name);
+        if (IsTemporaryOf(entry->d_name, fileName)) leftovers.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : leftovers) (void)::unlinkat(folder, name.c_str(), 0);
+}
+
+// Extended attributes, and with them the ACLs, which Linux keeps as such.
+// Those that we may not set (another's security labels) stay behind.
+void CopyExtendedAttributes(int from, int to) {
+    const ssize_t size = ::flistxattr(from, nullptr, 0);
+    if (size <= 0) return;
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t got = ::flistxattr(from, names.data(), names.size());
+    if (got <= 0) return;
+    std::vector<char> value;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t length = ::fgetxattr(from, name, nullptr, 0);
+        if (length < 0) continue;
+        value.resize(static_cast<std::size_t>(length));
+        const ssize_t read = ::fgetxattr(from, name, value.data(), value.size());
+        if (read < 0) continue;
+        (void)::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
+    }
+}
+
+bool NoExchangeHere(int code) { return code == EINVAL || code == ENOSYS || code == ENOTSUP; }
+
+FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
+                  const FileStamp* whenRead, const ReplaceSteps& steps) {
+    const std::string full = FullPath(path);  // as messages name it
+    const std::string target = FinalTarget(full);
+    const std::string folder = FolderOf(target);
+    const std::string fileName = FileNameOf(target);
+    const SaveLock lock(folder, full, steps.lockWait);
+    const int dir = lock.Folder();
+
+    struct stat oldStat {};
+    const bool exists = ::stat(target.c_str(), &oldStat) == 0;
+    if (exists) {
+        RefuseReadOnly(full, oldStat);
+        if (::access(target.c_str(), W_OK) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
+    }
+    struct stat dirStat {};
+    if (::fstat(dir, &dirStat) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
+    if ((dirStat.st_mode & kAnyWrite) == 0) ThrowCannotCreateFile(full, std::strerror(EACCES));
+
+    // The old file, held open: the checks below compare this very file, and
+    // after the exchange it tells whether the file taken away is the one
+    // loaded.
+    Fd old;
+    FileStamp expected;
+    std::uint64_t linksBefore = 0;
+    if (exists) {
+        old = Fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (!old.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
+        const FileStamp now = detail::StampOfOpenFile(old.Get());
+        if (whenRead && whenRead->exists) {
+            if (!(now == *whenRead)) ThrowChanged(full);
+            expected = *whenRead;
+        } else {
+            expected = now;
+            std::uint64_t hash = 0;
+            if (now.recent && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
+        }
+        linksBefore = now.links;
+    }
+
+    RemoveLeftovers(dir, fileName);
+    if (steps.beforeReplace) steps.beforeReplace();
+    FileStamp settled = expected;
+    if (exists) {
+        const FileStamp now = detail::StampOfOpenFile(old.Get());
+        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
+        settled = now;
+        settled.bytesHash = expected.bytesHash;
+    }
+
+    std::string temp;
+    Fd out;
+    for (unsigned attempt = 0; attempt < 100 && !out.IsOpen(); ++attempt) {
+        temp = TemporaryNameFor(fileName, NextUnique());
+        // A new save gets the mode that the user's umask gives; the copy of
+        // an existing one stays private until it has the old file's mode.
+        out = Fd(::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          exists ? 0600 : 0666));
+        if (!out.IsOpen() && errno != EEXIST) break;
+    }
+    if (!out.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
+
+    bool ok = WriteAll(out.Get(), bytes);
+    if (ok && exists) {
+        ok = ::fchmod(out.Get(), oldStat.st_mode & 07777) == 0;
+        // Keep the owner where we may; a user's own file is already theirs.
+        if (ok && ::geteuid() == 0) (void)!::fchown(out.Get(), oldStat.st_uid, oldStat.st_gid);
+        if (ok) CopyExtendedAttributes(old.Get(), out.Get());
+    }
+    // The hashes are made while the disk takes our bytes: ours, for the stamp
+    // that the next save compares, and, where the old file is recent, its
+    // own, if its times already tell every write made after this moment (if
+    // not, its bytes are compared after the exchange).
+    const bool oldHashedNow =
+        exists && settled.bytesHash && detail::TimesTellWritesFromNow(expected);
+    std::uint64_t ourHash = 0;
+    bool oldAsRead = true;
+    std::thread hashing([&] {
+        ourHash = detail::HashOfBytes(bytes);
+        std::uint64_t oldHash = 0;
+        if (oldHashedNow) {
+            oldAsRead = detail::HashOfOpenFile(old.Get(), oldHash) && oldHash == *settled.bytesHash;
+        }
+    });
+    ok = ok && ::fsync(out.Get()) == 0;
+    hashing.join();
+    if (!ok) {
+        out.Close();
+        ::unlinkat(dir, temp.c_str(), 0);
+        ThrowStreamWriteError();
+    }
+    auto removeOurs = [&] { (void)::unlinkat(dir, temp.c_str(), 0); };
+    auto refuse = [&] {
+        removeOurs();
+        ThrowChanged(full);
+    };
+    if (!oldAsRead) refuse();
+    FileStamp atExchange = settled;  // what the file taken away must match
+    if (oldHashedNow) atExchange.bytesHash.reset();
+
+    if (!exists) {
+        if (steps.atSwap) steps.atSwap();
+        // A file that another program made meanwhile is the one to keep.
+        if (::renameat2(dir, temp.c_str(), dir, fileName.c_str(), RENAME_NOREPLACE) != 0) {
+            int code = errno;
+            if (NoExchangeHere(code)) {
+                code = ::linkat(dir, temp.c_str(), dir, fileName.c_str(), 0) == 0 ? 0 : errno;
+                removeOurs();
+            }
+            if (code == EEXIST) refuse();
+            if (code != 0) {
+                removeOurs();
+                ThrowCannotCreateFile(full, std::strerror(code));
+            }
+        }
+    } else {
+        // The last check before the exchange: the same file under the name,
+        // not written since the backup.
+        struct stat atName {};
+        const FileStamp now = detail::StampOfOpenFile(old.Get());
+        if (::fstatat(dir, fileName.c_str(), &atName, 0) != 0 ||
+            static_cast<std::uint64_t>(atName.st_dev) != settled.volume ||
+            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId || !(now == settled)) {
+            refuse();
+        }
+        if (steps.atSwap) steps.atSwap();
+
+        if (::renameat2(dir, temp.c_str(), dir, fileName.c_str(), RENAME_EXCHANGE) == 0) {
+            // The exchange moved the change time of both files, so what tells
+            // here is the identity, the size, the modification time and,
+            // for a recent file not hashed above, the bytes.
+            struct stat aside {};
+            FileStamp oldNow = detail::StampOfOpenFile(old.Get());
+            const bool same = ::fstatat(dir, temp.c_str(), &aside, AT_SYMLINK_NOFOLLOW) == 0 &&
+                              static_cast<std::uint64_t>(aside.st_dev) == settled.volume &&
+                              static_cast<std::uint64_t>(aside.st_ino) == settled.fileId;
+            oldNow.changed = settled.changed;
+            if (!same || !detail::StillTheFileRead(old.Get(), oldNow, atExchange)) {
+                // Put back what we took away; our file goes.
+                if (::renameat2(dir, temp.c_str(), dir, fileName.c_str(), RENAME_EXCHANGE) != 0) {
+                    (void)::renameat(dir, temp.c_str(), dir, fileName.c_str());
+                    ThrowChanged(full);
+                }
+                refuse();
+            }
+            removeOurs();  // now the old file
+        } else if (const int code = errno; NoExchangeHere(code)) {
+            if (::renameat(dir, temp.c_str(), dir, fileName.c_str()) != 0) {
+                const int renameCode = errno;
+                removeOurs();
+                ThrowCannotCreateFile(full, std::strerror(renameCode));
+            }
+        } else {
+            removeOurs();
+            ThrowCannotCreateFile(full, std::strerror(code));
         }
     }
-    for (const std::string& name : leftovers) (void)::unlinkat(::dirfd(dir), name.c_str(), 0);
-    ::closedir(dir);
+
+    // The rename is durable only once the folder's entry is on disk too.
+    (void)::fsync(dir);
+    FileStamp ours = detail::StampOfOpenFile(out.Get());
+    // Our own file is recent by its nature: its bytes stand in for its times.
+    ours.recent = true;
+    ours.bytesHash = ourHash;
+    return ours;
 }
 
 }  // namespace
 
-void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes) {
-    const std::string full = FullPath(path);  // as messages name it
-    const std::string target = FinalTarget(full);
-    const std::string folder = FolderOf(target);
+#endif
 
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists) {
-        RefuseReadOnly(full, old);
-        if (::access(target.c_str(), W_OK) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
-    }
-    struct stat dir {};
-    if (::stat(folder.c_str(), &dir) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
-    if (!S_ISDIR(dir.st_mode)) ThrowCannotCreateFile(full, std::strerror(ENOTDIR));
-    if ((dir.st_mode & kAnyWrite) == 0) ThrowCannotCreateFile(full, std::strerror(EACCES));
-
-    std::string temp;
-    int fd = -1;
-    for (unsigned attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TemporaryNameBeside(target, attempt);
-        // A new save gets the mode that the user's umask gives; the copy of
-        // an existing one stays private until it has the old file's mode.
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) ThrowCannotCreateFile(full, std::strerror(errno));
-    struct stat made {};
-    (void)::fstat(fd, &made);
-
-    bool ok = WriteAll(fd, bytes);
-    if (ok && exists) {
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-        // Keep the owner where we may; a user's own file is already theirs.
-        if (ok && ::geteuid() == 0) (void)!::fchown(fd, old.st_uid, old.st_gid);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        ThrowStreamWriteError();
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temp.c_str());
-        ThrowCannotCreateFile(full, std::strerror(code));
-    }
-    RemoveLeftoverTemporaries(folder, target, made.st_mtim);
-    // The rename is durable only once the folder's entry is on disk too.
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        ::close(dirFd);
-    }
+FileStamp ReplaceFileIfUnchanged(std::string_view path, std::span<const std::uint8_t> bytes,
+                                 const FileStamp& whenRead, const ReplaceSteps& steps) {
+    return Replace(path, bytes, &whenRead, steps);
 }
 
-#endif
+void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes,
+                         const ReplaceSteps& steps) {
+    (void)Replace(path, bytes, nullptr, steps);
+}
 
 }  // namespace platform

@@ -42,6 +42,7 @@ constexpr WindowTexts kChinese = {
     .closeCancel = "取消",
     .beyondList = "%d (不在列表中)",
     .filterHint = "筛选:名称的任意部分",
+    .saveInProgress = "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -62,6 +63,7 @@ constexpr WindowTexts kEnglish = {
     .closeCancel = "Cancel",
     .beyondList = "%d (not in the list)",
     .filterHint = "Filter: any part of a name",
+    .saveInProgress = msg::kSaveInProgress,
 };
 
 }  // namespace

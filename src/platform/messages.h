@@ -24,6 +24,11 @@ inline constexpr std::string_view kUnknownError = "Unknown error";
 inline constexpr std::string_view kChangedSinceLoad =
     "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
     "Load it again to edit the new version";
+inline constexpr std::string_view kSaveInProgress =
+    "Another program is saving \"%s\" at this moment; nothing was written. Try again when it "
+    "has finished";
+inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
 // The table of input/output errors, by the kind of failure.
 inline constexpr std::string_view kFileNotFound = "File not found";
 inline constexpr std::string_view kInvalidFilename = "Invalid filename";
@@ -178,8 +183,9 @@ struct WindowTexts {
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;
-    std::string_view beyondList;  // a slot's hint for a number beyond its list: "%d"
-    std::string_view filterHint;  // shown in an empty filter box
+    std::string_view beyondList;      // a slot's hint for a number beyond its list: "%d"
+    std::string_view filterHint;      // shown in an empty filter box
+    std::string_view saveInProgress;  // another save of ours holds the file: "%s", its path
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

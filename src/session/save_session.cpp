@@ -66,6 +66,9 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
         s.image_.LoadFromFile(s.savePath_);
         s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
     }
+    // Where the file system keeps whole seconds only, the bytes tell a later
+    // write that the times cannot.
+    platform::AddBytesAsRead(s.stamp_, s.image_.Bytes());
     if (saveRead) saveRead();
     s.tables_.Read(s.image_, s.anchorOffset_);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
@@ -126,16 +129,20 @@ void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
 }
 
 void SaveSession::Store(Backup backup) {
-    platform::RefuseIfChangedSince(savePath_, stamp_);
     const savefile::SlotBlock block = tables_.Encoded();
     RefuseFalseAnchor(block);
-    if (backup == Backup::Keep && platform::IsRegularFile(savePath_)) {
-        platform::KeepBackup(savePath_, std::chrono::system_clock::now());
+    platform::ReplaceSteps steps;
+    if (backup == Backup::Keep) {
+        // Under the replacement's lock: the backup is the very file replaced.
+        steps.beforeReplace = [this] {
+            if (platform::IsRegularFile(savePath_)) {
+                platform::KeepBackup(savePath_, std::chrono::system_clock::now());
+            }
+        };
     }
     tables_.WriteBlock(image_, anchorOffset_, block);
-    platform::ReplaceFileContents(savePath_, image_.Bytes());
-    // What is on disk now is our own copy; a further save may replace it.
-    stamp_ = platform::StampOf(savePath_);
+    // What is on disk then is our own copy; a further save may replace it.
+    stamp_ = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), stamp_, steps);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         onDisk_[slot - 1] = NumbersOf(tables_, slot);
     }
@@ -157,10 +164,13 @@ std::string RestoreBackup(std::string_view savePath, const std::optional<std::st
     }
     platform::MemoryStream bytes;
     bytes.LoadFromFile(chosen);
-    if (platform::IsRegularFile(full)) {
-        platform::KeepBackup(full, std::chrono::system_clock::now());
-    }
-    platform::ReplaceFileContents(full, bytes.Bytes());
+    platform::ReplaceSteps steps;
+    steps.beforeReplace = [&full] {
+        if (platform::IsRegularFile(full)) {
+            platform::KeepBackup(full, std::chrono::system_clock::now());
+        }
+    };
+    platform::ReplaceFileContents(full, bytes.Bytes(), steps);
     return chosen;
 }
 

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "catalog/name_tables.h"
 #include "cli/json_text.h"
 #include "cli_program.h"
 #include "platform/error.h"
+#include "platform/messages.h"
 #include "savefile/slot_records.h"
 #include "session/save_session.h"
 #include "support/fixture_game.h"
@@ -469,6 +471,42 @@ TEST(BadInputs, A1GiBSaveIsReadInOnePassAndHeldOnce) {
     ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
     const std::int64_t peakBytes = std::int64_t{usage.ru_maxrss} * 1024;
     EXPECT_LT(peakBytes, kSize + kSize / 2) << "the program held more than one copy";
+}
+// A sparse file of `size` zero bytes, taking no room on disk.
+void PutSparse(const std::string& path, std::int64_t size) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+// A first line of 1 GiB in the language setting is no language code: it is
+// read only as far as a code can go and the names come from "cns".
+TEST(BadInputs, AHugeLanguageLineIsReadOnlyAsFarAsACodeCanGo) {
+    Game game;
+    PutSparse(game.LanguageFile(), std::int64_t{1} << 30);
+
+    const std::uint64_t readBefore = BytesReadSoFar();
+    const CoreLoad core = LoadWithTheCore(game.paths);
+    const std::uint64_t read = BytesReadSoFar() - readBefore;
+    ASSERT_EQ(core.failure, "");
+    EXPECT_EQ(core.catalog.languageCode.size(), catalog::kLongestLanguageCode + 1);
+    EXPECT_EQ(core.catalog.itemTable, game.CnsItemTable());
+    EXPECT_EQ(core.catalog.items, kNamedItems);
+    EXPECT_LT(read, std::uint64_t{1} << 20);
+}
+
+// Out of memory is reported like any other failure, not as a crash.
+TEST(BadInputs, OutOfMemoryIsAMessageAndExitCode1) {
+    Game game;
+    const std::int64_t size = std::int64_t{1} << 30;
+    PutSparse(game.paths.savePath, size);
+    const auto r = RunProgram(
+        "/bin/sh", {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", testsupport::CliProgramPath(),
+                    "--game", game.paths.gameFolder, "show", game.paths.savePath});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, std::string(platform::msg::kOutOfMemory) + "\n");
+    EXPECT_EQ(r.out, "");
 }
 #endif
 

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <sstream>
+#include <streambuf>
+#include <thread>
 
 #include "cli/json_text.h"
 #include "cli/run.h"
 #include "cli_program.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "support/fixture_game.h"
 #include "support/run_program.h"
@@ -185,6 +188,80 @@ TEST_F(CliTest, ErrorsOfTheLoadAreTheSystemsMessages) {
                          testsupport::MissingFileText() + "\n");
     const std::string tiny = dir.Write("tiny.sav", "short");
     EXPECT_EQ(RunCommand({"show", tiny}).err, "Stream read error\n");
+}
+
+// An output that takes nothing, as a full disk or a closed pipe.
+class FailingOutput : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"show"}, {"show", "--json"}, {"items"}, {"modifiers", "--json"}};
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.size() == 1 ? command[0] : command[0] + " " + command[1]);
+        std::vector<std::string> args = {"--game", paths.gameFolder, command[0], paths.savePath};
+        args.insert(args.end(), command.begin() + 1, command.end());
+        FailingOutput full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(cli::RunCli(args, "/nonexistent/inveditor-cli", out, err), 1);
+        EXPECT_EQ(err.str(), std::string(platform::msg::kCannotWriteOutput) + "\n");
+    }
+#ifndef _WIN32
+    // The program itself, its output sent to a device that is always full.
+    const auto r = testsupport::RunProgram(
+        "/bin/sh", {"-c", "exec \"$0\" \"$@\" > /dev/full", testsupport::CliProgramPath(), "--game",
+                    paths.gameFolder, "show", paths.savePath});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, std::string(platform::msg::kCannotWriteOutput) + "\n");
+#endif
+}
+
+// Two runs of the program on one save at once, each setting its own slot:
+// each one that reports success has its edit on disk, and each one that does
+// not says why. (The second either loads after the first saved, and keeps its
+// edit too, or is refused.)
+TEST_F(CliTest, TwoSetsAtOnceLoseNoEditSilently) {
+    const std::string refused = platform::FormatMessage(platform::msg::kChangedSinceLoad,
+                                                        platform::FullPath(paths.savePath)) +
+                                "\n";
+    const std::string waited = platform::FormatMessage(platform::msg::kSaveInProgress,
+                                                       platform::FullPath(paths.savePath)) +
+                               "\n";
+    int bothLanded = 0;
+    for (int pair = 0; pair < 20; ++pair) {
+        SCOPED_TRACE(pair);
+        ASSERT_EQ(RunOnSave({"set", "10=0:0", "11=0:0"}).code, 0);
+        const std::vector<std::uint8_t> before = ReadBytes(paths.savePath);
+        testsupport::ProgramResult runs[2];
+        std::thread programs[2];
+        for (int i = 0; i < 2; ++i) {
+            programs[i] = std::thread([&, i] {
+                runs[i] = testsupport::RunProgram(
+                    testsupport::CliProgramPath(),
+                    {"--game", paths.gameFolder, "set", paths.savePath,
+                     std::to_string(10 + i) + "=" + std::to_string(1 + i) + ":1"});
+            });
+        }
+        for (std::thread& t : programs) t.join();
+        const std::vector<std::uint8_t> bytes = ReadBytes(paths.savePath);
+        for (int i = 0; i < 2; ++i) {
+            const std::size_t at = 2000 - 856 + 8 * (9 + i);
+            const std::uint8_t item = bytes[at];
+            if (runs[i].code == 0) {
+                EXPECT_EQ(item, 1 + i) << "run " << i << " reported success, its edit is gone";
+            } else {
+                EXPECT_EQ(runs[i].code, 1);
+                EXPECT_TRUE(runs[i].err == refused || runs[i].err == waited) << runs[i].err;
+                EXPECT_EQ(item, before[at]);
+            }
+        }
+        bothLanded += runs[0].code == 0 && runs[1].code == 0;
+    }
+    RecordProperty("both_landed", bothLanded);
 }
 
 TEST(CliUsage, ExitCodesOfTheInterface) {

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "form_harness.h"
+#include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
@@ -119,14 +121,14 @@ TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
          2,
          4,
          [](FormHarness& h) -> Retry {
-             const auto bytes = testsupport::ReadBytes(h.game.savePath);
-             const auto written = std::filesystem::last_write_time(h.game.savePath);
-             std::filesystem::remove_all(std::filesystem::path(h.game.savePath).parent_path());
-             // Put back as it was, so that it does not count as written by the game.
-             return [&h, bytes, written] {
-                 h.dir.Write("user/Saves/Demo/slot1.sav", bytes);
-                 std::filesystem::last_write_time(h.game.savePath, written);
-             };
+             // Moved away and back, so that it is the very file loaded, which
+             // the game did not write.
+             const std::filesystem::path folder =
+                 std::filesystem::path(h.game.savePath).parent_path();
+             std::filesystem::path away = folder;
+             away += ".away";
+             std::filesystem::rename(folder, away);
+             return [folder, away] { std::filesystem::rename(away, folder); };
          },
          [](const FormHarness&) { return std::string("Cannot create file \""); },
          "23",
@@ -221,6 +223,34 @@ TEST(FormSave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
     h.ChooseSlot(2);
     EXPECT_EQ(h.view.Fields(), (Fields{"2", "itm_bow 弓", "imod_rusty 生锈"}));
     EXPECT_EQ(h.view.errors.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The command line saving the same file while the player presses save: the
+// window waits for it, then says so in its own language, and the player may
+// save again once it is done.
+TEST(FormSave, ASaveWhileAnotherOfOursRunsIsRefusedInTheWindowsLanguage) {
+    FormHarness h({}, platform::WindowLanguage::Chinese);
+    ASSERT_TRUE(h.Load());
+    GiveItem(h, 5, 3);
+    platform::ReplaceSteps other;
+    other.beforeReplace = [&] {
+        // The other save holds the file's lock here.
+        std::thread player([&] { h.form.Button3Click(); });
+        player.join();
+    };
+    const std::string path = platform::FullPath(h.game.savePath);
+    platform::ReplaceFileContents(path, testsupport::ReadBytes(path), other);
+
+    ASSERT_EQ(h.view.errors.size(), 1u);
+    EXPECT_EQ(h.view.errors[0].text,
+              form::ErrorDisplayText(platform::FormatMessage(
+                  "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试", path)));
+    EXPECT_EQ(h.form.State(), FormState::Loaded);
+    EXPECT_EQ(h.view.EnabledButtons(), "23");
 }
 
 }  // namespace

@@ -120,6 +120,27 @@ TEST(KeepBackup, KeepsTheNewestTenOfThatSaveAndTouchesNoOtherFile) {
     EXPECT_FALSE(fs::exists(dir / "s.sav.20260304-050607.bak"));
 }
 
+TEST(KeepBackup, TheNewestOfManyInOneSecondIsKept) {
+    TempDir dir;
+    const std::string save = dir.Write("s.sav", "x");
+    for (int i = 0; i < 12; ++i) {
+        const std::string made = platform::KeepBackup(save, At());
+        EXPECT_EQ(platform::BackupsOf(save).front(), made) << i;
+    }
+    EXPECT_EQ(NameOf(platform::BackupsOf(save).back()), "s.sav.20260304-050607-3.bak");
+}
+
+TEST(KeepBackup, ASaveWithALongNameHasBackupsThatFitBesideIt) {
+    TempDir dir;
+    const std::string name = std::string(240, 'a') + ".sav";  // 244 bytes
+    const std::string save = dir.Write(name, "x");
+    const std::string other = dir.Write(std::string(240, 'a') + "b.sav", "y");
+    const std::string made = platform::KeepBackup(save, At());
+    EXPECT_LE(NameOf(made).size(), 255u);
+    EXPECT_EQ(platform::BackupsOf(save), std::vector<std::string>{made});
+    EXPECT_TRUE(platform::BackupsOf(other).empty());
+}
+
 TEST(KeepBackup, FailsNamingTheSaveWhenNoneCanBeMade) {
     TempDir dir;
     const std::string missing = dir / "none.sav";

@@ -4,7 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
 
+#include "platform/native_file.h"
 #include "support/error_message.h"
 #include "support/temp_dir.h"
 
@@ -36,6 +40,53 @@ TEST(RefuseIfChangedSince, RefusesAFileWrittenSinceItWasRead) {
 
     fs::remove(path);  // gone: our copy is the only one left, and may be written
     EXPECT_EQ(RefusalOf(path, read), "no error");
+}
+
+TEST(ChangedSince, SeesWritesThatKeepTheSizeAndTheModificationTime) {
+    struct Case {
+        const char* what;
+        std::function<void(const testsupport::TempDir&, const std::string&)> write;
+    };
+    const Case cases[] = {
+        {"written into",
+         [](auto&, const std::string& path) {
+             std::fstream out(platform::FsPath(path),
+                              std::ios::binary | std::ios::in | std::ios::out);
+             out << "ABCDEFGHIJ";
+         }},
+        {"a copy of it renamed over it",
+         [](const testsupport::TempDir& dir, const std::string& path) {
+             fs::rename(platform::FsPath(dir.Write("copy", "0123456789")), platform::FsPath(path));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const std::string path = dir.Write("s.sav", "0123456789");
+        const auto written = fs::last_write_time(platform::FsPath(path));
+        // As a load takes it: the stamp, then the bytes as read.
+        platform::FileStamp read = platform::StampOf(path);
+        platform::AddBytesAsRead(read, testsupport::ReadBytes(path));
+        c.write(dir, path);
+        fs::last_write_time(platform::FsPath(path), written);
+        EXPECT_TRUE(platform::ChangedSince(path, read));
+    }
+}
+
+// Within the tick of the file system's clock a write may leave every time as
+// it was; a save read that soon after its last write is told by its bytes.
+TEST(ChangedSince, TellsARecentFileByItsBytes) {
+    testsupport::TempDir dir;
+    const std::string path = dir.Write("s.sav", "0123456789");
+    platform::FileStamp read = platform::StampOf(path);
+    ASSERT_TRUE(read.recent);
+    platform::FileStamp readOther = read;
+    platform::AddBytesAsRead(
+        read, std::vector<std::uint8_t>{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
+    platform::AddBytesAsRead(
+        readOther, std::vector<std::uint8_t>{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'});
+    EXPECT_FALSE(platform::ChangedSince(path, read));
+    EXPECT_TRUE(platform::ChangedSince(path, readOther));
 }
 
 }  // namespace

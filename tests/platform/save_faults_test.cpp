@@ -135,12 +135,13 @@ class SaveWriter {
     int errorsFd_ = -1;
 };
 
-// Moves a file's modification time back by `age`.
-void AgeBy(const std::string& path, std::chrono::seconds age) {
-    fs::last_write_time(path, fs::last_write_time(path) - age);
-}
-
 bool ExitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+
+// How the new files of saves of slot1.sav begin, whatever their number.
+const std::string kTemporaryStart = [] {
+    const std::string name = platform::TemporaryNameFor("slot1.sav", 0);
+    return name.substr(0, name.size() - std::string("00000000.tmp").size());
+}();
 
 TEST(SaveFaults, KilledAtAnyMomentTheSaveIsTheOldBytesOrTheNew) {
     constexpr std::size_t kSize = 4u << 20;
@@ -187,26 +188,21 @@ TEST(SaveFaults, KilledAtAnyMomentTheSaveIsTheOldBytesOrTheNew) {
             << "kill " << i << " left bytes that are neither the old nor the new";
         ++(hash == oldHash ? keptOld : gotNew);
         // Only the unfinished new file may stay behind, under its own name.
-        // (A save that ends takes away what the killed ones before it left.)
+        // (A save takes away what the killed ones before it left.)
         const std::vector<std::string> names = NamesIn(dir.Path());
         for (const std::string& name : names) {
             if (name == "slot1.sav") continue;
-            EXPECT_EQ(name.rfind("slot1.sav.tmp", 0), 0u) << name;
+            EXPECT_EQ(name.rfind(kTemporaryStart, 0), 0u) << name;
             if (std::find(before.begin(), before.end(), name) == before.end()) ++strayTemporaries;
         }
     }
 
-    // The next save that succeeds takes away what the killed ones left, and
-    // nothing else.
-    const std::vector<std::string> others = {"slot1.sav.tmp", "slot1.sav.tmp1-2-3.bak",
-                                             "slot1.sav.tmpx-1-2", "slot2.sav.tmp1-2-3"};
+    // The next save takes away what the killed ones left, and nothing else.
+    const std::vector<std::string> others = {"slot1.sav.tmp", "slot1.sav.tmp1-2-3",
+                                             "u.sav.tmp2024-12-01", "slot2.sav.tmp1-2-3",
+                                             platform::TemporaryNameFor("slot2.sav", 5)};
     for (const std::string& name : others) dir.Write(name, "keep");
-    dir.Write("slot1.sav.tmp99-1-0", "left by a save that was killed before this test");
-    // What the kills left is older than the next save's own new file; make
-    // that plain to a file system clock that ticks coarsely.
-    for (const std::string& name : NamesIn(dir.Path())) {
-        if (name.rfind("slot1.sav.tmp", 0) == 0) AgeBy(dir / name, std::chrono::hours(1));
-    }
+    dir.Write(platform::TemporaryNameFor("slot1.sav", 99), "left by a save killed before");
     {
         SaveWriter writer(path, kSize, 3);
         ASSERT_TRUE(writer.WaitReady());
@@ -224,22 +220,6 @@ TEST(SaveFaults, KilledAtAnyMomentTheSaveIsTheOldBytesOrTheNew) {
     RecordProperty("kept_old", keptOld);
     RecordProperty("got_new", gotNew);
     RecordProperty("stray_temporaries", strayTemporaries);
-}
-
-TEST(SaveFaults, TheNewFileOfASaveThatRunsMeanwhileIsLeftAlone) {
-    // Two saves of one file at once (the window and the command line, say):
-    // the one that ends first must not take away the other's new file.
-    TempDir dir;
-    const std::string path = dir.Write("slot1.sav", PatternBytes(5000, 1));
-    dir.Write("slot1.sav.tmp7-1-0", "a save killed an hour ago");
-    AgeBy(dir / "slot1.sav.tmp7-1-0", std::chrono::hours(1));
-    dir.Write("slot1.sav.tmp8-1-0", "a save that is being written");
-    AgeBy(dir / "slot1.sav.tmp8-1-0", -std::chrono::hours(1));
-
-    platform::ReplaceFileContents(path, PatternBytes(5000, 2));
-
-    EXPECT_EQ(ReadBytes(path), PatternBytes(5000, 2));
-    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"slot1.sav", "slot1.sav.tmp8-1-0"}));
 }
 
 TEST(SaveFaults, ASaveReachedThroughALinkIsWrittenWhereTheLinkPoints) {
@@ -336,6 +316,21 @@ TEST(SaveFaults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     }
 }
 
+TEST(SaveFaults, WhatDeadSavesLeftOnAFullDiskDoesNotBlockTheNextSave) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    TempDir dir;
+    SmallDisk disk(dir / "disk", "size=64k");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << disk.Error();
+    const std::string path = dir.Write("disk/slot1.sav", PatternBytes(20000, 1));
+    // Room for the save and this leftover, but not for a new copy beside both.
+    dir.Write("disk/" + platform::TemporaryNameFor("slot1.sav", 7), PatternBytes(30000, 3));
+
+    platform::ReplaceFileContents(path, PatternBytes(20000, 2));
+
+    EXPECT_EQ(ReadBytes(path), PatternBytes(20000, 2));
+    EXPECT_EQ(NamesIn(dir / "disk"), std::vector<std::string>{"slot1.sav"});
+}
+
 // The save as both faces do it: load, change a slot, refuse a file that
 // another program wrote meanwhile, write the block, replace the file.
 struct Session {
@@ -354,9 +349,8 @@ struct Session {
     std::string SaveWithSlot5Set(const std::string& path) {
         tables.ItemNumbers()[5] = "3";
         return testsupport::MessageOf([&] {
-            platform::RefuseIfChangedSince(path, stamp);
             tables.Write(image, anchor);
-            platform::ReplaceFileContents(path, image.Bytes());
+            stamp = platform::ReplaceFileIfUnchanged(path, image.Bytes(), stamp);
         });
     }
 };

@@ -4,9 +4,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <thread>
 
 #include "platform/backups.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
@@ -211,6 +214,100 @@ TEST(SaveSession, RestoreTakesOnlyABackupOfThatSave) {
               "\"" + platform::FullPath(other) + "\" is not a backup of the save \"" +
                   platform::FullPath(paths.savePath) + "\"");
     EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
+}
+
+// The game's write that the old stamp (size and modification time) missed:
+// the same size, within the same second, the time even set back.
+TEST(SaveSession, StoreRefusesASameSizeWriteThatKeepsTheTime) {
+    struct Case {
+        const char* what;
+        bool inPlace;
+    };
+    for (const Case c : {Case{"written into", true}, Case{"a new file renamed over it", false}}) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const auto paths = testsupport::WriteFixtureGame(dir);
+        SaveSession s = Open(paths);
+        s.Assign(1, 3, std::nullopt);
+
+        const auto loadedAt = std::filesystem::last_write_time(paths.savePath);
+        std::vector<std::uint8_t> newer = testsupport::ReadBytes(paths.savePath);
+        newer[2000 - 856] = 4;
+        if (c.inPlace) {
+            std::fstream out(platform::FsPath(paths.savePath),
+                             std::ios::binary | std::ios::in | std::ios::out);
+            out.write(reinterpret_cast<const char*>(newer.data()),
+                      static_cast<std::streamsize>(newer.size()));
+        } else {
+            std::filesystem::rename(platform::FsPath(dir.Write("game.tmp", newer)),
+                                    platform::FsPath(paths.savePath));
+        }
+        std::filesystem::last_write_time(platform::FsPath(paths.savePath), loadedAt);
+
+        EXPECT_EQ(MessageOf([&] { s.Store(); }),
+                  platform::FormatMessage(platform::msg::kChangedSinceLoad, s.SavePath()));
+        EXPECT_EQ(testsupport::ReadBytes(paths.savePath), newer);
+        EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
+    }
+}
+
+// Two of our own saves of one load at once (the window and the command line,
+// say): one lands, the other is refused, and no edit is reported saved that
+// is not on disk.
+TEST(SaveSession, OfTwoStoresOfOneVersionAtOnceOneLandsAndTheOtherIsRefused) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        SaveSession sessions[2] = {Open(paths), Open(paths)};
+        sessions[0].Assign(1, 3, std::nullopt);
+        sessions[1].Assign(2, 4, std::nullopt);
+        std::string messages[2];
+        std::thread stores[2];
+        for (int i = 0; i < 2; ++i) {
+            stores[i] =
+                std::thread([&, i] { messages[i] = MessageOf([&] { sessions[i].Store(); }); });
+        }
+        for (std::thread& t : stores) t.join();
+
+        const int landed = messages[0] == "no error" ? 0 : 1;
+        ASSERT_EQ(messages[landed], "no error");
+        ASSERT_EQ(messages[1 - landed], platform::FormatMessage(platform::msg::kChangedSinceLoad,
+                                                                sessions[0].SavePath()));
+        const SaveSession now = Open(paths);
+        ASSERT_EQ(now.Slot(landed + 1).item, landed == 0 ? 3 : 4);
+        // Put back as loaded, for the next round.
+        SaveSession reset = Open(paths);
+        reset.Assign(1, 1, std::nullopt);
+        reset.Assign(2, 2, std::nullopt);
+        reset.Store(session::Backup::None);
+    }
+}
+
+TEST(SaveSession, ASaveWithTheLongestNameAllowedIsStoredWithItsBackups) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents contents;
+    contents.saveName.clear();
+    for (int i = 0; i < 82; ++i) contents.saveName += "存";
+    contents.saveName += "slot1.sav";
+    ASSERT_EQ(contents.saveName.size(), 255u);
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    // Another long name with the same beginning has backups of its own.
+    std::string sibling = paths.savePath;
+    sibling.replace(sibling.size() - 9, 9, "slot2.sav");
+    dir.Write("user/Saves/Demo/" + contents.saveName.substr(0, 246) + "slot2.sav", "x");
+
+    SaveSession s = Open(paths);
+    s.Assign(1, 3, std::nullopt);
+    s.Store();
+    s.Assign(1, 4, std::nullopt);
+    s.Store();
+
+    EXPECT_EQ(Open(paths).Slot(1).item, 4);
+    const std::vector<std::string> backups = platform::BackupsOf(paths.savePath);
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(testsupport::ReadBytes(backups[0])[2000 - 856], 3);
+    EXPECT_TRUE(platform::BackupsOf(sibling).empty());
 }
 
 }  // namespace
