@@ -98,7 +98,9 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     std::array<session::SlotView, savefile::kSlotCount> before;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    if (mode != SetMode::DryRun) {
+    if (mode == SetMode::DryRun) {
+        save.CheckStore();
+    } else {
         save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
     }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {

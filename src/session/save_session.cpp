@@ -128,6 +128,11 @@ void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
     }
 }
 
+void SaveSession::CheckStore() const {
+    RefuseFalseAnchor(tables_.Encoded());
+    platform::RefuseIfChangedSince(savePath_, stamp_);
+}
+
 void SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     RefuseFalseAnchor(block);

@@ -69,6 +69,10 @@ class SaveSession {
     // finds the block. A stored session may be stored again.
     void Store(Backup backup = Backup::Keep);
 
+    // The checks of Store without the write: fails as Store would when the
+    // slots' bytes would move the block or another program wrote the save.
+    void CheckStore() const;
+
     // True when another program wrote the save since we read or wrote it.
     bool ChangedOnDisk() const;
 

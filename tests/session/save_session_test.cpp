@@ -154,6 +154,8 @@ TEST(SaveSession, StoreRefusesSlotsWhoseBytesWouldMoveTheBlock) {
     s.Assign(10, 3, std::nullopt);
     const std::string message = MessageOf([&] { s.Store(); });
     EXPECT_NE(message.find("Slot 10 cannot be saved"), std::string::npos) << message;
+    // A dry run's check says the same.
+    EXPECT_EQ(MessageOf([&] { s.CheckStore(); }), message);
     EXPECT_EQ(testsupport::ReadBytes(paths.savePath), bytes);
 
     // Another item for that slot saves, and the block stays where it was.
