@@ -13,8 +13,12 @@
 #ifdef _WIN32
 #include "platform/windows_api.h"
 #else
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -150,12 +154,34 @@ TEST(KeepBackup, FailsNamingTheSaveWhenNoneCanBeMade) {
                          0),
               0u);
 #ifndef _WIN32
-    if (::geteuid() == 0) GTEST_SKIP() << "the super-user may write into a read-only folder";
     const std::string save = dir.Write("ro/s.sav", "x");
-    ::chmod((dir / "ro").c_str(), 0555);
-    EXPECT_NE(testsupport::MessageOf([&] { platform::KeepBackup(save, At()); }), "no error");
-    ::chmod((dir / "ro").c_str(), 0755);
-    EXPECT_EQ(testsupport::NamesIn(dir / "ro"), std::vector<std::string>{"s.sav"});
+    const std::string folder = dir / "ro";
+    // The super-user writes into any folder of a writable file system; for
+    // it, the folder is a file system mounted read-only.
+    bool mounted = false;
+    if (::geteuid() == 0) {
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        }
+        mounted = true;
+        dir.Write("ro/s.sav", "x");
+        ASSERT_EQ(::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0)
+            << std::strerror(errno);
+    } else {
+        ::chmod(folder.c_str(), 0555);
+    }
+    for (const BackupMethod method : {BackupMethod::LinkWhereAllowed, BackupMethod::Copy}) {
+        EXPECT_EQ(testsupport::MessageOf([&] {
+                      platform::KeepBackup(save, At(), method);
+                  }).rfind("Cannot make a backup of \"" + platform::FullPath(save) + "\"", 0),
+                  0u);
+    }
+    EXPECT_EQ(testsupport::NamesIn(folder), std::vector<std::string>{"s.sav"});
+    if (mounted) {
+        ::umount2(folder.c_str(), MNT_DETACH);
+    } else {
+        ::chmod(folder.c_str(), 0755);
+    }
 #endif
 }
 
