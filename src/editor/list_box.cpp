@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "form/widest_entries.h"
 #include "platform/messages.h"
 
 namespace editor {
@@ -68,18 +69,10 @@ void TListBox::SetEntries(const std::vector<std::string>& entries) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(entries.size()));
     const QFontMetrics metrics(font());
+    for (const std::string& entry : entries) texts.append(QString::fromStdString(entry));
     int widest = 0;
-    // Measuring a text is what costs here; a filter shows the same entries
-    // again and again, so each is measured once. A list that was filled
-    // with other entries many times starts its memory afresh.
-    if (widths_.size() > 4 * std::max<qsizetype>(count(), 1024)) widths_.clear();
-    for (const std::string& entry : entries) {
-        texts.append(QString::fromStdString(entry));
-        auto known = widths_.constFind(texts.back());
-        if (known == widths_.constEnd()) {
-            known = widths_.insert(texts.back(), metrics.horizontalAdvance(texts.back()));
-        }
-        widest = std::max(widest, known.value());
+    for (const std::size_t i : form::WidestEntries(entries)) {
+        widest = std::max(widest, metrics.horizontalAdvance(texts[static_cast<qsizetype>(i)]));
     }
     // The margins that the style puts around an entry's text.
     scrollWidth_ = std::max(kHorizontalExtent, widest + 2 * metrics.averageCharWidth());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QListWidget>
 #include <QString>
 #include <string>
@@ -60,7 +59,6 @@ class TListBox : public QListWidget {
     void ClickIfChanged(int before);
 
     int scrollWidth_ = 0;
-    QHash<QString, int> widths_;  // an entry's text to its width in the list's font
 };
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "form/layout.h"
+#include "form/widest_entries.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/application_title.h"
@@ -536,26 +537,12 @@ void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     SendMessageW(box, LB_INITSTORAGE, entries.size(), characters * sizeof(wchar_t));
     HDC dc = GetDC(box);
     HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
-    int widest = 0;
-    std::unordered_map<std::string, int>* widths =
-        list == Control::ListBox2 ? nullptr : &widths_[list == Control::ListBox1 ? 0 : 1];
-    // A list that was filled with other entries many times starts afresh.
-    if (widths && widths->size() > 4 * std::max<std::size_t>(entries.size(), 1024)) {
-        widths->clear();
-    }
     for (const std::string& entry : entries) {
-        const std::wstring wide = platform::Wide(entry);
-        int width = 0;
-        if (!widths) {
-            width = static_cast<int>(TextSize(dc, wide).cx);
-        } else if (const auto known = widths->find(entry); known != widths->end()) {
-            width = known->second;
-        } else {
-            width = static_cast<int>(TextSize(dc, wide).cx);
-            widths->emplace(entry, width);
-        }
-        widest = std::max(widest, width);
-        SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+        SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(entry).c_str()));
+    }
+    int widest = 0;
+    for (const std::size_t i : form::WidestEntries(entries)) {
+        widest = std::max(widest, static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx));
     }
     SelectObject(dc, before);
     ReleaseDC(box, dc);

@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "form/editor_form.h"
@@ -89,10 +88,6 @@ class TForm1 : public form::View {
     HWND slotTips_ = nullptr;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;
-    // Per list, the item list first: an entry's text to its width in the
-    // list's font. A filter shows the same entries again and again, and
-    // measuring is what costs.
-    std::array<std::unordered_map<std::string, int>, 2> widths_;
     // The control that had the keyboard focus when the window was left.
     HWND focus_ = nullptr;
     form::EditorForm form_;
