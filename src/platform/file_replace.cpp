@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/file_stamp_native.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "platform/sharing_retry.h"
 
 #ifdef _WIN32
 #include "platform/windows_api.h"
@@ -231,27 +233,6 @@ void RemoveLeftovers(const std::wstring& folder, const std::string& fileName) {
     }
 }
 
-// Another program that has the file open for a moment (a reader without
-// leave to delete, or a load of ours) keeps it from being written or moved;
-// such a step is tried again for a short while before it counts as failed.
-constexpr std::chrono::milliseconds kSharingWait{1000};
-
-template <class Step>
-bool RetryWhileShared(Step step) {
-    const auto deadline = std::chrono::steady_clock::now() + kSharingWait;
-    for (;;) {
-        if (step()) return true;
-        const DWORD code = GetLastError();
-        if ((code != ERROR_SHARING_VIOLATION && code != ERROR_LOCK_VIOLATION) ||
-            std::chrono::steady_clock::now() >= deadline) {
-            SetLastError(code);
-            return false;
-        }
-        Sleep(10);
-        SetLastError(code);
-    }
-}
-
 Handle OpenToLook(const std::wstring& path) {
     Handle h;
     RetryWhileShared([&] {
@@ -429,6 +410,14 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 }
 
 }  // namespace
+
+struct SaveReadGuard::Held {
+    explicit Held(const std::string& full) : lock(full, kSaveLockWait) {}
+    SaveLock lock;
+};
+
+SaveReadGuard::SaveReadGuard(std::string_view path)
+    : held_(std::make_unique<Held>(FullPath(path))) {}
 
 #else
 
@@ -738,6 +727,11 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 
 }  // namespace
 
+// One rename puts the new file in place: a load sees the old file or the new.
+struct SaveReadGuard::Held {};
+
+SaveReadGuard::SaveReadGuard(std::string_view /*path*/) {}
+
 #endif
 
 FileStamp ReplaceFileIfUnchanged(std::string_view path, std::span<const std::uint8_t> bytes,
@@ -749,5 +743,7 @@ void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> by
                          const ReplaceSteps& steps) {
     (void)Replace(path, bytes, nullptr, steps);
 }
+
+SaveReadGuard::~SaveReadGuard() = default;
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,6 +69,23 @@ FileStamp ReplaceFileIfUnchanged(std::string_view path, std::span<const std::uin
 // that did not read it (a restore of a backup).
 void ReplaceFileContents(std::string_view path, std::span<const std::uint8_t> bytes,
                          const ReplaceSteps& steps = {});
+
+// Holds off our own saves of a file while a load reads it. On Windows a
+// replacement is more than one step (the old file is put aside before the
+// new one takes its name), so a load that ran into one would find no file or
+// a file held open; on Linux one rename does it and this does nothing. Waits
+// as a save waits for another, then fails the same way.
+class SaveReadGuard {
+  public:
+    explicit SaveReadGuard(std::string_view path);
+    ~SaveReadGuard();
+    SaveReadGuard(const SaveReadGuard&) = delete;
+    SaveReadGuard& operator=(const SaveReadGuard&) = delete;
+
+  private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
 
 // The name that a save's new file has while it is written, beside the save:
 // short, so that a save with the longest name the system allows can still be

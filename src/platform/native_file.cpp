@@ -6,6 +6,7 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/sharing_retry.h"
 #include "platform/windows_api.h"
 #else
 #include <fcntl.h>
@@ -219,8 +220,12 @@ InputFile InputFile::Open(std::string_view utf8, OsError& error) {
         error = LastError();
         return file;
     }
-    HANDLE h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = INVALID_HANDLE_VALUE;
+    RetryWhileShared([&] {
+        h = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        return h != INVALID_HANDLE_VALUE;
+    });
     if (h == INVALID_HANDLE_VALUE) {
         error = LastError();
         return file;

@@ -58,13 +58,17 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
                               MissingSave missing, const std::function<void()>& saveRead) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
-    // Taken before the read: a write that slips in between shows as a change.
-    s.stamp_ = platform::StampOf(s.savePath_);
-    if (missing == MissingSave::NoBlock) {
-        s.anchorOffset_ = savefile::FindBlockAnchor(s.image_, s.savePath_);
-    } else {
-        s.image_.LoadFromFile(s.savePath_);
-        s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
+    {
+        // No save of ours puts its file in place while this one is read.
+        const platform::SaveReadGuard reading(s.savePath_);
+        // Taken before the read: a write that slips in between shows as a change.
+        s.stamp_ = platform::StampOf(s.savePath_);
+        if (missing == MissingSave::NoBlock) {
+            s.anchorOffset_ = savefile::FindBlockAnchor(s.image_, s.savePath_);
+        } else {
+            s.image_.LoadFromFile(s.savePath_);
+            s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
+        }
     }
     // Where the file system keeps whole seconds only, the bytes tell a later
     // write that the times cannot.
