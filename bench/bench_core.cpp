@@ -296,16 +296,24 @@ int Run(const Options& options) {
     const std::vector<std::uint8_t> saveBytes = FileBytes(large.paths.savePath);
     const std::string floorCopy = large.paths.savePath + ".floor";
     int flip = 0;
+    // The save with all its checks, and apart from it the same save keeping
+    // its backup, which the player's save does unless told not to.
+    auto measureStore = [&](session::Backup backup, Samples& store, Samples& writeFloor) {
+        bench::MeasurePair(
+            saveRuns,
+            [&] {
+                // Every save carries an edit, so that its record is encoded.
+                loaded.Assign(1, 1 + (flip++ % 2), std::nullopt);
+                loaded.Store(backup);
+            },
+            store, [&] { bench::floor::WriteAndSync(floorCopy, saveBytes); }, writeFloor);
+    };
     Samples store;
     Samples writeFloor;
-    bench::MeasurePair(
-        saveRuns,
-        [&] {
-            // Every save carries an edit, so that its record is encoded.
-            loaded.Assign(1, 1 + (flip++ % 2), std::nullopt);
-            loaded.Store();
-        },
-        store, [&] { bench::floor::WriteAndSync(floorCopy, saveBytes); }, writeFloor);
+    measureStore(session::Backup::None, store, writeFloor);
+    Samples storeWithBackup;
+    Samples backupFloor;
+    measureStore(session::Backup::Keep, storeWithBackup, backupFloor);
     std::filesystem::remove(floorCopy);
 
     std::cerr << "bench: item names, ours and direct\n";
@@ -392,9 +400,12 @@ int Run(const Options& options) {
          {{"anchor search", FormatMs(search.Median()), FormatSpread(search),
            "one memchr pass over the save", FormatMs(memchrFloor.Median()),
            FormatRatio(search.Median() / memchrFloor.Median())}},
-         {{"save: block into the image, safe write to disk", FormatMs(store.Median()),
+         {{"save: block into the image, checks, safe write to disk", FormatMs(store.Median()),
            FormatSpread(store), "writing the save's bytes to a new file and flushing it",
-           FormatMs(writeFloor.Median()), FormatRatio(store.Median() / writeFloor.Median())}}},
+           FormatMs(writeFloor.Median()), FormatRatio(store.Median() / writeFloor.Median())}},
+         {{"the same save keeping its backup", FormatMs(storeWithBackup.Median()),
+           FormatSpread(storeWithBackup), "the same", FormatMs(backupFloor.Median()),
+           FormatRatio(storeWithBackup.Median() / backupFloor.Median())}}},
         {false, true, true, false, true, true});
 
     auto sameness = [](bool same) { return same ? "same entries" : "ENTRIES DIFFER"; };
@@ -494,7 +505,10 @@ int Run(const Options& options) {
          {{"peak memory ≤ S + 32 MiB", bench::FormatMiB(peakLoad * 1024.0),
            met(peakLoad * 1024.0 <= bound)}},
          {{"find in 10,000 entries ≤ 1 ms (the slowest filter text)", FormatMs(slowestFind),
-           met(slowestFind <= 1)}}},
+           met(slowestFind <= 1)}},
+         {{"save with its checks ≤ 1.5 × floor",
+           FormatRatio(store.Median() / writeFloor.Median()) + " ×",
+           met(store.Median() <= 1.5 * writeFloor.Median())}}},
         {false, true, false});
     return 0;
 }
