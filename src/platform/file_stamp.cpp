@@ -43,7 +43,7 @@ constexpr std::size_t kChunk = std::size_t{256} << 10;
 }  // namespace
 
 void BytesHasher::Block(const std::uint8_t* block) {
-    for (int lane = 0; lane < 4; ++lane) {
+    for (std::size_t lane = 0; lane < 4; ++lane) {
         lanes_[lane] = RotateLeft(lanes_[lane] + Load64(block + 8 * lane) * kPrime2, 31) * kPrime1;
     }
 }
