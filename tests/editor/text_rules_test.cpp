@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include "editor/application_title.h"
+#include "editor/window_language.h"
 
 namespace {
 
@@ -22,6 +26,21 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithTheRestInLowerCase) {
         EXPECT_EQ(editor::ApplicationTitle(QString::fromUtf8(c.path)).toStdString(), c.title)
             << c.path;
     }
+}
+
+// Qt's own dialogs speak Chinese with the Chinese window, and stay as they
+// are with the English one.
+TEST(QtTranslation, IsInstalledForTheChineseWindowOnly) {
+    QCoreApplication& application = *QCoreApplication::instance();
+    EXPECT_FALSE(editor::InstallQtTranslation(application, platform::WindowLanguage::English));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Cancel"), "Cancel");
+    ASSERT_TRUE(editor::InstallQtTranslation(application, platform::WindowLanguage::Chinese));
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    for (QTranslator* translator : application.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
 }
 
 }  // namespace
