@@ -498,6 +498,9 @@ TEST(BadInputs, AHugeLanguageLineIsReadOnlyAsFarAsACodeCanGo) {
 
 // Out of memory is reported like any other failure, not as a crash.
 TEST(BadInputs, OutOfMemoryIsAMessageAndExitCode1) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
     Game game;
     const std::int64_t size = std::int64_t{1} << 30;
     PutSparse(game.paths.savePath, size);
