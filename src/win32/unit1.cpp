@@ -53,7 +53,7 @@ constexpr Event kSlotChosen = {LBN_SELCHANGE, &EditorForm::ListBox2Click};
 constexpr Event kModify = {BN_CLICKED, &EditorForm::Button2Click};
 constexpr Event kSave = {BN_CLICKED, &EditorForm::Button3Click};
 
-struct ControlSpec {
+struct ControlDefinition {
     Control id;
     Kind kind;
     std::string_view WindowTexts::*text;  // nullptr: no text
@@ -66,7 +66,7 @@ struct ControlSpec {
 // layout. The slot list starts hidden; FormCreate hides the others that wait
 // for a load. Each filter comes just before its list in the tab order.
 // clang-format off
-constexpr ControlSpec kControls[] = {
+constexpr ControlDefinition kControls[] = {
     {Control::Label1,   kLabel,        &WindowTexts::slotLabel,     Font::Form,    -1, kNone},
     {Control::Label2,   kLabel,        &WindowTexts::itemLabel,     Font::Form,    -1, kNone},
     {Control::Label3,   kLabel,        &WindowTexts::modifierLabel, Font::Form,    -1, kNone},
@@ -228,24 +228,25 @@ void TForm1::Release() noexcept {
 void TForm1::CreateControls() {
     const WindowTexts& texts = form_.Texts();
     const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
-    for (const ControlSpec& spec : kControls) {
-        const std::wstring text = spec.text ? platform::Wide(texts.*spec.text) : std::wstring();
-        const form::Rect& box = at[IndexOf(spec.id)];
-        const auto id = static_cast<INT_PTR>(ControlId(spec.id));
-        HWND control =
-            CreateWindowExW(spec.kind.exStyle, spec.kind.windowClass, text.c_str(),
-                            WS_CHILD | spec.kind.style, box.left, box.top, box.width, box.height,
-                            window_, reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
+    for (const ControlDefinition& definition : kControls) {
+        const std::wstring text =
+            definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
+        const form::Rect& box = at[IndexOf(definition.id)];
+        const auto id = static_cast<INT_PTR>(ControlId(definition.id));
+        HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
+                                       text.c_str(), WS_CHILD | definition.kind.style, box.left,
+                                       box.top, box.width, box.height, window_,
+                                       reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
         if (!control) ThrowCannotCreateWindow();
-        controls_[IndexOf(spec.id)] = control;
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[IndexOf(spec.font)]),
-                     FALSE);
-        if (IsList(spec.id)) {
+        controls_[IndexOf(definition.id)] = control;
+        SendMessageW(control, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_[IndexOf(definition.font)]), FALSE);
+        if (IsList(definition.id)) {
             // Setting the font has set the height that the font needs.
             const auto needed = static_cast<int>(SendMessageW(control, LB_GETITEMHEIGHT, 0, 0));
             SendMessageW(control, LB_SETITEMHEIGHT, 0, std::max(kItemHeight, needed));
         }
-        if (spec.id == Control::Label4) {
+        if (definition.id == Control::Label4) {
             // Unlike the captions, this label takes the size of its text.
             const SIZE size = TextSize(control, text);
             SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
@@ -264,12 +265,13 @@ void TForm1::CreateControls() {
                           reinterpret_cast<DWORD_PTR>(this));
     }
     // The system visits tab stops in stacking order; put them in tab order.
-    std::vector<const ControlSpec*> stops;
-    for (const ControlSpec& spec : kControls) {
-        if (spec.tab >= 0) stops.push_back(&spec);
+    std::vector<const ControlDefinition*> stops;
+    for (const ControlDefinition& definition : kControls) {
+        if (definition.tab >= 0) stops.push_back(&definition);
     }
-    std::stable_sort(stops.begin(), stops.end(),
-                     [](const ControlSpec* a, const ControlSpec* b) { return a->tab < b->tab; });
+    std::stable_sort(
+        stops.begin(), stops.end(),
+        [](const ControlDefinition* a, const ControlDefinition* b) { return a->tab < b->tab; });
     SetWindowPos(Window(stops.front()->id), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     for (std::size_t i = 1; i < stops.size(); ++i) {
@@ -463,14 +465,15 @@ void TForm1::HoverSlot(LPARAM point) {
 }
 
 void TForm1::Command(HWND control, WORD notification) {
-    for (const ControlSpec& spec : kControls) {
-        if (Window(spec.id) != control) continue;
-        if ((spec.id == Control::Edit4 || spec.id == Control::Edit5) && notification == EN_CHANGE) {
-            form_.FilterChanged(spec.id, platform::Utf8(WindowText(control)));
+    for (const ControlDefinition& definition : kControls) {
+        if (Window(definition.id) != control) continue;
+        if ((definition.id == Control::Edit4 || definition.id == Control::Edit5) &&
+            notification == EN_CHANGE) {
+            form_.FilterChanged(definition.id, platform::Utf8(WindowText(control)));
             return;
         }
-        if (spec.event.handler && spec.event.notification == notification) {
-            (form_.*spec.event.handler)();
+        if (definition.event.handler && definition.event.notification == notification) {
+            (form_.*definition.event.handler)();
             // A button that its own click disabled took the keyboard focus
             // with it; the next control takes it.
             if (window_ && !GetFocus() && GetActiveWindow() == window_) {
