@@ -55,13 +55,11 @@ void EditorForm::Guarded(void (EditorForm::*body)()) {
     try {
         (this->*body)();
     } catch (const platform::Error& error) {
-        // Only a save fails so, and it saves the session's file.
-        const bool inProgress =
-            error.GetKind() == platform::Error::Kind::SaveInProgress && session_;
-        view_.ShowError(title_,
-                        ErrorDisplayText(inProgress ? platform::FormatMessage(texts_.saveInProgress,
-                                                                              session_->SavePath())
-                                                    : error.Message()));
+        const bool inProgress = error.GetKind() == platform::Error::Kind::SaveInProgress;
+        view_.ShowError(
+            title_, ErrorDisplayText(
+                        inProgress ? platform::FormatMessage(texts_.saveInProgress, error.Subject())
+                                   : error.Message()));
     }
 }
 

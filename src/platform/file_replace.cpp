@@ -135,7 +135,7 @@ std::string FileNameOf(const std::string& full) {
 }
 
 [[noreturn]] void ThrowSaveInProgress(const std::string& full) {
-    throw Error(FormatMessage(msg::kSaveInProgress, full), Error::Kind::SaveInProgress);
+    throw Error(FormatMessage(msg::kSaveInProgress, full), Error::Kind::SaveInProgress, full);
 }
 
 // The stamp `now`, taken after the backup, still the file `expected`? A
