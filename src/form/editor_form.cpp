@@ -51,9 +51,9 @@ void EditorForm::SetEnabled(Control control, bool enabled) {
     view_.SetEnabled(control, enabled);
 }
 
-void EditorForm::Guarded(void (EditorForm::*body)()) {
+void EditorForm::Guarded(const std::function<void()>& body) {
     try {
-        (this->*body)();
+        body();
     } catch (const platform::Error& error) {
         const bool inProgress = error.GetKind() == platform::Error::Kind::SaveInProgress;
         view_.ShowError(
@@ -65,6 +65,22 @@ void EditorForm::Guarded(void (EditorForm::*body)()) {
 
 std::size_t EditorForm::Side(Control control) {
     return control == Control::ListBox1 || control == Control::Edit4 ? 0 : 1;
+}
+
+Control EditorForm::ListOf(Control filter) {
+    return filter == Control::Edit4 ? Control::ListBox1 : Control::ListBox3;
+}
+
+Control EditorForm::FilterOf(Control list) {
+    return list == Control::ListBox1 ? Control::Edit4 : Control::Edit5;
+}
+
+int EditorForm::RowOfPosition(Control list, int position) const {
+    if (position < 0) return -1;
+    const std::vector<std::size_t>& rows = rows_[Side(list)];
+    const auto target = static_cast<std::size_t>(position);
+    const auto row = std::lower_bound(rows.begin(), rows.end(), target);
+    return row != rows.end() && *row == target ? static_cast<int>(row - rows.begin()) : -1;
 }
 
 const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
@@ -104,16 +120,14 @@ void EditorForm::ShowRows(Control list) {
 // Selects the entry at `position`, clearing the list's filter first when it
 // hides that entry, so that the player sees what is chosen.
 void EditorForm::SelectPosition(Control list, std::int32_t position) {
-    const std::vector<std::size_t>& rows = rows_[Side(list)];
-    const auto target = static_cast<std::size_t>(position);
-    auto row = std::lower_bound(rows.begin(), rows.end(), target);
-    if (row == rows.end() || *row != target) {
+    int row = RowOfPosition(list, position);
+    if (row < 0) {
         filter_[Side(list)].clear();
-        view_.SetText(list == Control::ListBox1 ? Control::Edit4 : Control::Edit5, "");
+        view_.SetText(FilterOf(list), "");
         ShowRows(list);
-        row = std::lower_bound(rows.begin(), rows.end(), target);
+        row = RowOfPosition(list, position);
     }
-    if (row != rows.end()) view_.SetItemIndex(list, static_cast<int>(row - rows.begin()));
+    if (row >= 0) view_.SetItemIndex(list, row);
 }
 
 void EditorForm::ShowSaveName() {
@@ -151,7 +165,7 @@ void EditorForm::FormCreate() {
 }
 
 void EditorForm::Button1Click() {
-    if (IsEnabled(Control::Button1)) Guarded(&EditorForm::Load);
+    if (IsEnabled(Control::Button1)) Guarded([this] { Load(); });
 }
 
 void EditorForm::FileDropped(const std::string& path) {
@@ -163,13 +177,10 @@ void EditorForm::FileDropped(const std::string& path) {
         return end == ".sav";
     };
     if (!IsEnabled(Control::Button1) || !isSave(path)) return;
-    dropped_ = path;
-    Guarded(&EditorForm::Load);
-    dropped_.reset();
+    Guarded([&] { LoadFile(path); });
 }
 
 void EditorForm::Load() {
-    if (dropped_) return LoadFile(*dropped_);
     // A cancelled dialog ends the command with nothing changed.
     const std::optional<std::string> chosen =
         view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern);
@@ -228,7 +239,7 @@ void EditorForm::LoadFile(const std::string& chosen) {
 }
 
 void EditorForm::ListBox2Click() {
-    if (session_) Guarded(&EditorForm::ShowSlot);
+    if (session_) Guarded([this] { ShowSlot(); });
 }
 
 void EditorForm::ShowSlot() {
@@ -250,7 +261,7 @@ void EditorForm::ShowSlot() {
 }
 
 void EditorForm::Button2Click() {
-    if (IsEnabled(Control::Button2) && session_) Guarded(&EditorForm::ModifySlot);
+    if (IsEnabled(Control::Button2) && session_) Guarded([this] { ModifySlot(); });
 }
 
 void EditorForm::ModifySlot() {
@@ -276,7 +287,7 @@ void EditorForm::ModifySlot() {
 }
 
 void EditorForm::Button3Click() {
-    if (IsEnabled(Control::Button3) && session_) Guarded(&EditorForm::Save);
+    if (IsEnabled(Control::Button3) && session_) Guarded([this] { Save(); });
 }
 
 void EditorForm::Save() {
@@ -298,17 +309,14 @@ void EditorForm::Save() {
 }
 
 void EditorForm::FilterChanged(Control filter, const std::string& text) {
-    const Control list = filter == Control::Edit4 ? Control::ListBox1 : Control::ListBox3;
+    const Control list = ListOf(filter);
     if (filter_[Side(list)] == text) return;
     // The highlighted entry stays highlighted while the filter shows it.
     const int chosen = PositionOfRow(list, view_.ItemIndex(list));
     filter_[Side(list)] = text;
     ShowRows(list);
-    const std::vector<std::size_t>& rows = rows_[Side(list)];
-    const auto row = std::lower_bound(rows.begin(), rows.end(), static_cast<std::size_t>(chosen));
-    if (chosen >= 0 && row != rows.end() && *row == static_cast<std::size_t>(chosen)) {
-        view_.SetItemIndex(list, static_cast<int>(row - rows.begin()));
-    }
+    const int row = RowOfPosition(list, chosen);
+    if (row >= 0) view_.SetItemIndex(list, row);
 }
 
 void EditorForm::FilterEscape(Control filter) {
@@ -317,7 +325,7 @@ void EditorForm::FilterEscape(Control filter) {
 }
 
 void EditorForm::FilterDown(Control filter) {
-    const Control list = filter == Control::Edit4 ? Control::ListBox1 : Control::ListBox3;
+    const Control list = ListOf(filter);
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
     view_.SetFocus(list);
 }

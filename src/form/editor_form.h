@@ -59,16 +59,20 @@ class EditorForm {
     const session::SaveSession* Session() const noexcept { return session_ ? &*session_ : nullptr; }
 
   private:
-    void Guarded(void (EditorForm::*body)());
+    void Guarded(const std::function<void()>& body);
     void SetEnabled(Control control, bool enabled);
     void Load();
     void LoadFile(const std::string& path);
     void ShowRows(Control list);
     void SelectPosition(Control list, std::int32_t position);
+    // The row that shows the entry at `position`, or -1 when the filter hides it.
+    int RowOfPosition(Control list, int position) const;
     void ShowSaveName();
     void ShowSlotHints();
     const catalog::EntryList& EntriesOf(Control list) const;
     static std::size_t Side(Control control);
+    static Control ListOf(Control filter);
+    static Control FilterOf(Control list);
     void ShowSlot();
     void ModifySlot();
     void Save();
@@ -84,7 +88,6 @@ class EditorForm {
     // the entries its rows show.
     std::array<std::string, 2> filter_;
     std::array<std::vector<std::size_t>, 2> rows_;
-    std::optional<std::string> dropped_;
     std::optional<session::SaveSession> session_;
 };
 
