@@ -52,6 +52,18 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
     return std::nullopt;
 }
 
+// The steps of a replacement that first keeps the file replaced as a backup,
+// under the replacement's lock, so that the backup is the very file replaced.
+platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
+    platform::ReplaceSteps steps;
+    steps.beforeReplace = [savePath] {
+        if (platform::IsRegularFile(savePath)) {
+            platform::KeepBackup(savePath, std::chrono::system_clock::now());
+        }
+    };
+    return steps;
+}
+
 }  // namespace
 
 SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
@@ -140,15 +152,8 @@ void SaveSession::CheckStore() const {
 void SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     RefuseFalseAnchor(block);
-    platform::ReplaceSteps steps;
-    if (backup == Backup::Keep) {
-        // Under the replacement's lock: the backup is the very file replaced.
-        steps.beforeReplace = [this] {
-            if (platform::IsRegularFile(savePath_)) {
-                platform::KeepBackup(savePath_, std::chrono::system_clock::now());
-            }
-        };
-    }
+    const platform::ReplaceSteps steps =
+        backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
     tables_.WriteBlock(image_, anchorOffset_, block);
     // What is on disk then is our own copy; a further save may replace it.
     stamp_ = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), stamp_, steps);
@@ -173,13 +178,7 @@ std::string RestoreBackup(std::string_view savePath, const std::optional<std::st
     }
     platform::MemoryStream bytes;
     bytes.LoadFromFile(chosen);
-    platform::ReplaceSteps steps;
-    steps.beforeReplace = [&full] {
-        if (platform::IsRegularFile(full)) {
-            platform::KeepBackup(full, std::chrono::system_clock::now());
-        }
-    };
-    platform::ReplaceFileContents(full, bytes.Bytes(), steps);
+    platform::ReplaceFileContents(full, bytes.Bytes(), KeepingABackup(full));
     return chosen;
 }
 
