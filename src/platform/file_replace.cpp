@@ -131,11 +131,11 @@ std::string FileNameOf(const std::string& full) {
 }
 
 [[noreturn]] void ThrowChanged(const std::string& full) {
-    throw Error(FormatMessage(msg::kChangedSinceLoad, full));
+    throw ChangedSinceLoad(full);
 }
 
 [[noreturn]] void ThrowSaveInProgress(const std::string& full) {
-    throw Error(FormatMessage(msg::kSaveInProgress, full), Error::Kind::SaveInProgress, full);
+    throw SaveInProgress(full);
 }
 
 // The stamp `now`, taken after the backup, still the file `expected`? A

@@ -279,7 +279,7 @@ void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead)
 
 void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {
     if (ChangedSince(path, whenRead)) {
-        throw Error(FormatMessage(msg::kChangedSinceLoad, FullPath(path)));
+        throw ChangedSinceLoad(FullPath(path));
     }
 }
 

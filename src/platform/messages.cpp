@@ -126,6 +126,15 @@ Error NotABackupOf(std::string_view path, std::string_view savePath) {
     return Error(FormatMessage(msg::kNotABackupOf, path, savePath));
 }
 
+Error ChangedSinceLoad(std::string_view fullPath) {
+    return Error(FormatMessage(msg::kChangedSinceLoad, fullPath));
+}
+
+Error SaveInProgress(std::string_view fullPath) {
+    return Error(FormatMessage(msg::kSaveInProgress, fullPath), Error::Kind::SaveInProgress,
+                 std::string(fullPath));
+}
+
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason) {
     return Error(FormatMessage(msg::kCannotKeepBackup, fullPath, reason));
 }

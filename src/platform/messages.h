@@ -210,6 +210,8 @@ Error FalseAnchor(int slot);
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);
 Error NoBackups(std::string_view savePath);
 Error NotABackupOf(std::string_view path, std::string_view savePath);
+Error ChangedSinceLoad(std::string_view fullPath);
+Error SaveInProgress(std::string_view fullPath);
 
 // Builds and throws the matching Error.
 [[noreturn]] void ThrowStreamReadError();
