@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/texts.h"
 #include "platform/messages.h"
 
 namespace cli {
 namespace {
 
-namespace msg = platform::msg;
 using platform::ThrowUsageError;
 
 AssignmentText SplitAssignment(const std::string& text) {

@@ -6,12 +6,11 @@
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "cli/texts.h"
 #include "platform/messages.h"
 
 namespace cli {
 namespace {
-
-namespace msg = platform::msg;
 
 std::string JsonOrNull(const std::optional<std::string>& text) {
     return text ? JsonString(*text) : "null";

@@ -4,7 +4,9 @@
 
 #include "editor/application_title.h"
 #include "editor/error_display.h"
+#include "editor/window_language.h"
 #include "form/editor_form.h"
+#include "form/failure_text.h"
 
 namespace editor {
 
@@ -13,18 +15,18 @@ namespace {
 constexpr int kKeyboardInputInterval = 500;
 }  // namespace
 
-EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+EditorApplication::EditorApplication(int& argc, char** argv)
+    : QApplication(argc, argv), language_(SystemWindowLanguage()) {
     setKeyboardInputInterval(kKeyboardInputInterval);
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ShowErrorBox(activeWindow(), ApplicationTitle(),
-                     QString::fromStdString(form::ErrorDisplayText(error.what())));
     } catch (...) {
-        ShowErrorBox(activeWindow(), ApplicationTitle(), QStringLiteral("Unknown error."));
+        ShowErrorBox(activeWindow(), ApplicationTitle(),
+                     QString::fromStdString(form::ErrorDisplayText(
+                         form::FailureText(std::current_exception(), language_))));
     }
     return false;
 }

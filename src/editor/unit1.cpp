@@ -85,7 +85,7 @@ form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, c
 
 }  // namespace
 
-TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language, QWidget* parent)
+TForm1::TForm1(std::string gameFolder, form::WindowLanguage language, QWidget* parent)
     : QWidget(parent),
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
@@ -96,7 +96,7 @@ TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language, QWidge
 }
 
 void TForm1::CreateControls() {
-    const platform::WindowTexts& texts = form_.Texts();
+    const form::WindowTexts& texts = form_.Texts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(texts.caption));
     form::Rect first = form::kFirstWindow;

@@ -27,8 +27,7 @@ class TForm1 : public QWidget, public form::View {
     // `gameFolder` is the folder of the editor's executable, which sits in
     // the game's installation folder.
     // The window speaks `language`; the system's own by default.
-    explicit TForm1(std::string gameFolder,
-                    platform::WindowLanguage language = SystemWindowLanguage(),
+    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage(),
                     QWidget* parent = nullptr);
 
     form::EditorForm& Form() { return form_; }

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "catalog/entry_filter.h"
+#include "form/failure_text.h"
 #include "form/on_failure.h"
 #include "platform/error.h"
 #include "platform/int_text.h"
+#include "platform/messages.h"
 
 namespace form {
 namespace {
@@ -35,11 +37,12 @@ std::string ErrorDisplayText(std::string_view message) {
 }
 
 EditorForm::EditorForm(View& view, std::string gameFolder, std::string title,
-                       platform::WindowLanguage language)
+                       WindowLanguage language)
     : view_(view),
       gameFolder_(std::move(gameFolder)),
       title_(std::move(title)),
-      texts_(platform::WindowTextsIn(language)) {
+      language_(language),
+      texts_(WindowTextsIn(language)) {
     // Every button starts enabled, as the controls are made.
     enabled_.fill(true);
 }
@@ -54,12 +57,8 @@ void EditorForm::SetEnabled(Control control, bool enabled) {
 void EditorForm::Guarded(const std::function<void()>& body) {
     try {
         body();
-    } catch (const platform::Error& error) {
-        const bool inProgress = error.GetKind() == platform::Error::Kind::SaveInProgress;
-        view_.ShowError(
-            title_, ErrorDisplayText(
-                        inProgress ? platform::FormatMessage(texts_.saveInProgress, error.Subject())
-                                   : error.Message()));
+    } catch (...) {
+        view_.ShowError(title_, ErrorDisplayText(FailureText(std::current_exception(), language_)));
     }
 }
 

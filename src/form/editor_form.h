@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "form/view.h"
-#include "platform/messages.h"
+#include "form/window_texts.h"
 #include "session/save_session.h"
 
 namespace form {
@@ -18,15 +18,17 @@ enum class FormState { Waiting, Loading, Loaded, BrokenOff, Finished };
 
 // The editor's window without its toolkit: its states and its handlers,
 // written once against a View. Each handler ends at the first error, which
-// the view's error display shows; the window goes on in the state reached.
+// the view's error display shows in the window's language; the window goes on
+// in the state reached.
 class EditorForm {
   public:
     // `gameFolder` is the folder of the editor's executable; `title` the
     // application's title, which captions every message box.
     EditorForm(View& view, std::string gameFolder, std::string title,
-               platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+               WindowLanguage language = WindowLanguage::Chinese);
 
-    const platform::WindowTexts& Texts() const noexcept { return texts_; }
+    const WindowTexts& Texts() const noexcept { return texts_; }
+    WindowLanguage Language() const noexcept { return language_; }
     const std::string& Title() const noexcept { return title_; }
 
     void FormCreate();
@@ -81,7 +83,8 @@ class EditorForm {
     View& view_;
     std::string gameFolder_;
     std::string title_;
-    const platform::WindowTexts& texts_;
+    WindowLanguage language_;
+    const WindowTexts& texts_;
     FormState state_ = FormState::Waiting;
     std::array<bool, kControlCount> enabled_{};
     // Per list, the item list first: the filter's text and the positions of

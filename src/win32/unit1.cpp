@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "form/failure_text.h"
 #include "form/layout.h"
 #include "form/widest_entries.h"
 #include "platform/messages.h"
@@ -16,7 +17,7 @@ namespace {
 
 using form::Control;
 using form::EditorForm;
-using platform::WindowTexts;
+using form::WindowTexts;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 
@@ -115,8 +116,7 @@ HFONT MakeFont(const wchar_t* face, int height) {
 HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
 
 [[noreturn]] void ThrowCannotCreateWindow() {
-    throw platform::Error(
-        platform::FormatMessage(platform::msg::kCannotCreateWindow, platform::LastOsError().text));
+    throw platform::CannotCreateWindow(platform::LastOsError().text);
 }
 
 std::wstring WindowText(HWND window) {
@@ -162,7 +162,7 @@ form::Rect AvailableArea(POINT at) {
 
 int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
 
-TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
+TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
     : ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskCloseQuestion),
@@ -326,10 +326,8 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     // an error that escapes anyway, which must not unwind through the system.
     try {
         return self->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        self->ShowLastResort(error.what());
     } catch (...) {
-        self->ShowLastResort(platform::msg::kUnknownError);
+        self->ShowLastResort(std::current_exception());
     }
     return 0;
 }
@@ -339,17 +337,16 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
     try {
         return reinterpret_cast<TForm1*>(self)->HandleControlMessage(control, message, wParam,
                                                                      lParam);
-    } catch (const std::exception& error) {
-        reinterpret_cast<TForm1*>(self)->ShowLastResort(error.what());
     } catch (...) {
-        reinterpret_cast<TForm1*>(self)->ShowLastResort(platform::msg::kUnknownError);
+        reinterpret_cast<TForm1*>(self)->ShowLastResort(std::current_exception());
     }
     return 0;
 }
 
-void TForm1::ShowLastResort(std::string_view message) noexcept {
+void TForm1::ShowLastResort(const std::exception_ptr& failure) noexcept {
     try {
-        ShowError(form_.Title(), form::ErrorDisplayText(message));
+        ShowError(form_.Title(),
+                  form::ErrorDisplayText(form::FailureText(failure, form_.Language())));
     } catch (...) {
         // Nothing is left to tell it with.
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,8 +22,7 @@ class TForm1 : public form::View {
     // `gameFolder` is the folder of the editor's executable, which sits in
     // the game's installation folder. The window speaks `language`, the
     // system's own by default. It is made hidden; Show() shows it.
-    explicit TForm1(std::string gameFolder,
-                    platform::WindowLanguage language = SystemWindowLanguage());
+    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -80,7 +80,7 @@ class TForm1 : public form::View {
     void PlaceControls();
     void HoverSlot(LPARAM point);
     // Shows an error that no handler caught; never throws itself.
-    void ShowLastResort(std::string_view message) noexcept;
+    void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     HWND window_ = nullptr;
     std::array<HWND, form::kControlCount> controls_{};

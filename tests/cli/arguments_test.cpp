@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/texts.h"
 #include "demo_program.h"
-#include "platform/messages.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-namespace msg = platform::msg;
+namespace msg = cli::msg;
 using testsupport::DemoProgram;
 using testsupport::ExpectedDemoOutput;
 

@@ -7,6 +7,7 @@
 
 #include "cli/json_text.h"
 #include "cli/run.h"
+#include "cli/texts.h"
 #include "cli_program.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -208,7 +209,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
         std::ostream out(&full);
         std::ostringstream err;
         EXPECT_EQ(cli::RunCli(args, "/nonexistent/inveditor-cli", out, err), 1);
-        EXPECT_EQ(err.str(), std::string(platform::msg::kCannotWriteOutput) + "\n");
+        EXPECT_EQ(err.str(), std::string(cli::msg::kCannotWriteOutput) + "\n");
     }
 #ifndef _WIN32
     // The program itself, its output sent to a device that is always full.
@@ -216,7 +217,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
         "/bin/sh", {"-c", "exec \"$0\" \"$@\" > /dev/full", testsupport::CliProgramPath(), "--game",
                     paths.gameFolder, "show", paths.savePath});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, std::string(platform::msg::kCannotWriteOutput) + "\n");
+    EXPECT_EQ(r.err, std::string(cli::msg::kCannotWriteOutput) + "\n");
 #endif
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 using editortest::Entries;
 using editortest::FormDriver;
-using platform::WindowLanguage;
+using form::WindowLanguage;
 
 TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
     struct Case {

@@ -7,7 +7,7 @@
 
 namespace editortest {
 
-FormDriver::FormDriver(const std::string& gameFolder, platform::WindowLanguage language)
+FormDriver::FormDriver(const std::string& gameFolder, form::WindowLanguage language)
     : form_(gameFolder, language) {
     form_.CloseQuestion = [this](QWidget*, const QString&, const QString& text, const QString& save,
                                  const QString& dontSave, const QString& cancel) {

@@ -22,7 +22,7 @@ class FormDriver {
     // The window speaks Chinese unless told otherwise, whatever the machine's
     // own language.
     explicit FormDriver(const std::string& gameFolder,
-                        platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+                        form::WindowLanguage language = form::WindowLanguage::Chinese);
 
     editor::TForm1& Form() { return form_; }
 

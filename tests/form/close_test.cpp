@@ -66,7 +66,7 @@ TEST(FormClose, AsksOnlyWithUnsavedEditsAndDoesWhatTheAnswerSays) {
 }
 
 TEST(FormClose, TheQuestionSpeaksTheWindowsLanguage) {
-    FormHarness h({}, platform::WindowLanguage::English);
+    FormHarness h({}, form::WindowLanguage::English);
     ASSERT_TRUE(h.Load());
     EditSlotOne(h);
     h.view.closeAnswer = CloseAnswer::DontSave;

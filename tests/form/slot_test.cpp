@@ -3,8 +3,6 @@
 #include <functional>
 
 #include "form_harness.h"
-#include "savefile/slot_records.h"
-#include "support/error_message.h"
 
 namespace {
 
@@ -159,10 +157,8 @@ TEST(FormModify, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
         int modifier;
         std::string error;
     } cases[] = {
-        {"modifier 256", 5, 257, 3, 256,
-         testsupport::MessageOf([] { savefile::CheckModifierNumber(1, 256); })},
-        {"item 65280", 65281, 3, 65280, 2,
-         testsupport::MessageOf([] { savefile::CheckItemNumber(1, 65280); })},
+        {"modifier 256", 5, 257, 3, 256, "1号箱子：前缀编号 256 无法存入(0 到 255)"},
+        {"item 65280", 65281, 3, 65280, 2, "1号箱子：物品编号 65280 无法存入(0 到 65279)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +180,7 @@ TEST(FormModify, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
         h.form.Button2Click();
 
         ASSERT_EQ(h.view.errors.size(), 1u);
-        EXPECT_EQ(h.view.errors[0].text, form::ErrorDisplayText(c.error));
+        EXPECT_EQ(h.view.errors[0].text, c.error);
         EXPECT_EQ(h.Numbers(1), std::make_pair(1, 1));
         EXPECT_EQ(h.view.Fields(), shown);
     }

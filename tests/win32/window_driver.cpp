@@ -8,7 +8,7 @@ namespace win32test {
 
 using form::Control;
 
-WindowDriver::WindowDriver(const std::string& gameFolder, platform::WindowLanguage language)
+WindowDriver::WindowDriver(const std::string& gameFolder, form::WindowLanguage language)
     : form_(gameFolder, language) {
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});

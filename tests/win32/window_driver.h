@@ -20,7 +20,7 @@ struct ShownBox {
 class WindowDriver {
   public:
     explicit WindowDriver(const std::string& gameFolder,
-                          platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+                          form::WindowLanguage language = form::WindowLanguage::Chinese);
 
     win32::TForm1& Form() { return form_; }
     HWND Window(form::Control control) const { return form_.Window(control); }

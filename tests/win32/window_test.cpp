@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
+#include <utility>
 
 #include "form/layout.h"
 #include "platform/native_file.h"
@@ -15,7 +17,7 @@
 namespace {
 
 using form::Control;
-using platform::WindowLanguage;
+using form::WindowLanguage;
 using win32test::TextOf;
 using win32test::WindowDriver;
 
@@ -262,6 +264,25 @@ TEST(Win32Window, AFailureIsShownCaptionedWithTheTitle) {
     WindowDriver window(game);
     window.PressLoad(notASave);
     const win32test::ShownBox shown = {"win32_tests", "Stream read error."};
+    EXPECT_EQ(window.errors, std::vector<win32test::ShownBox>{shown});
+    EXPECT_EQ(window.EnabledButtons(), "1");
+}
+
+// A failure that escapes even the form's guard (here its error display runs
+// out of memory once) is told by the window's last net, in its language.
+TEST(Win32Window, AFailureThatEscapesTheFormIsToldByTheLastNetInTheWindowsLanguage) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir);
+    const std::string notASave = dir.Write("game\\User\\Saves\\Demo\\short.sav", "short");
+    WindowDriver window(game, WindowLanguage::Chinese);
+    bool failedOnce = false;
+    window.Form().ErrorBox = [&window, &failedOnce](HWND, const std::string& caption,
+                                                    const std::string& text) {
+        if (!std::exchange(failedOnce, true)) throw std::bad_alloc();
+        window.errors.push_back({caption, text});
+    };
+    window.PressLoad(notASave);
+    const win32test::ShownBox shown = {"win32_tests", "内存不足."};
     EXPECT_EQ(window.errors, std::vector<win32test::ShownBox>{shown});
     EXPECT_EQ(window.EnabledButtons(), "1");
 }
