@@ -43,21 +43,21 @@ TEST(EditorStart, WaitsWithOnlyTheLoadButton) {
     }
 }
 
-TEST(EditorStart, TabKeyVisitsTheControlsInTheirOrder) {
+TEST(EditorStart, TabKeyVisitsTheControlsInReadingOrder) {
     testsupport::TempDir dir;
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
-    const std::vector<QWidget*> order = {form.ListBox1, form.ListBox2, form.Button1,
-                                         form.Button2,  form.ListBox3, form.Edit1,
-                                         form.Edit2,    form.Edit3,    form.Button3};
+    const std::vector<QWidget*> order = {form.Edit4,    form.ListBox1, form.ListBox2, form.Edit5,
+                                         form.ListBox3, form.Edit1,    form.Edit2,    form.Edit3,
+                                         form.Button3,  form.Button2,  form.Button1};
     // Walk the focus chain and keep only the controls of the table; labels
     // take no focus.
     std::vector<QWidget*> visited;
-    QWidget* w = form.ListBox1;
+    QWidget* w = form.Edit4;
     do {
         if (std::find(order.begin(), order.end(), w) != order.end()) visited.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != form.ListBox1);
+    } while (w != form.Edit4);
     EXPECT_EQ(visited, order);
 }
 

@@ -148,9 +148,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
     }
     std::vector<HWND> tabOrder;
-    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Button1,
-                      Control::Button2, Control::Edit5, Control::ListBox3, Control::Edit1,
-                      Control::Edit2, Control::Edit3, Control::Button3}) {
+    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Edit5,
+                      Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
+                      Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
