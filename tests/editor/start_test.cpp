@@ -61,4 +61,24 @@ TEST(EditorStart, TabKeyVisitsTheControlsInReadingOrder) {
     EXPECT_EQ(visited, order);
 }
 
+TEST(EditorStart, ControlsShowTheFontsOfTheirKind) {
+    testsupport::TempDir dir;
+    FormDriver driver(dir.Path() + "/");
+    editor::TForm1& form = driver.Form();
+    const struct {
+        QWidget* control;
+        const char* family;
+        int pixels;
+    } cases[] = {
+        {form.ListBox1, "宋体", 13},       {form.ListBox3, "宋体", 13},
+        {form.Label4, "宋体", 24},         {form.ListBox2, "MS Sans Serif", 11},
+        {form.Edit4, "MS Sans Serif", 11}, {form.Button3, "MS Sans Serif", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(c.control->font().family(), QString::fromUtf8(c.family));
+        EXPECT_EQ(c.control->font().pixelSize(), c.pixels);
+    }
+}
+
 }  // namespace

@@ -160,6 +160,28 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
 }
 
+TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
+    WindowDriver window("C:\\nowhere\\");
+    const struct {
+        Control control;
+        const wchar_t* face;
+        LONG height;  // of the characters, which a negative height asks for
+    } cases[] = {
+        {Control::ListBox1, L"宋体", -13},       {Control::ListBox3, L"宋体", -13},
+        {Control::Label4, L"宋体", -24},         {Control::ListBox2, L"MS Sans Serif", -11},
+        {Control::Edit4, L"MS Sans Serif", -11}, {Control::Button3, L"MS Sans Serif", -11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.control));
+        LOGFONTW font{};
+        const auto handle =
+            reinterpret_cast<HFONT>(SendMessageW(window.Window(c.control), WM_GETFONT, 0, 0));
+        ASSERT_NE(GetObjectW(handle, sizeof font, &font), 0);
+        EXPECT_EQ(std::wstring(font.lfFaceName), c.face);
+        EXPECT_EQ(font.lfHeight, c.height);
+    }
+}
+
 TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
     WindowDriver window("C:\\nowhere\\");
     const int width = form::kFirstWindow.width + 200;
