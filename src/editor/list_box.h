@@ -31,16 +31,12 @@ class TListBox : public QListWidget {
     QString Entry(int index) const;
 
     // Replaces every entry, which are UTF-8 texts. Entries are shown whole,
-    // never cut with "…"; the list scrolls sideways to the widest one, and at
-    // least 500 pixels.
+    // never cut with "…"; the list scrolls sideways as far as the window's
+    // look says (form::ListExtent).
     void SetEntries(const std::vector<std::string>& entries);
 
     // What hovering each entry shows, in entry order.
     void SetToolTips(const std::vector<std::string>& tips);
-
-    // Every entry is drawn this many pixels high, or as high as the font
-    // in use needs when that is more.
-    void SetItemHeight(int pixels);
 
   signals:
     void Click();

@@ -102,6 +102,8 @@ class TForm1 : public QWidget, public form::View {
 
   private:
     void CreateControls();
+    // Makes the control with its text; the caller places it.
+    QWidget* CreateControl(form::Control control);
     QWidget* Widget(form::Control control) const;
     TListBox* List(form::Control list) const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/editor_form.h"
+#include "form/look.h"
 #include "form/view.h"
 #include "platform/windows_api.h"
 #include "win32/dialogs.h"
@@ -84,7 +85,7 @@ class TForm1 : public form::View {
 
     HWND window_ = nullptr;
     std::array<HWND, form::kControlCount> controls_{};
-    std::array<HFONT, 3> fonts_{};
+    std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;

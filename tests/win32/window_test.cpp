@@ -150,9 +150,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
     }
     std::vector<HWND> tabOrder;
-    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Button1,
-                      Control::Button2, Control::Edit5, Control::ListBox3, Control::Edit1,
-                      Control::Edit2, Control::Edit3, Control::Button3}) {
+    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Edit5,
+                      Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
+                      Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
@@ -160,6 +160,28 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     GetWindowRect(window.Form().Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
+}
+
+TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
+    WindowDriver window("C:\\nowhere\\");
+    const struct {
+        Control control;
+        const wchar_t* face;
+        LONG height;  // of the characters, which a negative height asks for
+    } cases[] = {
+        {Control::ListBox1, L"宋体", -13},       {Control::ListBox3, L"宋体", -13},
+        {Control::Label4, L"宋体", -24},         {Control::ListBox2, L"MS Sans Serif", -11},
+        {Control::Edit4, L"MS Sans Serif", -11}, {Control::Button3, L"MS Sans Serif", -11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.control));
+        LOGFONTW font{};
+        const auto handle =
+            reinterpret_cast<HFONT>(SendMessageW(window.Window(c.control), WM_GETFONT, 0, 0));
+        ASSERT_NE(GetObjectW(handle, sizeof font, &font), 0);
+        EXPECT_EQ(std::wstring(font.lfFaceName), c.face);
+        EXPECT_EQ(font.lfHeight, c.height);
+    }
 }
 
 TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
