@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "form/layout.h"
 #include "platform/native_file.h"
@@ -9,6 +8,7 @@
 // clang-format off
 #include <shlobj.h>  // DROPFILES, after <windows.h>
 // clang-format on
+#include "support/demo_game.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
@@ -16,19 +16,10 @@ namespace {
 
 using form::Control;
 using platform::WindowLanguage;
+using testsupport::CopyDemoGame;
+using testsupport::DemoSave;
 using win32test::TextOf;
 using win32test::WindowDriver;
-
-// A copy of the bundled demo game inside `folder` of the temporary folder, so
-// that nothing here touches the one in the repository; its game folder.
-std::string CopyDemoGame(const testsupport::TempDir& dir, const std::string& folder = "game") {
-    const std::string game = dir / folder;
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
-                          std::filesystem::copy_options::recursive);
-    return game + "\\";
-}
-
-std::string DemoSave(const std::string& game) { return game + "User\\Saves\\Demo\\demo.sav"; }
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
