@@ -8,7 +8,10 @@ namespace testsupport {
 
 std::string CopyDemoGame(const TempDir& dir, std::string_view folder,
                          std::string_view languageCode) {
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(dir / folder),
+    // The temporary folder itself by its own name: MinGW's copy into a name
+    // that ends with a separator copies nothing.
+    const std::string target = folder.empty() ? dir.Path() : dir / folder;
+    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(target),
                           std::filesystem::copy_options::recursive);
     const std::string within = folder.empty() ? "" : std::string(folder) + "/";
     if (!languageCode.empty()) {

@@ -21,6 +21,19 @@ using testsupport::DemoSave;
 using win32test::TextOf;
 using win32test::WindowDriver;
 
+// The window on a fresh copy of the demo game in `folder` of a temporary
+// folder, with the demo save loaded through its dialog.
+struct LoadedDemo {
+    explicit LoadedDemo(const std::string& folder = "game")
+        : game(CopyDemoGame(dir, folder)), window(game) {
+        window.PressLoad(DemoSave(game));
+    }
+
+    testsupport::TempDir dir;
+    std::string game;
+    WindowDriver window;
+};
+
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
@@ -171,10 +184,8 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
 }
 
 TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir, "游戏 文件夹");
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo("游戏 文件夹");
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.Entries(Control::ListBox3).size(), 30u);
@@ -196,10 +207,8 @@ TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
 }
 
 TEST(Win32Window, TheUsersChoiceOfASlotShowsItAndAChoiceFromCodeDoesNot) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     window.Form().SetItemIndex(Control::ListBox2, 4);
@@ -258,10 +267,8 @@ TEST(Win32Window, AFailureIsShownCaptionedWithTheTitle) {
 }
 
 TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     SetWindowTextW(window.Window(Control::Edit4), L"剑");
@@ -289,10 +296,8 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
 }
 
 TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     HWND slots = window.Window(Control::ListBox2);
     RECT row{};
