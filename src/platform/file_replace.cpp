@@ -130,13 +130,9 @@ std::string FileNameOf(const std::string& full) {
     return slash == std::string::npos ? full : full.substr(slash + 1);
 }
 
-[[noreturn]] void ThrowChanged(const std::string& full) {
-    throw ChangedSinceLoad(full);
-}
+[[noreturn]] void ThrowChanged(const std::string& full) { throw ChangedSinceLoad(full); }
 
-[[noreturn]] void ThrowSaveInProgress(const std::string& full) {
-    throw SaveInProgress(full);
-}
+[[noreturn]] void ThrowSaveInProgress(const std::string& full) { throw SaveInProgress(full); }
 
 // The stamp `now`, taken after the backup, still the file `expected`? A
 // backup made as a hard link adds a name to the file and so moves its change

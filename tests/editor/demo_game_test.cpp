@@ -1,10 +1,11 @@
+#include "support/demo_game.h"
+
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <filesystem>
 
 #include "form_driver.h"
 #include "support/temp_dir.h"
@@ -12,15 +13,8 @@
 namespace {
 
 using editortest::FormDriver;
-
-// A copy of the bundled demo game, so that nothing here touches the one in
-// the repository.
-std::string CopyDemoGame(const testsupport::TempDir& dir, const char* language) {
-    std::filesystem::copy(INVEDITOR_DEMO_GAME, dir.Path(),
-                          std::filesystem::copy_options::recursive);
-    dir.Write("User/Tessilune/language.txt", std::string(language) + "\r\n");
-    return dir.Path() + "/";
-}
+using testsupport::CopyDemoGame;
+using testsupport::DemoSave;
 
 TEST(DemoGame, LoadsInBothLanguages) {
     struct Case {
@@ -37,8 +31,9 @@ TEST(DemoGame, LoadsInBothLanguages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         testsupport::TempDir dir;
-        FormDriver driver(CopyDemoGame(dir, c.language));
-        driver.PressLoad(dir / "User/Saves/Demo/demo.sav");
+        const std::string game = CopyDemoGame(dir, "game", c.language);
+        FormDriver driver(game);
+        driver.PressLoad(DemoSave(game));
         ASSERT_TRUE(driver.errors.empty());
         editor::TForm1& form = driver.Form();
         EXPECT_EQ(form.ListBox1->count(), 42);
@@ -78,10 +73,11 @@ TEST(DemoGame, Screenshot) {
     const std::string language =
         qEnvironmentVariable("INVEDITOR_SCREENSHOT_LANGUAGE", "cns").toStdString();
     testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "game", language);
     // The window speaks what INVEDITOR_LANG or the system says, as for a player.
-    FormDriver driver(CopyDemoGame(dir, language.c_str()), editor::SystemWindowLanguage());
+    FormDriver driver(game, editor::SystemWindowLanguage());
     LoadingGrab loading(driver.Form());
-    driver.PressLoad(dir / "User/Saves/Demo/demo.sav");
+    driver.PressLoad(DemoSave(game));
     ASSERT_TRUE(driver.errors.empty());
     driver.ClickRow(driver.Form().ListBox2, 0);
     EXPECT_TRUE(driver.Form().grab().save(target));

@@ -64,23 +64,13 @@ TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
         EXPECT_EQ(driver.dialogFilter.toStdString(), c.filter);
         driver.Click(form.Button3);
         ASSERT_EQ(driver.messages.size(), 1u);
-        EXPECT_EQ(driver.messages[0].text.toStdString(), c.saved);
+        EXPECT_EQ(driver.messages[0].text, c.saved);
     }
 }
 
-class EditorFeatures : public ::testing::Test {
+class EditorFeatures : public editortest::LoadedWindow {
   protected:
-    void SetUp() override {
-        game_ = testsupport::WriteFixtureGame(dir_);
-        driver_ = std::make_unique<FormDriver>(game_.gameFolder);
-        driver_->PressLoad(game_.savePath);
-        ASSERT_TRUE(driver_->errors.empty());
-    }
-    editor::TForm1& Form() { return driver_->Form(); }
-
-    testsupport::TempDir dir_;
-    testsupport::FixturePaths game_;
-    std::unique_ptr<FormDriver> driver_;
+    void SetUp() override { Load(); }
 };
 
 TEST_F(EditorFeatures, TypingInAFilterBoxNarrowsItsListAndItsKeysReachTheForm) {

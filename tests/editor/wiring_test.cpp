@@ -43,7 +43,7 @@ TEST(EditorWiring, ClicksReachTheFormAndItsAnswersReachTheWidgets) {
     driver.Click(form.Button3);
     ASSERT_TRUE(driver.errors.empty());
     ASSERT_EQ(driver.messages.size(), 1u);
-    EXPECT_EQ(driver.messages[0].caption, editor::ApplicationTitle());
+    EXPECT_EQ(driver.messages[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.messages[0].text, "ok保存成功,请关闭修改器进行游戏");
     const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(game.savePath);
     EXPECT_EQ(bytes.at(2000 - 856 + 8), 3);
@@ -59,7 +59,7 @@ TEST(EditorWiring, AFailureReachesTheErrorBoxWithTheApplicationTitle) {
     driver.PressLoad(dir.Path() + "/missing.sav");
 
     ASSERT_EQ(driver.errors.size(), 1u);
-    EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle());
+    EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.errors[0].text, "Stream read error.");
     EXPECT_TRUE(driver.messages.empty());
 }

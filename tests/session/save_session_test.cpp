@@ -209,12 +209,15 @@ TEST(SaveSession, EachStoreKeepsTheSaveAsItWasUnlessAskedNotTo) {
 TEST(SaveSession, RestoreTakesOnlyABackupOfThatSave) {
     testsupport::TempDir dir;
     const auto paths = testsupport::WriteFixtureGame(dir);
+    // The full paths held by name: GCC 12 at -O3 takes a text put in front of
+    // a temporary string for an overlapping copy (-Wrestrict).
+    const std::string save = platform::FullPath(paths.savePath);
     EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, std::nullopt); }),
-              "The save \"" + platform::FullPath(paths.savePath) + "\" has no backups beside it");
+              "The save \"" + save + "\" has no backups beside it");
     const std::string other = dir.Write("user/Saves/Demo/other.sav", "x");
+    const std::string otherFull = platform::FullPath(other);
     EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, other); }),
-              "\"" + platform::FullPath(other) + "\" is not a backup of the save \"" +
-                  platform::FullPath(paths.savePath) + "\"");
+              "\"" + otherFull + "\" is not a backup of the save \"" + save + "\"");
     EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
 }
 

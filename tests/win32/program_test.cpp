@@ -6,6 +6,7 @@
 #include "catalog/folder_locations.h"
 #include "platform/executable_path.h"
 #include "platform/native_file.h"
+#include "support/demo_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "win32/unit1.h"
@@ -100,13 +101,11 @@ std::string TextOf(HWND w) {
 class RunningEditor : public ::testing::Test {
   protected:
     void SetUp() override {
-        game_ = dir_ / "游戏 Tessilune";
-        std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game_),
-                              std::filesystem::copy_options::recursive);
-        const std::string program = game_ + "\\" + INVEDITOR_WINDOW_NAME;
+        game_ = testsupport::CopyDemoGame(dir_, "游戏 Tessilune");
+        const std::string program = game_ + INVEDITOR_WINDOW_NAME;
         std::filesystem::copy_file(platform::FsPath(BesideTests(INVEDITOR_WINDOW_NAME)),
                                    platform::FsPath(program));
-        save_ = game_ + "\\User\\Saves\\Demo\\demo.sav";
+        save_ = testsupport::DemoSave(game_);
 
         std::wstring commandLine = L"\"" + platform::Wide(program) + L"\"";
         STARTUPINFOW startup{};

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -11,6 +10,7 @@
 // clang-format off
 #include <shlobj.h>  // DROPFILES, after <windows.h>
 // clang-format on
+#include "support/demo_game.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
@@ -18,19 +18,23 @@ namespace {
 
 using form::Control;
 using form::WindowLanguage;
+using testsupport::CopyDemoGame;
+using testsupport::DemoSave;
 using win32test::TextOf;
 using win32test::WindowDriver;
 
-// A copy of the bundled demo game inside `folder` of the temporary folder, so
-// that nothing here touches the one in the repository; its game folder.
-std::string CopyDemoGame(const testsupport::TempDir& dir, const std::string& folder = "game") {
-    const std::string game = dir / folder;
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
-                          std::filesystem::copy_options::recursive);
-    return game + "\\";
-}
+// The window on a fresh copy of the demo game in `folder` of a temporary
+// folder, with the demo save loaded through its dialog.
+struct LoadedDemo {
+    explicit LoadedDemo(const std::string& folder = "game")
+        : game(CopyDemoGame(dir, folder)), window(game) {
+        window.PressLoad(DemoSave(game));
+    }
 
-std::string DemoSave(const std::string& game) { return game + "User\\Saves\\Demo\\demo.sav"; }
+    testsupport::TempDir dir;
+    std::string game;
+    WindowDriver window;
+};
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
@@ -204,10 +208,8 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
 }
 
 TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir, "游戏 文件夹");
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo("游戏 文件夹");
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.Entries(Control::ListBox3).size(), 30u);
@@ -229,10 +231,8 @@ TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
 }
 
 TEST(Win32Window, TheUsersChoiceOfASlotShowsItAndAChoiceFromCodeDoesNot) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     window.Form().SetItemIndex(Control::ListBox2, 4);
@@ -310,10 +310,8 @@ TEST(Win32Window, AFailureThatEscapesTheFormIsToldByTheLastNetInTheWindowsLangua
 }
 
 TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     SetWindowTextW(window.Window(Control::Edit4), L"剑");
@@ -341,10 +339,8 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
 }
 
 TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     HWND slots = window.Window(Control::ListBox2);
     RECT row{};
