@@ -140,6 +140,18 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"--game", "@D@", "set", "@S@", "1"}, 2, "", "unexpected argument '1'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "=3"}, 2, "", "'=3' is not SLOT=ITEM[:MODIFIER]"},
         {{"--game", "@D@", "set", "@S@", "1=2:"}, 2, "", "'1=2:' is not SLOT=ITEM[:MODIFIER]"},
+        {{"--game", "@D@", "set", "@S@", "1=:"}, 2, "", "'1=:' is not SLOT=ITEM[:MODIFIER]"},
+        {{"--game", "@D@", "set", "@S@", "1="}, 2, "", "'1=' is not SLOT=ITEM[:MODIFIER]"},
+        // One slot given twice: which one the player meant is not ours to guess.
+        {{"--game", "@D@", "set", "@S@", "2=1", "2=3"}, 2, "", "slot 2 is given more than once"},
+        {{"--game", "@D@", "set", "@S@", "7=1", "4=2", "07=:3"},
+         2,
+         "",
+         "slot 07 is given more than once"},
+        {{"--game", "@D@", "set", "@S@", "--dry-run", "x=1", "x=2"},
+         2,
+         "",
+         "slot x is given more than once"},
     });
 }
 

@@ -17,6 +17,10 @@ using testsupport::ReadBytes;
 const std::string kChanges =
     "slot 3: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
     "slot 4: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n";
+// The same, said as what a dry run would do.
+const std::string kWouldChange =
+    "slot 3 would get: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
+    "slot 4 would get: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n";
 
 // The names of the backups beside the demo save.
 std::vector<std::string> Backups(const DemoProgram& demo) {
@@ -47,7 +51,7 @@ TEST(SetOptions, DryRunPrintsTheChangesAndWritesNothingAndNoBackupWritesOnlyTheS
         const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
         const ProgramResult r = Set(demo, c.option);
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.out, kChanges);
+        EXPECT_EQ(r.out, c.written ? kChanges : kWouldChange);
         EXPECT_EQ(ReadBytes(demo.SavePath()) != before, c.written);
         const std::vector<std::string> backups = Backups(demo);
         ASSERT_EQ(backups.size(), c.backups);
