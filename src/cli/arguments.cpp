@@ -21,8 +21,8 @@ AssignmentText SplitAssignment(const std::string& text) {
     const std::size_t colon = rest.find(':');
     if (colon != 0) parts.item = rest.substr(0, colon);
     if (colon != std::string::npos) parts.modifier = rest.substr(colon + 1);
-    if (parts.slot.empty() || (parts.item && parts.item->empty()) || !(parts.item || parts.modifier) ||
-        (parts.modifier && parts.modifier->empty())) {
+    if (parts.slot.empty() || (parts.item && parts.item->empty()) ||
+        !(parts.item || parts.modifier) || (parts.modifier && parts.modifier->empty())) {
         ThrowUsageError(msg::kUsageNotAnAssignment, text);
     }
     return parts;

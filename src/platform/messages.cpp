@@ -43,6 +43,8 @@ constexpr WindowTexts kChinese = {
     .beyondList = "%d (不在列表中)",
     .filterHint = "筛选:名称的任意部分",
     .saveInProgress = "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试",
+    .noMatch = "无匹配",
+    .noItemChosen = "请先在物品列表中选择一个物品",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -64,6 +66,8 @@ constexpr WindowTexts kEnglish = {
     .beyondList = "%d (not in the list)",
     .filterHint = "Filter: any part of a name",
     .saveInProgress = msg::kSaveInProgress,
+    .noMatch = "No match",
+    .noItemChosen = "Choose an item in the item list first",
 };
 
 }  // namespace

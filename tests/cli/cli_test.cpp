@@ -136,9 +136,11 @@ TEST_F(CliTest, ASlotThatKeepsItsItemKeepsItsOtherBytes) {
         {"2=:imod_sharp",
          "slot 2: item 2 itm_bow 弓, modifier 1 imod_sharp 锋利\n",
          {2, 0, 9, 9, 9, 9, 9, 1}},
-        {"2=itm_bow:0", "slot 2: item 2 itm_bow 弓, modifier 0 imod_plain 普通\n",
+        {"2=itm_bow:0",
+         "slot 2: item 2 itm_bow 弓, modifier 0 imod_plain 普通\n",
          {2, 0, 9, 9, 9, 9, 9, 0}},
-        {"2=3", "slot 2: item 3 itm_sword 剑, modifier 2 imod_rusty 生锈\n",
+        {"2=3",
+         "slot 2: item 3 itm_sword 剑, modifier 2 imod_rusty 生锈\n",
          {3, 0, 0, 0, 0, 0, 0, 2}},
     };
     const auto before = ReadBytes(paths.savePath);
