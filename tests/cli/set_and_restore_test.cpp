@@ -62,6 +62,26 @@ TEST(SetOptions, DryRunPrintsTheChangesAndWritesNothingAndNoBackupWritesOnlyTheS
     }
 }
 
+// The demo's arrows hold their count, 23, in byte 4 of slot 7: another
+// modifier changes byte 7 of the record alone.
+TEST(SetOptions, AModifierAloneChangesOnlyTheModifiersByte) {
+    const DemoProgram demo;
+    const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+    const ProgramResult r =
+        demo.Run({"--game", "@D@", "set", "@S@", "--no-backup", "7=:imod_fine"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "slot 7: item 21 itm_arrows 箭, modifier 10 imod_fine 精良的\n");
+    const std::vector<std::uint8_t> after = ReadBytes(demo.SavePath());
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) changed.push_back(i);
+    }
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(after[changed[0]], 10);
+    EXPECT_EQ(before[changed[0] - 3], 23);  // the count, four bytes before
+}
+
 TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {
     const DemoProgram demo;
     const std::string folder = "@D@/User/Saves/Demo/";
