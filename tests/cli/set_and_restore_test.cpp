@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "demo_program.h"
+#include "support/changed_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -73,10 +74,7 @@ TEST(SetOptions, AModifierAloneChangesOnlyTheModifiersByte) {
     EXPECT_EQ(r.out, "slot 7: item 21 itm_arrows 箭, modifier 10 imod_fine 精良的\n");
     const std::vector<std::uint8_t> after = ReadBytes(demo.SavePath());
     ASSERT_EQ(after.size(), before.size());
-    std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (after[i] != before[i]) changed.push_back(i);
-    }
+    const std::vector<std::size_t> changed = testsupport::ChangedOffsets(before, after);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(after[changed[0]], 10);
     EXPECT_EQ(before[changed[0] - 3], 23);  // the count, four bytes before

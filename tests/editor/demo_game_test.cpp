@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "form_driver.h"
+#include "support/changed_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -82,10 +83,7 @@ TEST(DemoGame, TypedSlotSpacedNameAndAModifierThatKeepsTheStack) {
     ASSERT_TRUE(driver.errors.empty());
     const std::vector<std::uint8_t> after = testsupport::ReadBytes(save);
     ASSERT_EQ(after.size(), before.size());
-    std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (after[i] != before[i]) changed.push_back(i);
-    }
+    const std::vector<std::size_t> changed = testsupport::ChangedOffsets(before, after);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(after[changed[0]], 10);
     EXPECT_EQ(before[changed[0] - 3], 23);

@@ -298,13 +298,19 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// A window with a copy of the demo save loaded.
+struct LoadedDemo {
+    LoadedDemo() { window.PressLoad(DemoSave(game)); }
+    testsupport::TempDir dir;
+    std::string game = CopyDemoGame(dir);
+    WindowDriver window{game};
+};
+
 // The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
 // nothing says so in the list's place.
 TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     SetWindowTextW(window.Window(Control::Edit4), L"弯刀");
     EXPECT_EQ(window.Entries(Control::ListBox1),
@@ -317,10 +323,8 @@ TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
 // The list box's own search takes 4, then 2 as a search for "2" alone; the
 // form's prefix takes them as one (its clock stands still here).
 TEST(Win32Window, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     window.Form().Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
     HWND slots = window.Window(Control::ListBox2);
