@@ -120,7 +120,7 @@ void EditorForm::ShowRows(Control list) {
     const bool noMatch = rows.empty() && !entries.empty();
     if (noMatch) shown.emplace_back(texts_.noMatch);
     view_.SetEntries(list, shown);
-    if (list != Control::ListBox2) SetEnabled(list, !noMatch);
+    SetEnabled(list, !noMatch);
 }
 
 // Selects the entry at `position`, clearing the list's filter first when it
