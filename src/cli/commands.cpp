@@ -107,7 +107,7 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
         const session::SlotView& was = before[slot - 1];
         if (now.item == was.item && now.modifier == was.modifier) continue;
         out << platform::FormatMessage(
-                   msg::kCliSlotChanged,
+                   mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
                    {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
                     std::to_string(now.modifier), Shown(now.modifierEntry)})
             << "\n";

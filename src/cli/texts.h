@@ -20,6 +20,7 @@ inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
 inline constexpr std::string_view kUsageNoAssignment =
     "set needs at least one SLOT=ITEM[:MODIFIER]";
 inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM[:MODIFIER]";
+inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than once";
 
 inline constexpr std::string_view kCliUsage =
     "Usage:\n"
@@ -27,15 +28,16 @@ inline constexpr std::string_view kCliUsage =
     "  inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
     "  inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
     "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
+    "                SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
     "  inveditor-cli restore SAVE [BACKUP]\n"
     "  inveditor-cli COMMAND --help\n"
     "  inveditor-cli --help | --version\n"
     "\n"
     "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
     "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
-    "Without MODIFIER, set keeps the slot's modifier. Options may stand anywhere,\n"
-    "as --game DIR or --game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
+    "Without MODIFIER, set keeps the slot's modifier; SLOT=:MODIFIER keeps its item.\n"
+    "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
+    "--game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
 
 inline constexpr std::string_view kCliShowHelp =
     "Usage: inveditor-cli [--game DIR] show SAVE [--json]\n"
@@ -56,7 +58,8 @@ inline constexpr std::string_view kCliItemsHelp =
     "\n"
     "Options:\n"
     "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case\n"
+    "               or the name; Latin letters match in either case, and spaces\n"
+    "               inside a name do not count (木棒 finds \"木 棒\")\n"
     "  --game DIR   the game folder (default: the folder of this program)\n"
     "  --json       one UTF-8 JSON document in place of the list\n"
     "  -h, --help   this help\n";
@@ -69,24 +72,29 @@ inline constexpr std::string_view kCliModifiersHelp =
     "\n"
     "Options:\n"
     "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case\n"
+    "               or the name; Latin letters match in either case, and spaces\n"
+    "               inside a name do not count (木棒 finds \"木 棒\")\n"
     "  --game DIR   the game folder (default: the folder of this program)\n"
     "  --json       one UTF-8 JSON document in place of the list\n"
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliSetHelp =
     "Usage: inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                     SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
+    "                     SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
     "\n"
     "Gives each SLOT (1 to 96) the ITEM and the MODIFIER, each a number in its list\n"
     "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
-    "modifier. Every assignment is checked before anything is written, and one\n"
-    "that names no slot, item or modifier writes nothing. Then the save as it was\n"
+    "modifier, and SLOT=:MODIFIER keeps its item. A slot that keeps its item keeps\n"
+    "the rest of its record too (a stack's count); another item starts it afresh.\n"
+    "Each slot may be given once. An identifier that stands at more than one\n"
+    "position in its list is refused: give the number. Every assignment is checked\n"
+    "before anything is written, and one that names no slot, item or modifier\n"
+    "writes nothing. Then the save as it was\n"
     "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
     "is written in one safe step, and the slots that changed are printed.\n"
     "\n"
     "Options:\n"
-    "  --dry-run    check the assignments and print the slots that would change;\n"
+    "  --dry-run    check the assignments and print what each slot would get;\n"
     "               write nothing\n"
     "  --no-backup  keep no backup of the save before writing it\n"
     "  --game DIR   the game folder (default: the folder of this program)\n"
@@ -112,6 +120,9 @@ inline constexpr std::string_view kCliModifierColumn = "mod";
 inline constexpr std::string_view kCliEntryColumn = "entry";
 inline constexpr std::string_view kCliNotInList = "(not in the list)";
 inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
+// What set --dry-run prints for each slot that it would change.
+inline constexpr std::string_view kCliSlotWouldChange =
+    "slot %d would get: item %d %s, modifier %d %s";
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";

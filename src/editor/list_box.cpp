@@ -115,10 +115,22 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
         emit Enter();
         return;
     }
-    // Arrows, paging and typed prefixes (keyboardSearch) all arrive here.
+    const QString text = event->text();
+    const bool typed =
+        !text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed) {
+        emit Typed(text);
+        return;
+    }
+    // Arrows and paging arrive here.
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);
     ClickIfChanged(before);
+}
+
+void TListBox::keyboardSearch(const QString&) {
+    // The form chooses by typed prefix; see Typed.
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,

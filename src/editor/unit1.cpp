@@ -140,6 +140,9 @@ void TForm1::CreateControls() {
     connect(Edit5, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
     connect(ListBox1, &TListBox::Enter, this, &TForm1::ListEntered);
     connect(ListBox3, &TListBox::Enter, this, &TForm1::ListEntered);
+    for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
+        connect(list, &TListBox::Typed, this, &TForm1::ListTyped);
+    }
 }
 
 QWidget* TForm1::CreateControl(form::Control control) {
@@ -251,7 +254,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    // Refused here, the drag shows no drop cursor over the window.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile() &&
+        form_.DropWouldLoad(urls.first().toLocalFile().toStdString())) {
+        event->acceptProposedAction();
+    }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {

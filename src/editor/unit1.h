@@ -99,6 +99,12 @@ class TForm1 : public QWidget, public form::View {
     void ListEntered() {
         form_.ListEnter(sender() == ListBox1 ? form::Control::ListBox1 : form::Control::ListBox3);
     }
+    void ListTyped(const QString& text) {
+        const form::Control list = sender() == ListBox1   ? form::Control::ListBox1
+                                   : sender() == ListBox2 ? form::Control::ListBox2
+                                                          : form::Control::ListBox3;
+        form_.ListTyped(list, text.toStdString());
+    }
 
   private:
     void CreateControls();

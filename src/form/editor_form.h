@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
 #include "session/save_session.h"
@@ -45,9 +46,21 @@ class EditorForm {
     void FilterDown(Control filter);
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
+    // A character typed in a list (UTF-8): the characters typed less than
+    // kTypedPrefixPause apart make a prefix, and the first row that starts
+    // with it (ASCII letters in either case) is selected as if clicked.
+    void ListTyped(Control list, std::string_view character);
+    // The time that typed characters are taken at; the system's steady clock
+    // unless set.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
     // A file dropped on the window loads as if chosen in the file dialog,
     // while the load button may be pressed.
     void FileDropped(const std::string& path);
+    // Whether a dropped file would load now: the view shows no drop cursor
+    // otherwise. The first asks without the file, for a view that cannot see
+    // it before the drop.
+    bool TakesDrops() const;
+    bool DropWouldLoad(std::string_view path) const;
     // The window is about to close: true when it may. With edits not yet
     // saved, the player is asked first; saving closes only when it worked.
     bool CloseQuery();
@@ -92,6 +105,8 @@ class EditorForm {
     std::array<std::string, 2> filter_;
     std::array<std::vector<std::size_t>, 2> rows_;
     std::optional<session::SaveSession> session_;
+    Clock clock_;
+    TypedPrefix typed_;
 };
 
 // The text that the error display shows for a message: the message, followed

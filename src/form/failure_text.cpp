@@ -34,6 +34,9 @@ constexpr std::string_view kRangeOfList = "0 到 %d";
 constexpr std::string_view kEmptyList = "列表是空的";
 // Identifier, list.
 constexpr std::string_view kNoSuchIdentifier = "没有标识为'%s'的%s";
+// List, identifier, positions, list.
+constexpr std::string_view kIdentifierAtSeveralPositions =
+    "%s标识'%s'在%s列表中出现在第 %s 位；请给出你要的那一个的编号";
 constexpr std::string_view kOutOfMemory = "内存不足";
 constexpr std::string_view kCannotCreateWindow = "无法创建窗口。%s";
 constexpr std::string_view kUnknownError = "未知错误";
@@ -85,6 +88,10 @@ std::string InChinese(const platform::Error& error) {
         }
         case Kind::NoSuchIdentifier:
             return platform::FormatMessage(kNoSuchIdentifier, value(1), ListName(value(0)));
+        case Kind::IdentifierAtSeveralPositions:
+            return platform::FormatMessage(
+                kIdentifierAtSeveralPositions,
+                {ListName(value(0)), value(1), ListName(value(0)), value(2)});
         case Kind::OutOfMemory:
             return std::string(kOutOfMemory);
         case Kind::CannotCreateWindow:

@@ -21,6 +21,8 @@ constexpr WindowTexts kChinese = {
     .closeCancel = "取消",
     .beyondList = "%d (不在列表中)",
     .filterHint = "筛选:名称的任意部分",
+    .noMatch = "无匹配",
+    .noItemChosen = "请先在物品列表中选择一个物品",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -41,6 +43,8 @@ constexpr WindowTexts kEnglish = {
     .closeCancel = "Cancel",
     .beyondList = "%d (not in the list)",
     .filterHint = "Filter: any part of a name",
+    .noMatch = "No match",
+    .noItemChosen = "Choose an item in the item list first",
 };
 
 }  // namespace

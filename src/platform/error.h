@@ -32,6 +32,7 @@ class Error : public std::exception {
         NumberCannotBeStored,
         NumberNotInList,
         NoSuchIdentifier,
+        IdentifierAtSeveralPositions,
         OutOfMemory,
         CannotCreateWindow,
         Unknown,

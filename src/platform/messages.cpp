@@ -76,6 +76,17 @@ Error NoSuchIdentifier(std::string_view what, std::string_view identifier) {
     return Own(Error::Kind::NoSuchIdentifier, msg::kNoSuchIdentifier, {what, identifier});
 }
 
+Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
+                                   const std::vector<std::size_t>& positions) {
+    std::string listed;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0) listed += i + 1 == positions.size() ? " and " : ", ";
+        listed += std::to_string(positions[i]);
+    }
+    return Own(Error::Kind::IdentifierAtSeveralPositions, msg::kIdentifierAtSeveralPositions,
+               {what, identifier, listed, what});
+}
+
 Error ListIndexOutOfBounds(std::int64_t index) {
     return Error(FormatMessage(msg::kListIndexOutOfBounds, index));
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/error.h"
 
@@ -46,6 +47,9 @@ inline constexpr std::string_view kNumberCannotBeStored =
     "Slot %d: %s number %d cannot be stored (0 to %d)";
 inline constexpr std::string_view kNumberNotInList = "%s number %s is not in the %s list (%s)";
 inline constexpr std::string_view kNoSuchIdentifier = "No %s has the identifier '%s'";
+inline constexpr std::string_view kIdentifierAtSeveralPositions =
+    "The %s identifier '%s' stands at positions %s of the %s list; give the number of the one "
+    "you mean";
 inline constexpr std::string_view kCannotKeepBackup =
     "Cannot make a backup of \"%s\", so nothing was written. %s";
 inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
@@ -73,6 +77,9 @@ Error NumberCannotBeStored(int slot, std::string_view what, std::int64_t number,
 // `what` is "item" or "modifier"; `listSize` the number of entries in that list.
 Error NumberNotInList(std::string_view what, std::string_view numberText, std::size_t listSize);
 Error NoSuchIdentifier(std::string_view what, std::string_view identifier);
+// `positions` in list order, at least two.
+Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
+                                   const std::vector<std::size_t>& positions);
 Error ListIndexOutOfBounds(std::int64_t index);
 Error FalseAnchor(int slot);
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);

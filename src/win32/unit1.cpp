@@ -422,6 +422,18 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
         case WM_CHAR:
             // The keys handled above would beep as characters.
             if ((filter && wParam == 27) || (chooser && wParam == L'\r')) return 0;
+            // A typed character goes to the form's prefix, not to the list
+            // box's own search, which takes each character alone. Half of a
+            // surrogate pair is no character.
+            if ((chooser || control == Window(Control::ListBox2)) && wParam >= L' ' &&
+                (wParam < 0xD800 || wParam > 0xDFFF)) {
+                const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
+                                     : control == Window(Control::ListBox2) ? Control::ListBox2
+                                                                            : Control::ListBox3;
+                form_.ListTyped(list,
+                                platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam))));
+                return 0;
+            }
             break;
         case WM_MOUSEMOVE:
             if (control == Window(Control::ListBox2)) HoverSlot(lParam);
@@ -502,6 +514,9 @@ void TForm1::PlaceControls() {
 
 void TForm1::SetEnabled(Control control, bool enabled) {
     EnableWindow(Window(control), enabled ? TRUE : FALSE);
+    // Whether a drop would load follows the controls; refused, a dragged
+    // file shows no drop cursor over the window.
+    DragAcceptFiles(window_, form_.TakesDrops() ? TRUE : FALSE);
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

@@ -91,6 +91,29 @@ TEST_F(EditorFeatures, TypingInAFilterBoxNarrowsItsListAndItsKeysReachTheForm) {
     EXPECT_EQ(Form().Edit2->text(), "itm_shield 盾");
 }
 
+// The list's own prefix search would take "4" then "2" as two searches; the
+// form's takes them as one prefix (its clock stands still here).
+TEST_F(EditorFeatures, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
+    Form().Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
+    Form().ListBox2->setFocus();
+    QTest::keyClick(Form().ListBox2, Qt::Key_4);
+    QTest::keyClick(Form().ListBox2, Qt::Key_2);
+    EXPECT_EQ(Form().ListBox2->ItemIndex(), 41);
+    EXPECT_EQ(Form().Edit1->text(), "42");
+    EXPECT_EQ(Form().Edit2->text(), "itm_no_item 无");
+    QTest::keyClicks(Form().ListBox1, "ITM_SH");
+    EXPECT_EQ(Form().ListBox1->ItemIndex(), 4);
+}
+
+TEST_F(EditorFeatures, AFilterThatMatchesNothingSaysSoInTheListsPlace) {
+    QTest::keyClicks(Form().Edit4, "zzz");
+    EXPECT_EQ(Entries(Form().ListBox1), (std::vector<std::string>{"无匹配"}));
+    EXPECT_FALSE(Form().ListBox1->isEnabled());
+    QTest::keyClick(Form().Edit4, Qt::Key_Escape);
+    EXPECT_EQ(Form().ListBox1->count(), 5);
+    EXPECT_TRUE(Form().ListBox1->isEnabled());
+}
+
 TEST_F(EditorFeatures, SlotRowsShowWhatTheyHoldAndTheSaveNameShowsUnsavedEdits) {
     EXPECT_EQ(Form().ListBox2->item(0)->text(), "1");
     EXPECT_EQ(Form().ListBox2->item(0)->toolTip(), "itm_axe 斧\nimod_sharp 锋利");
@@ -124,11 +147,36 @@ TEST_F(EditorFeatures, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(driver_->closeQuestions[0], "存档有尚未保存的修改。关闭前保存吗?|保存|不保存|取消");
 }
 
+// Names whose table puts a space after every character are found as typed.
+TEST(EditorFilter, FindsNamesWithoutTheirSpaces) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents contents;
+    contents.items.push_back({"itm_club", "木 棒"});
+    const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir, contents);
+    FormDriver driver(game.gameFolder);
+    driver.PressLoad(game.savePath);
+    // As an input method puts it in the box.
+    driver.Form().Edit4->insert(QString::fromUtf8("木棒"));
+    EXPECT_EQ(Entries(driver.Form().ListBox1), (std::vector<std::string>{"itm_club 木 棒"}));
+}
+
+// Whether a drag is taken (and shows a drop cursor) is the form's answer:
+// a save, while the load button may be pressed.
+bool DragIsTaken(editor::TForm1& form, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject&>(form).event(&enter);
+    return enter.isAccepted();
+}
+
 TEST(EditorDrop, ASaveDroppedOnTheWindowLoads) {
     testsupport::TempDir dir;
     const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir);
     FormDriver driver(game.gameFolder);
     EXPECT_TRUE(driver.Form().acceptDrops());
+    EXPECT_TRUE(DragIsTaken(driver.Form(), game.savePath));
+    EXPECT_FALSE(DragIsTaken(driver.Form(), game.itemTable));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(game.savePath))});
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -139,6 +187,8 @@ TEST(EditorDrop, ASaveDroppedOnTheWindowLoads) {
     EXPECT_EQ(driver.dialogsShown, 0);
     EXPECT_EQ(driver.Form().ListBox2->count(), 96);
     EXPECT_TRUE(driver.errors.empty());
+    // Loaded, another drop would do nothing: the drag is refused.
+    EXPECT_FALSE(DragIsTaken(driver.Form(), game.savePath));
 }
 
 TEST(EditorLayout, TheWindowGrowsItsListsAndKeepsButtonsAtTheCorner) {

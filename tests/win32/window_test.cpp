@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -338,6 +340,47 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// A window with a copy of the demo save loaded.
+struct LoadedDemo {
+    LoadedDemo() { window.PressLoad(DemoSave(game)); }
+    testsupport::TempDir dir;
+    std::string game = CopyDemoGame(dir);
+    WindowDriver window{game};
+};
+
+// The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
+// nothing says so in the list's place.
+TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    SetWindowTextW(window.Window(Control::Edit4), L"弯刀");
+    EXPECT_EQ(window.Entries(Control::ListBox1),
+              std::vector<std::string>{"itm_tide_saber 潮 汐 弯 刀"});
+    SetWindowTextW(window.Window(Control::Edit4), L"zzz");
+    EXPECT_EQ(window.Entries(Control::ListBox1), std::vector<std::string>{"无匹配"});
+    EXPECT_FALSE(IsWindowEnabled(window.Window(Control::ListBox1)));
+}
+
+// The list box's own search takes 4, then 2 as a search for "2" alone; the
+// form's prefix takes them as one (its clock stands still here).
+TEST(Win32Window, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    window.Form().Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
+    HWND slots = window.Window(Control::ListBox2);
+    SendMessageW(slots, WM_CHAR, L'4', 0);
+    SendMessageW(slots, WM_CHAR, L'2', 0);
+    EXPECT_EQ(SendMessageW(slots, LB_GETCURSEL, 0, 0), 41);
+    EXPECT_EQ(window.Text(Control::Edit1), "42");
+    EXPECT_EQ(window.Text(Control::Edit2), "itm_no_item 无");
+    for (const wchar_t c : std::wstring(L"ITM_TI")) {
+        SendMessageW(window.Window(Control::ListBox1), WM_CHAR, c, 0);
+    }
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCURSEL, 0, 0), 14);
+}
+
 TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
     LoadedDemo demo;
     WindowDriver& window = demo.window;
@@ -381,6 +424,8 @@ TEST(Win32Window, ADroppedSaveLoads) {
     EXPECT_TRUE(window.dialogFilters.empty());
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.EnabledButtons(), "23");
+    // Loaded, a further drop would do nothing: the window takes none.
+    EXPECT_FALSE(GetWindowLongPtrW(window.Form().Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
 TEST(Win32Window, ClosingWithUnsavedEditsAsksFirst) {
