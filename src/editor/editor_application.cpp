@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "editor/application_icon.h"
 #include "editor/application_title.h"
 #include "editor/error_display.h"
 #include "form/editor_form.h"
@@ -15,6 +16,9 @@ constexpr int kKeyboardInputInterval = 500;
 
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setKeyboardInputInterval(kKeyboardInputInterval);
+    setWindowIcon(ApplicationIcon());
+    // Names the desktop launcher, whose icon a Wayland desktop shows.
+    setDesktopFileName(QStringLiteral("inveditor"));
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {
