@@ -1,13 +1,18 @@
 # The Windows resources of a program: its icon and its version information
 # in Chinese and in English, and with MANIFEST the manifest that asks for the
 # system's current controls.
-#   inveditor_windows_resources(TARGET "Chinese description" "English description" [MANIFEST])
-function(inveditor_windows_resources target description_zh description_en)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "MANIFEST" "" "")
+#   inveditor_windows_resources(TARGET "Chinese description"
+#                               ENGLISH "English description" [MANIFEST])
+function(inveditor_windows_resources target description_zh)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "MANIFEST" "ENGLISH" "")
+  if(NOT arg_ENGLISH OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "inveditor_windows_resources(${target}): give the Chinese description, "
+                        "then ENGLISH and the English one, then MANIFEST or nothing")
+  endif()
   set(resources ${PROJECT_SOURCE_DIR}/src/win32/resources)
   set(INVEDITOR_RC_TARGET ${target})
   set(INVEDITOR_RC_DESCRIPTION_ZH "${description_zh}")
-  set(INVEDITOR_RC_DESCRIPTION_EN "${description_en}")
+  set(INVEDITOR_RC_DESCRIPTION_EN "${arg_ENGLISH}")
   # The copyright line of the licence, so that the programs name the same
   # holder as the packages.
   file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE INVEDITOR_RC_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
