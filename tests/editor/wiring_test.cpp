@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
+#include <algorithm>
 
 #include "editor/application_title.h"
 #include "form_driver.h"
@@ -62,6 +64,22 @@ TEST(EditorWiring, AFailureReachesTheErrorBoxWithTheApplicationTitle) {
     EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.errors[0].text, "Stream read error.");
     EXPECT_TRUE(driver.messages.empty());
+}
+
+// The window shows the chest that the desktop launcher shows, from the
+// images built into the program, at each size the desktop has one.
+TEST(EditorWiring, TheWindowCarriesTheIconAtEverySize) {
+    testsupport::TempDir dir;
+    FormDriver driver(testsupport::WriteFixtureGame(dir).gameFolder);
+    const QIcon icon = driver.Form().windowIcon();
+    QList<int> sides;
+    for (const QSize& size : icon.availableSizes()) {
+        EXPECT_EQ(size.width(), size.height());
+        sides.append(size.width());
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(icon.pixmap(256).toImage().pixelColor(128, 128).alpha(), 255);
 }
 
 }  // namespace
