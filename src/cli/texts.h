@@ -6,82 +6,48 @@
 // and its usage errors. They are English.
 namespace cli::msg {
 
-// A usage error is printed as kUsageErrorLine, then a blank line and
-// kCliUsage.
+// A usage error is printed as kUsageErrorLine, then a blank line and the
+// program's help.
 inline constexpr std::string_view kUsageErrorLine = "inveditor-cli: %s";
 inline constexpr std::string_view kVersionLine = "inveditor-cli %s";
 inline constexpr std::string_view kUsageNoCommand = "no command given";
 inline constexpr std::string_view kUsageUnknownCommand = "unknown command '%s'";
+inline constexpr std::string_view kUsageUnknownOption = "unknown option '%s'";
 inline constexpr std::string_view kUsageNoSave = "no save file given";
 inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argument '%s'";
-inline constexpr std::string_view kUsageGameNeedsFolder = "--game needs a folder";
-inline constexpr std::string_view kUsageFindNeedsText = "--find needs a text";
+inline constexpr std::string_view kUsageNeedsValue = "%s needs %s";
 inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
 inline constexpr std::string_view kUsageNoAssignment =
     "set needs at least one SLOT=ITEM[:MODIFIER]";
 inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM[:MODIFIER]";
 inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than once";
 
-inline constexpr std::string_view kCliUsage =
-    "Usage:\n"
-    "  inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
-    "  inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
-    "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
-    "  inveditor-cli restore SAVE [BACKUP]\n"
-    "  inveditor-cli COMMAND --help\n"
-    "  inveditor-cli --help | --version\n"
-    "\n"
+// The help. The parser builds each usage line from the command's name, its
+// arguments and its options; the program's help lists them all, then these
+// two and kCliNotes.
+inline constexpr std::string_view kCliProgram = "inveditor-cli";
+inline constexpr std::string_view kCliUsageHead = "Usage:";
+inline constexpr std::string_view kCliOptionsHead = "Options:";
+inline constexpr std::string_view kCliCommandHelpUsage = "COMMAND --help";
+inline constexpr std::string_view kCliHelpOrVersionUsage = "--help | --version";
+inline constexpr std::string_view kCliNotes =
     "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
     "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
     "Without MODIFIER, set keeps the slot's modifier; SLOT=:MODIFIER keeps its item.\n"
     "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
     "--game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
 
-inline constexpr std::string_view kCliShowHelp =
-    "Usage: inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "\n"
+// What each command does, under its usage line.
+inline constexpr std::string_view kCliShowAbout =
     "Prints the 96 slots of SAVE: each slot's item and modifier, by number and by\n"
-    "entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
-    "  --json       one UTF-8 JSON document in place of the table\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliItemsHelp =
-    "Usage: inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
-    "\n"
+    "entry (identifier and name in the game's language).";
+inline constexpr std::string_view kCliItemsAbout =
     "Prints the items of the module that SAVE belongs to, each with its number\n"
-    "(what a slot stores) and its entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case, and spaces\n"
-    "               inside a name do not count (木棒 finds \"木 棒\")\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
-    "  --json       one UTF-8 JSON document in place of the list\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliModifiersHelp =
-    "Usage: inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
-    "\n"
+    "(what a slot stores) and its entry (identifier and name in the game's language).";
+inline constexpr std::string_view kCliModifiersAbout =
     "Prints the game's item modifiers, each with its number (what a slot stores)\n"
-    "and its entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case, and spaces\n"
-    "               inside a name do not count (木棒 finds \"木 棒\")\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
-    "  --json       one UTF-8 JSON document in place of the list\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliSetHelp =
-    "Usage: inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                     SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
-    "\n"
+    "and its entry (identifier and name in the game's language).";
+inline constexpr std::string_view kCliSetAbout =
     "Gives each SLOT (1 to 96) the ITEM and the MODIFIER, each a number in its list\n"
     "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
     "modifier, and SLOT=:MODIFIER keeps its item. A slot that keeps its item keeps\n"
@@ -91,24 +57,39 @@ inline constexpr std::string_view kCliSetHelp =
     "before anything is written, and one that names no slot, item or modifier\n"
     "writes nothing. Then the save as it was\n"
     "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
-    "is written in one safe step, and the slots that changed are printed.\n"
-    "\n"
-    "Options:\n"
-    "  --dry-run    check the assignments and print what each slot would get;\n"
-    "               write nothing\n"
-    "  --no-backup  keep no backup of the save before writing it\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliRestoreHelp =
-    "Usage: inveditor-cli restore SAVE [BACKUP]\n"
-    "\n"
+    "is written in one safe step, and the slots that changed are printed.";
+inline constexpr std::string_view kCliRestoreAbout =
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
     "beside it, or the newest of them. The save is replaced in one safe step, and\n"
-    "what it held is itself kept as a backup first.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help   this help\n";
+    "what it held is itself kept as a backup first.";
+
+// The arguments' names in the usage lines, what a value option's message
+// says it needs, and the options' help.
+inline constexpr std::string_view kCliSaveArgument = "SAVE";
+inline constexpr std::string_view kCliBackupArgument = "[BACKUP]";
+inline constexpr std::string_view kCliAssignmentsArgument =
+    "SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...";
+inline constexpr std::string_view kCliGameValue = "DIR";
+inline constexpr std::string_view kCliGameNeeds = "a folder";
+inline constexpr std::string_view kCliFindValue = "TEXT";
+inline constexpr std::string_view kCliFindNeeds = "a text";
+inline constexpr std::string_view kCliGameOption =
+    "the game folder (default: the folder of this program)";
+inline constexpr std::string_view kCliJsonTableOption =
+    "one UTF-8 JSON document in place of the table";
+inline constexpr std::string_view kCliJsonListOption =
+    "one UTF-8 JSON document in place of the list";
+inline constexpr std::string_view kCliFindOption =
+    "only the entries that hold every word of TEXT, in the identifier\n"
+    "or the name; Latin letters match in either case, and spaces\n"
+    "inside a name do not count (木棒 finds \"木 棒\")";
+inline constexpr std::string_view kCliDryRunOption =
+    "check the assignments and print what each slot would get;\n"
+    "write nothing";
+inline constexpr std::string_view kCliNoBackupOption =
+    "keep no backup of the save before writing it";
+inline constexpr std::string_view kCliHelpOption = "this help";
+inline constexpr std::string_view kCliVersionOption = "the program's version";
 
 // What show and set print. The table's head names its columns; an entry that
 // a number beyond its list does not name is shown as kCliNotInList. set

@@ -26,7 +26,7 @@ std::string Text(const std::string& out) {
 }
 
 std::string UsageError(const std::string& message) {
-    return "inveditor-cli: " + message + "\n\n" + std::string(msg::kCliUsage);
+    return "inveditor-cli: " + message + "\n\n" + ExpectedDemoOutput("help.txt");
 }
 
 void ExpectForms(const std::vector<Form>& forms) {
@@ -73,6 +73,12 @@ TEST(Arguments, DoubleDashEndsTheOptions) {
          "",
          "Slot -1 does not exist (1 to 96)\n"},
         {{"--game", "@D@", "set", "@S@", "-1=2"}, 1, "", "Slot -1 does not exist (1 to 96)\n"},
+        // Assignments on both sides of "--" all count.
+        {{"--game", "@D@", "set", "@S@", "3=0", "--", "4=0"},
+         0,
+         "slot 3: item 0 itm_no_item 无, modifier 0 imod_plain 普通\n"
+         "slot 4: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n",
+         ""},
         {{"--game", "@D@", "show", "@S@", "--", "--json"}, 2, "", "unexpected argument '--json'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "--", "--json"},
          2,
@@ -91,16 +97,15 @@ TEST(Arguments, DoubleDashEndsTheOptions) {
 }
 
 TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
-    const std::string usage(msg::kCliUsage);
     ExpectForms({
-        {{"--help"}, 0, usage, ""},
-        {{"-h"}, 0, usage, ""},
-        {{"show", "--help"}, 0, std::string(msg::kCliShowHelp), ""},
-        {{"--help", "items"}, 0, std::string(msg::kCliItemsHelp), ""},
-        {{"modifiers", "@S@", "-h"}, 0, std::string(msg::kCliModifiersHelp), ""},
+        {{"--help"}, 0, "file:help.txt", ""},
+        {{"-h"}, 0, "file:help.txt", ""},
+        {{"show", "--help"}, 0, "file:help-show.txt", ""},
+        {{"--help", "items"}, 0, "file:help-items.txt", ""},
+        {{"modifiers", "@S@", "-h"}, 0, "file:help-modifiers.txt", ""},
         // Help is given before anything else is judged.
-        {{"set", "--bogus", "--help", "1=2:"}, 0, std::string(msg::kCliSetHelp), ""},
-        {{"restore", "--help"}, 0, std::string(msg::kCliRestoreHelp), ""},
+        {{"set", "--bogus", "--help", "1=2:"}, 0, "file:help-set.txt", ""},
+        {{"restore", "--help"}, 0, "file:help-restore.txt", ""},
         {{"--version"}, 0, "inveditor-cli 1.0.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.0.0\n", ""},
     });
@@ -111,22 +116,24 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{}, 2, "", "no command given"},
         {{"--game", "@D@"}, 2, "", "no command given"},
         {{"frobnicate", "@S@"}, 2, "", "unknown command 'frobnicate'"},
-        {{"-x"}, 2, "", "unknown command '-x'"},
+        {{"--game", "@D@", "frobnicate", "--json"}, 2, "", "unknown command 'frobnicate'"},
+        {{"--json", "show"}, 2, "", "no save file given"},
+        {{"-x"}, 2, "", "unknown option '-x'"},
         {{"show"}, 2, "", "no save file given"},
         {{"--game"}, 2, "", "--game needs a folder"},
         {{"items", "@S@", "--find"}, 2, "", "--find needs a text"},
-        {{"show", "@S@", "--bogus"}, 2, "", "unexpected argument '--bogus'"},
-        {{"--bogus", "show", "@S@"}, 2, "", "unexpected argument '--bogus'"},
+        {{"show", "@S@", "--bogus"}, 2, "", "unknown option '--bogus'"},
+        {{"--bogus", "show", "@S@"}, 2, "", "unknown option '--bogus'"},
         {{"show", "@S@", "extra"}, 2, "", "unexpected argument 'extra'"},
         {{"show", "@S@", "items"}, 2, "", "unexpected argument 'items'"},
         {{"show", "@S@", "--json=yes"}, 2, "", "--json takes no value"},
         {{"show", "@S@", "--json", "--json"}, 2, "", "unexpected argument '--json'"},
         {{"--game", "@D@", "show", "@S@", "--game=@D@"}, 2, "", "unexpected argument '--game'"},
-        {{"set", "@S@", "--json", "1=2"}, 2, "", "unexpected argument '--json'"},
-        {{"show", "@S@", "--find", "x"}, 2, "", "unexpected argument '--find'"},
-        {{"set", "@S@", "--find", "x", "1=2"}, 2, "", "unexpected argument '--find'"},
-        {{"show", "@S@", "--dry-run"}, 2, "", "unexpected argument '--dry-run'"},
-        {{"--no-backup", "items", "@S@"}, 2, "", "unexpected argument '--no-backup'"},
+        {{"set", "@S@", "--json", "1=2"}, 2, "", "unknown option '--json'"},
+        {{"show", "@S@", "--find", "x"}, 2, "", "unknown option '--find'"},
+        {{"set", "@S@", "--find", "x", "1=2"}, 2, "", "unknown option '--find'"},
+        {{"show", "@S@", "--dry-run"}, 2, "", "unknown option '--dry-run'"},
+        {{"--no-backup", "items", "@S@"}, 2, "", "unknown option '--no-backup'"},
         {{"set", "@S@", "--dry-run=yes", "1=2"}, 2, "", "--dry-run takes no value"},
         {{"set", "@S@", "--no-backup", "1=2", "--no-backup"},
          2,
@@ -134,8 +141,8 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
          "unexpected argument '--no-backup'"},
         {{"restore"}, 2, "", "no save file given"},
         {{"restore", "@S@", "a.bak", "b.bak"}, 2, "", "unexpected argument 'b.bak'"},
-        {{"restore", "@S@", "--json"}, 2, "", "unexpected argument '--json'"},
-        {{"--game", "@D@", "restore", "@S@"}, 2, "", "unexpected argument '--game'"},
+        {{"restore", "@S@", "--json"}, 2, "", "unknown option '--json'"},
+        {{"--game", "@D@", "restore", "@S@"}, 2, "", "unknown option '--game'"},
         {{"--game", "@D@", "set", "@S@"}, 2, "", "set needs at least one SLOT=ITEM[:MODIFIER]"},
         {{"--game", "@D@", "set", "@S@", "1"}, 2, "", "unexpected argument '1'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "=3"}, 2, "", "'=3' is not SLOT=ITEM[:MODIFIER]"},
