@@ -67,6 +67,8 @@ class Parser {
         app_.formatter(std::make_shared<HelpFormatter>());
         app_.footer(std::string(msg::kCliNotes));
         app_.require_subcommand(1);
+        // "/x" is a path on every system, an option on none.
+        app_.allow_windows_style_options(false);
         app_.set_help_flag("-h,--help", std::string(msg::kCliHelpOption));
         app_.set_version_flag("--version", std::string(), std::string(msg::kCliVersionOption));
         Value(&app_, "--game", msg::kCliGameValue, msg::kCliGameNeeds, msg::kCliGameOption);
@@ -78,11 +80,12 @@ class Parser {
         CLI::App* set = Command(Verb::Set, "set", msg::kCliSetAbout);
         Flag(set, "--dry-run", msg::kCliDryRunOption);
         Flag(set, "--no-backup", msg::kCliNoBackupOption);
-        Arguments(set, "ASSIGNMENT", msg::kCliAssignmentsArgument, msg::kUsageNoAssignment, -1);
+        Arguments(set, "ASSIGNMENT", msg::kCliAssignmentsArgument, msg::kUsageNoAssignment,
+                  Count::Many);
         CLI::App* restore = Command(Verb::Restore, "restore", msg::kCliRestoreAbout);
         // Its save and backup are named outright: the game folder has no part.
         restore->fallthrough(false);
-        Arguments(restore, "BACKUP", msg::kCliBackupArgument, {}, 1);
+        Arguments(restore, "BACKUP", msg::kCliBackupArgument, {}, Count::One);
     }
 
     Invocation Parse(std::vector<std::string> args) {
@@ -141,7 +144,7 @@ class Parser {
         command->fallthrough();
         command->set_help_flag("-h,--help", std::string(msg::kCliHelpOption));
         commands_.push_back({verb, command});
-        Arguments(command, "SAVE", msg::kCliSaveArgument, msg::kUsageNoSave, 1);
+        Arguments(command, "SAVE", msg::kCliSaveArgument, msg::kUsageNoSave, Count::One);
         return command;
     }
 
@@ -169,12 +172,14 @@ class Parser {
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
 
-    // Arguments without a name before them; at most `most` of them (-1: any
-    // number). One that `missing` names must be given.
+    enum class Count { One, Many };
+
+    // Arguments without a name before them, shown in the usage as `usage`.
+    // One that `missing` names must be given.
     void Arguments(CLI::App* app, const std::string& name, std::string_view usage,
-                   std::string_view missing, int most) {
+                   std::string_view missing, Count count) {
         CLI::Option* argument = app->add_option(name)->option_text(std::string(usage));
-        if (most < 0) argument->expected(CLI::detail::expected_max_vector_size);
+        if (count == Count::Many) argument->expected(CLI::detail::expected_max_vector_size);
         if (!missing.empty()) missing_[argument] = missing;
     }
 
