@@ -7,27 +7,12 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "platform/native_file.h"
 #include "platform/windows_api.h"
-#endif
-
-#ifdef _WIN32
-#include <shellapi.h>  // after <windows.h>
 #endif
 
 namespace cli {
 
 #ifdef _WIN32
-
-std::vector<std::string> Utf8Arguments(int argc, char** argv) {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (wide == nullptr) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::vector<std::string> args;
-    for (int i = 1; i < count; ++i) args.push_back(platform::Utf8(wide[i]));
-    LocalFree(wide);
-    return args;
-}
 
 Utf8Console::Utf8Console() : previousCodePage_(GetConsoleOutputCP()) {
     if (previousCodePage_ != 0) SetConsoleOutputCP(CP_UTF8);
@@ -43,10 +28,6 @@ Utf8Console::~Utf8Console() {
 }
 
 #else
-
-std::vector<std::string> Utf8Arguments(int argc, char** argv) {
-    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
 
 Utf8Console::Utf8Console() = default;
 

@@ -1,15 +1,68 @@
-#include "catalog/folder_locations.h"
+#include <QTimer>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "catalog/game_folder.h"
 #include "editor/editor_application.h"
 #include "editor/unit1.h"
 #include "editor/window_language.h"
+#include "form/window_arguments.h"
+#include "platform/environment.h"
 #include "platform/executable_path.h"
+#include "session/remembered_folders.h"
+
+namespace {
+
+// Where the window keeps its folders between runs: on Linux only. On Windows
+// the editor lives in the game's folder and keeps no settings.
+std::unique_ptr<session::RememberedFile> RememberedOfThisUser() {
+#ifdef _WIN32
+    return nullptr;
+#else
+    const std::optional<std::string> path = session::RememberedFilePath(
+        platform::EnvironmentValue("XDG_CONFIG_HOME"), platform::EnvironmentValue("HOME"));
+    return path ? std::make_unique<session::RememberedFile>(*path) : nullptr;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    form::WindowArguments arguments;
+    int code = 0;
+    // Help and version are answered before Qt, which needs a display. What
+    // does not parse here may hold Qt's own options, which the application
+    // takes away; what is left is read again below.
+    const std::vector<std::string> given = platform::Utf8Arguments(argc, argv);
+    const bool qtOptions = std::any_of(given.begin(), given.end(), [](const std::string& arg) {
+        return arg.size() > 1 && arg[0] == '-' && arg[1] != '-';
+    });
+    if (const std::optional<std::string> answer = form::AnswerWithoutWindow(given, arguments, code);
+        answer && (code == 0 || !qtOptions)) {
+        (code == 0 ? std::cout : std::cerr) << *answer;
+        return code;
+    }
     editor::EditorApplication application(argc, argv);
+    if (const std::optional<std::string> answer =
+            form::AnswerWithoutWindow(platform::Utf8Arguments(argc, argv), arguments, code)) {
+        (code == 0 ? std::cout : std::cerr) << *answer;
+        return code;
+    }
     const platform::WindowLanguage language = editor::SystemWindowLanguage();
     editor::InstallQtTranslation(application, language);
-    // The editor sits in the game's folder and finds every data file from there.
-    editor::TForm1 Form1(catalog::GameFolderOf(platform::ExecutablePath()), language);
+    const std::unique_ptr<session::RememberedFile> remembered = RememberedOfThisUser();
+    const catalog::GameFolderSearch game = catalog::FindGameFolder(
+        catalog::GameFolderWaysOf(arguments.gameFolder, platform::ExecutablePath(),
+                                  remembered && !remembered->Folders().gameFolder.empty()
+                                      ? std::optional(remembered->Folders().gameFolder)
+                                      : std::nullopt),
+        catalog::HoldsModules);
+    editor::TForm1 Form1(game.folder, language, remembered.get());
     Form1.show();
+    // Once the event loop runs, so that the window is painted behind the
+    // dialogs that the start may open.
+    QTimer::singleShot(0, &Form1, [&] { Form1.Form().Start(arguments.save); });
     return application.exec();
 }

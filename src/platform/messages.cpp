@@ -43,6 +43,10 @@ constexpr WindowTexts kChinese = {
     .beyondList = "%d (不在列表中)",
     .filterHint = "筛选:名称的任意部分",
     .saveInProgress = "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试",
+    .chooseGameFolder = "选择游戏文件夹(含有 Modules 和 Data 的文件夹)",
+    .notAGameFolder =
+        "\"%s\"不是游戏文件夹:其中没有 Modules 文件夹。请选择含有 Modules 和 Data "
+        "的游戏文件夹。",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -64,6 +68,10 @@ constexpr WindowTexts kEnglish = {
     .beyondList = "%d (not in the list)",
     .filterHint = "Filter: any part of a name",
     .saveInProgress = msg::kSaveInProgress,
+    .chooseGameFolder = "Choose the game's folder (the one that holds Modules and Data)",
+    .notAGameFolder =
+        "\"%s\" is not the game's folder: it holds no Modules folder. Choose the "
+        "folder that holds Modules and Data.",
 };
 
 }  // namespace

@@ -161,6 +161,42 @@ inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifi
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
+
+// Without a game folder the command line tells the ways it tried, one
+// kCliTriedWay line each, and how to give one.
+inline constexpr std::string_view kCliNoGameFolder =
+    "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:";
+inline constexpr std::string_view kCliTriedWay = "  %s: %s";
+inline constexpr std::string_view kCliWayOption = "--game DIR";
+inline constexpr std::string_view kCliWayVariable = "INVEDITOR_GAME";
+inline constexpr std::string_view kCliWayProgramFolder = "the folder of this program";
+inline constexpr std::string_view kCliWayRemembered = "the folder chosen in the window";
+inline constexpr std::string_view kCliWayNotGiven = "not given";
+inline constexpr std::string_view kCliWayNotSet = "not set";
+inline constexpr std::string_view kCliWayNone = "none";
+inline constexpr std::string_view kCliWayNoModules = "\"%s\" holds no Modules folder";
+inline constexpr std::string_view kCliHowToGiveGame =
+    "Give it with --game DIR or INVEDITOR_GAME=DIR, or choose it once in the window\n"
+    "(inveditor), which remembers it.";
+inline constexpr std::string_view kCliHowToGiveGameWindows =
+    "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
+    "game's folder.";
+
+// The window's program on its command line. A usage error is printed as
+// kWindowUsageErrorLine, then a blank line and kWindowUsage.
+inline constexpr std::string_view kWindowUsageErrorLine = "inveditor: %s";
+inline constexpr std::string_view kWindowVersionLine = "inveditor %s";
+inline constexpr std::string_view kWindowUsage =
+    "Usage:\n"
+    "  inveditor [--game DIR] [SAVE]\n"
+    "  inveditor --help | --version\n"
+    "\n"
+    "Opens the editor's window, and loads SAVE in it when one is given.\n"
+    "\n"
+    "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
+    "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
+    "(on Linux) the folder chosen in the window the last time. When none gives one,\n"
+    "the window asks for it.\n";
 }  // namespace msg
 
 // The window's own texts, in the languages the window speaks. Chinese is the
@@ -183,9 +219,11 @@ struct WindowTexts {
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;
-    std::string_view beyondList;      // a slot's hint for a number beyond its list: "%d"
-    std::string_view filterHint;      // shown in an empty filter box
-    std::string_view saveInProgress;  // another save of ours holds the file: "%s", its path
+    std::string_view beyondList;        // a slot's hint for a number beyond its list: "%d"
+    std::string_view filterHint;        // shown in an empty filter box
+    std::string_view saveInProgress;    // another save of ours holds the file: "%s", its path
+    std::string_view chooseGameFolder;  // the folder chooser's caption
+    std::string_view notAGameFolder;    // a chosen folder without Modules: "%s", the folder
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

@@ -67,15 +67,30 @@ void FakeView::SetItemIndex(Control list, int row) {
     if (row >= 0) scrolledTo_[Index(list)] = row;
 }
 
-std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
-                                                const std::string& filterPattern) {
-    dialogFilters.push_back(filterDescription + "|" + filterPattern);
+namespace {
+
+std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
     std::optional<std::string> answer;
-    if (!answers_.empty()) {
-        answer = std::move(answers_.front());
-        answers_.pop_front();
+    if (!answers.empty()) {
+        answer = std::move(answers.front());
+        answers.pop_front();
     }
     return answer;
+}
+
+}  // namespace
+
+std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
+                                                const std::string& filterPattern,
+                                                const std::string& startFolder) {
+    dialogFilters.push_back(filterDescription + "|" + filterPattern);
+    dialogStarts.push_back(startFolder);
+    return NextAnswer(answers_);
+}
+
+std::optional<std::string> FakeView::ChooseFolder(const std::string& caption) {
+    folderQuestions.push_back(caption);
+    return NextAnswer(folderAnswers_);
 }
 
 void FakeView::ShowMessage(const std::string& caption, const std::string& text) {
