@@ -1,7 +1,7 @@
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 #include "catalog/game_folder.h"
@@ -13,28 +13,12 @@
 #include "platform/executable_path.h"
 #include "session/remembered_folders.h"
 
-namespace {
-
-// Where the window keeps its folders between runs: on Linux only. On Windows
-// the editor lives in the game's folder and keeps no settings.
-std::unique_ptr<session::RememberedFile> RememberedOfThisUser() {
-#ifdef _WIN32
-    return nullptr;
-#else
-    const std::optional<std::string> path = session::RememberedFilePath(
-        platform::EnvironmentValue("XDG_CONFIG_HOME"), platform::EnvironmentValue("HOME"));
-    return path ? std::make_unique<session::RememberedFile>(*path) : nullptr;
-#endif
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     form::WindowArguments arguments;
     int code = 0;
     // Help and version are answered before Qt, which needs a display. What
-    // does not parse here may hold Qt's own options, which the application
-    // takes away; what is left is read again below.
+    // does not parse here may hold Qt's own options (-style, -platform),
+    // which the application takes away; what is left is read again below.
     const std::vector<std::string> given = platform::Utf8Arguments(argc, argv);
     const bool qtOptions = std::any_of(given.begin(), given.end(), [](const std::string& arg) {
         return arg.size() > 1 && arg[0] == '-' && arg[1] != '-';
@@ -45,21 +29,25 @@ int main(int argc, char** argv) {
         return code;
     }
     editor::EditorApplication application(argc, argv);
+    std::vector<std::string> left;
+    const QStringList qtLeft = application.arguments();
+    for (qsizetype i = 1; i < qtLeft.size(); ++i) left.push_back(qtLeft[i].toStdString());
     if (const std::optional<std::string> answer =
-            form::AnswerWithoutWindow(platform::Utf8Arguments(argc, argv), arguments, code)) {
+            form::AnswerWithoutWindow(left, arguments, code)) {
         (code == 0 ? std::cout : std::cerr) << *answer;
         return code;
     }
     const platform::WindowLanguage language = editor::SystemWindowLanguage();
     editor::InstallQtTranslation(application, language);
-    const std::unique_ptr<session::RememberedFile> remembered = RememberedOfThisUser();
+    // Remembered on Linux only: on Windows the editor lives in the game's folder.
+    const std::optional<std::string> rememberedFile = session::UsersRememberedFile();
+    std::optional<session::RememberedFile> remembered;
+    if (rememberedFile) remembered.emplace(*rememberedFile);
     const catalog::GameFolderSearch game = catalog::FindGameFolder(
         catalog::GameFolderWaysOf(arguments.gameFolder, platform::ExecutablePath(),
-                                  remembered && !remembered->Folders().gameFolder.empty()
-                                      ? std::optional(remembered->Folders().gameFolder)
-                                      : std::nullopt),
+                                  remembered ? remembered->GameFolder() : std::nullopt),
         catalog::HoldsModules);
-    editor::TForm1 Form1(game.folder, language, remembered.get());
+    editor::TForm1 Form1(game.folder, language, remembered ? &*remembered : nullptr);
     Form1.show();
     // Once the event loop runs, so that the window is painted behind the
     // dialogs that the start may open.

@@ -78,7 +78,9 @@ inline constexpr std::string_view kCliUsage =
     "  inveditor-cli COMMAND --help\n"
     "  inveditor-cli --help | --version\n"
     "\n"
-    "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
+    "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
+    "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
+    "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96;\n"
     "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
     "Without MODIFIER, set keeps the slot's modifier. Options may stand anywhere,\n"
     "as --game DIR or --game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
@@ -90,7 +92,7 @@ inline constexpr std::string_view kCliShowHelp =
     "entry (identifier and name in the game's language).\n"
     "\n"
     "Options:\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  --json       one UTF-8 JSON document in place of the table\n"
     "  -h, --help   this help\n";
 
@@ -103,7 +105,7 @@ inline constexpr std::string_view kCliItemsHelp =
     "Options:\n"
     "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
     "               or the name; Latin letters match in either case\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  --json       one UTF-8 JSON document in place of the list\n"
     "  -h, --help   this help\n";
 
@@ -116,7 +118,7 @@ inline constexpr std::string_view kCliModifiersHelp =
     "Options:\n"
     "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
     "               or the name; Latin letters match in either case\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  --json       one UTF-8 JSON document in place of the list\n"
     "  -h, --help   this help\n";
 
@@ -135,7 +137,7 @@ inline constexpr std::string_view kCliSetHelp =
     "  --dry-run    check the assignments and print the slots that would change;\n"
     "               write nothing\n"
     "  --no-backup  keep no backup of the save before writing it\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliRestoreHelp =

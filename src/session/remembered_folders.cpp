@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/environment.h"
 #include "platform/error.h"
 #include "platform/file_replace.h"
 #include "platform/messages.h"
@@ -51,6 +52,15 @@ std::optional<std::string> RememberedFilePath(const std::optional<std::string>& 
     }
     if (!folder.ends_with('/')) folder.push_back('/');
     return folder + "inveditor/remembered.conf";
+}
+
+std::optional<std::string> UsersRememberedFile() {
+#ifdef _WIN32
+    return std::nullopt;
+#else
+    return RememberedFilePath(platform::EnvironmentValue("XDG_CONFIG_HOME"),
+                              platform::EnvironmentValue("HOME"));
+#endif
 }
 
 std::string RememberedText(const RememberedFolders& folders) {
@@ -120,6 +130,11 @@ void WriteRemembered(std::string_view path, const RememberedFolders& folders) {
 
 RememberedFile::RememberedFile(std::string path)
     : path_(std::move(path)), folders_(ReadRemembered(path_)) {}
+
+std::optional<std::string> RememberedFile::GameFolder() const {
+    if (folders_.gameFolder.empty()) return std::nullopt;
+    return folders_.gameFolder;
+}
 
 bool RememberedFile::RememberGameFolder(std::string folder) {
     folders_.gameFolder = std::move(folder);

@@ -28,6 +28,11 @@ std::optional<std::string> RememberedFilePath(const std::optional<std::string>& 
 std::string RememberedText(const RememberedFolders& folders);
 std::optional<RememberedFolders> ParseRemembered(std::string_view text);
 
+// The file of the user who runs the program, found from the environment;
+// none on Windows, where the editor lives in the game's folder and keeps no
+// settings.
+std::optional<std::string> UsersRememberedFile();
+
 // Reads the file; one that is missing, unreadable, longer than a file of
 // this kind can be, or malformed gives empty folders.
 RememberedFolders ReadRemembered(std::string_view path);
@@ -44,6 +49,8 @@ class RememberedFile {
     explicit RememberedFile(std::string path);
 
     const RememberedFolders& Folders() const noexcept { return folders_; }
+    // The remembered game folder; none when there is none.
+    std::optional<std::string> GameFolder() const;
 
     // Remembers a folder and writes the file anew. Remembering only spares
     // the player a question at the next start, so a file that cannot be

@@ -8,8 +8,17 @@ namespace win32test {
 
 using form::Control;
 
-WindowDriver::WindowDriver(const std::string& gameFolder, platform::WindowLanguage language)
-    : form_(gameFolder, language) {
+WindowDriver::WindowDriver(std::optional<std::string> gameFolder, platform::WindowLanguage language)
+    : form_(std::move(gameFolder), language) {
+    form_.FolderDialog = [this](HWND, const std::string& caption) {
+        folderCaptions.push_back(caption);
+        std::optional<std::string> answer;
+        if (!folderAnswers.empty()) {
+            answer = std::move(folderAnswers.front());
+            folderAnswers.pop_front();
+        }
+        return answer;
+    };
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});
     };
@@ -22,7 +31,7 @@ WindowDriver::WindowDriver(const std::string& gameFolder, platform::WindowLangua
         questions.push_back({caption, text, save, dontSave, cancel});
         return closeAnswer;
     };
-    form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter) {
+    form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter, const std::wstring&) {
         dialogFilters.push_back(filter);
         std::optional<std::string> answer;
         if (!answers_.empty()) {
