@@ -50,7 +50,12 @@ std::string WayText(const catalog::GameFolderTry& tried) {
 std::string NoGameFolderText(const catalog::GameFolderSearch& search, bool remembers) {
     std::string text(msg::kCliNoGameFolder);
     text += "\n";
-    for (const catalog::GameFolderTry& tried : search.tried) text += WayText(tried) + "\n";
+    for (const catalog::GameFolderTry& tried : search.tried) {
+        // Where nothing is remembered, that way is none to speak of.
+        if (remembers || tried.way != catalog::GameFolderWay::Remembered) {
+            text += WayText(tried) + "\n";
+        }
+    }
     text += remembers ? msg::kCliHowToGiveGame : msg::kCliHowToGiveGameWindows;
     return text + "\n";
 }

@@ -56,9 +56,13 @@ TEST(FormGameFolder, AskedBeforeTheFirstLoadAndThenRemembered) {
     EXPECT_EQ(h.form.Session()->Catalog().items.at(1), "itm_axe 斧");
     // The dialog started where the last save was opened.
     EXPECT_EQ(h.view.dialogStarts, std::vector<std::string>{"/remembered/saves/"});
-    EXPECT_EQ(h.OnDisk(),
-              (RememberedFolders{h.game.gameFolder,
-                                 catalog::FolderPartOf(platform::FullPath(h.game.savePath))}));
+    const RememberedFolders expected{h.game.gameFolder,
+                                     catalog::FolderPartOf(platform::FullPath(h.game.savePath))};
+    EXPECT_EQ(h.remembered.Folders(), expected);
+#ifndef _WIN32
+    // The file holds Linux paths only: nothing is remembered on Windows.
+    EXPECT_EQ(h.OnDisk(), expected);
+#endif
     EXPECT_EQ(h.view.folderQuestions.size(), 2u);
 }
 
