@@ -171,18 +171,18 @@ void EditorForm::Start(const std::optional<std::string>& save) {
     if (save) {
         LoadGiven(*save);
     } else if (!gameFolder_) {
-        FindGameFolder();
+        EnsureGameFolder();
     }
 }
 
 void EditorForm::LoadGiven(const std::string& path) {
     if (!IsEnabled(Control::Button1)) return;
     Guarded([&] {
-        if (FindGameFolder()) LoadFile(path);
+        if (EnsureGameFolder()) LoadFile(path);
     });
 }
 
-bool EditorForm::FindGameFolder() {
+bool EditorForm::EnsureGameFolder() {
     if (gameFolder_) return true;
     const std::optional<std::string> chosen =
         view_.ChooseFolder(std::string(texts_.chooseGameFolder));
@@ -212,8 +212,8 @@ void EditorForm::FileDropped(const std::string& path) {
 }
 
 void EditorForm::Load() {
-    // A cancelled dialog ends the command with nothing changed.
-    if (!FindGameFolder()) return;
+    // A cancelled question or dialog ends the command with nothing changed.
+    if (!EnsureGameFolder()) return;
     const std::optional<std::string> chosen =
         view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern,
                          remembered_ ? remembered_->Folders().saveFolder : std::string());

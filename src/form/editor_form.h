@@ -72,7 +72,7 @@ class EditorForm {
     void SetEnabled(Control control, bool enabled);
     void Load();
     // True once the game's folder is known, asking for it first when not.
-    bool FindGameFolder();
+    bool EnsureGameFolder();
     void LoadFile(const std::string& path);
     // A save named outside the dialog, where the load button could be pressed.
     void LoadGiven(const std::string& path);

@@ -22,12 +22,14 @@ struct WithoutGameFolder {
                                const std::string& rememberedSaves = "")
         : game(testsupport::WriteFixtureGame(dir, {.folder = "t"})),
           rememberedPath(dir / "cfg/inveditor/remembered.conf"),
-          remembered((WriteRememberedSaves(rememberedSaves), rememberedPath)),
+          remembered(Prepared(rememberedPath, rememberedSaves)),
           form(view, std::nullopt, kTitle, language, &remembered) {
         form.FormCreate();
     }
-    void WriteRememberedSaves(const std::string& saves) const {
-        if (!saves.empty()) session::WriteRemembered(rememberedPath, {"", saves});
+    // The file's path, with the saves' folder remembered in it when one is given.
+    static std::string Prepared(const std::string& path, const std::string& saves) {
+        if (!saves.empty()) session::WriteRemembered(path, {"", saves});
+        return path;
     }
     RememberedFolders OnDisk() const { return session::ReadRemembered(rememberedPath); }
 
