@@ -32,9 +32,8 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
                 platform::ThrowUsageError(msg::kUsageGameNeedsFolder);
             }
             if (parsed.gameFolder->empty()) platform::ThrowUsageError(msg::kUsageGameNeedsFolder);
-        } else if (!onlySave && arg.size() > 1 && arg.starts_with('-')) {
-            platform::ThrowUsageError(msg::kUsageUnexpectedArgument, arg);
-        } else if (parsed.save) {
+        } else if (parsed.save || (!onlySave && arg.size() > 1 && arg.starts_with('-'))) {
+            // An option it does not know, or a second save.
             platform::ThrowUsageError(msg::kUsageUnexpectedArgument, arg);
         } else {
             parsed.save = arg;

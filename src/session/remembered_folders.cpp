@@ -23,7 +23,7 @@ constexpr std::string_view kHead =
 constexpr std::string_view kGameKey = "game";
 constexpr std::string_view kSaveKey = "saves";
 // Two paths and the head fit many times over; anything longer is not ours.
-constexpr std::size_t kLongestFile = 64 * 1024;
+constexpr std::size_t kLongestFile = std::size_t{64} * 1024;
 
 bool IsCleanUtf8(std::string_view text) {
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),

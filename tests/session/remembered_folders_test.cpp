@@ -69,8 +69,8 @@ TEST(RememberedFolders, AnUnreadableOrMalformedFileIsIgnoredAndRewritten) {
     testsupport::TempDir dir;
     const std::string path = dir / "cfg/inveditor/remembered.conf";
     EXPECT_EQ(session::ReadRemembered(path), RememberedFolders{});
-    const std::string longest(64 * 1024, '#');
-    const std::string contents[] = {"game=/g\nnot a line\n", "\xFF\xFE\x00\x01",
+    const std::string longest(std::size_t{64} * 1024, '#');
+    const std::string contents[] = {"game=/g\nnot a line\n", std::string("\xFF\xFE\x00\x01", 4),
                                     "game=/g\n" + longest};
     for (const std::string& text : contents) {
         dir.Write("cfg/inveditor/remembered.conf", text);
