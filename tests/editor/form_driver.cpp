@@ -7,6 +7,20 @@
 
 namespace editortest {
 
+namespace {
+
+// The next of the answers queued for a dialog; a cancel when none is left.
+std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
+    std::optional<std::string> answer;
+    if (!answers.empty()) {
+        answer = std::move(answers.front());
+        answers.pop_front();
+    }
+    return answer;
+}
+
+}  // namespace
+
 FormDriver::FormDriver(std::optional<std::string> gameFolder, platform::WindowLanguage language,
                        session::RememberedFile* remembered)
     : form_(std::move(gameFolder), language, remembered) {
@@ -23,23 +37,13 @@ FormDriver::FormDriver(std::optional<std::string> gameFolder, platform::WindowLa
     };
     form_.FolderDialog = [this](QWidget*, const QString& caption) {
         folderCaptions.push_back(caption);
-        std::optional<std::string> answer;
-        if (!folderAnswers.empty()) {
-            answer = folderAnswers.front();
-            folderAnswers.pop_front();
-        }
-        return answer;
+        return NextAnswer(folderAnswers);
     };
     form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter, const QString& start) {
         ++dialogsShown;
         dialogFilter = filter;
         dialogStart = start;
-        std::optional<std::string> answer;
-        if (!answers_.empty()) {
-            answer = answers_.front();
-            answers_.pop_front();
-        }
-        return answer;
+        return NextAnswer(answers_);
     };
     form_.show();
 }
