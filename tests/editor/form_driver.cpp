@@ -5,21 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/queued_answers.h"
+
 namespace editortest {
-
-namespace {
-
-// The next of the answers queued for a dialog; a cancel when none is left.
-std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
-    std::optional<std::string> answer;
-    if (!answers.empty()) {
-        answer = std::move(answers.front());
-        answers.pop_front();
-    }
-    return answer;
-}
-
-}  // namespace
 
 FormDriver::FormDriver(std::optional<std::string> gameFolder, platform::WindowLanguage language,
                        session::RememberedFile* remembered)
@@ -37,13 +25,13 @@ FormDriver::FormDriver(std::optional<std::string> gameFolder, platform::WindowLa
     };
     form_.FolderDialog = [this](QWidget*, const QString& caption) {
         folderCaptions.push_back(caption);
-        return NextAnswer(folderAnswers);
+        return testsupport::NextAnswer(folderAnswers);
     };
     form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter, const QString& start) {
         ++dialogsShown;
         dialogFilter = filter;
         dialogStart = start;
-        return NextAnswer(answers_);
+        return testsupport::NextAnswer(answers_);
     };
     form_.show();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/queued_answers.h"
+
 namespace formtest {
 namespace {
 
@@ -67,30 +69,17 @@ void FakeView::SetItemIndex(Control list, int row) {
     if (row >= 0) scrolledTo_[Index(list)] = row;
 }
 
-namespace {
-
-std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
-    std::optional<std::string> answer;
-    if (!answers.empty()) {
-        answer = std::move(answers.front());
-        answers.pop_front();
-    }
-    return answer;
-}
-
-}  // namespace
-
 std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
                                                 const std::string& filterPattern,
                                                 const std::string& startFolder) {
     dialogFilters.push_back(filterDescription + "|" + filterPattern);
     dialogStarts.push_back(startFolder);
-    return NextAnswer(answers_);
+    return testsupport::NextAnswer(answers_);
 }
 
 std::optional<std::string> FakeView::ChooseFolder(const std::string& caption) {
     folderQuestions.push_back(caption);
-    return NextAnswer(folderAnswers_);
+    return testsupport::NextAnswer(folderAnswers_);
 }
 
 void FakeView::ShowMessage(const std::string& caption, const std::string& text) {

@@ -3,30 +3,17 @@
 #include <utility>
 
 #include "platform/native_file.h"
+#include "support/queued_answers.h"
 
 namespace win32test {
 
 using form::Control;
 
-namespace {
-
-// The next of the answers queued for a dialog; a cancel when none is left.
-std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
-    std::optional<std::string> answer;
-    if (!answers.empty()) {
-        answer = std::move(answers.front());
-        answers.pop_front();
-    }
-    return answer;
-}
-
-}  // namespace
-
 WindowDriver::WindowDriver(std::optional<std::string> gameFolder, platform::WindowLanguage language)
     : form_(std::move(gameFolder), language) {
     form_.FolderDialog = [this](HWND, const std::string& caption) {
         folderCaptions.push_back(caption);
-        return NextAnswer(folderAnswers);
+        return testsupport::NextAnswer(folderAnswers);
     };
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});
@@ -42,7 +29,7 @@ WindowDriver::WindowDriver(std::optional<std::string> gameFolder, platform::Wind
     };
     form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter, const std::wstring&) {
         dialogFilters.push_back(filter);
-        return NextAnswer(answers_);
+        return testsupport::NextAnswer(answers_);
     };
 }
 
