@@ -9,6 +9,7 @@
 #include "editor/unit1.h"
 #include "editor/window_language.h"
 #include "form/window_arguments.h"
+#include "form/window_language.h"
 #include "platform/environment.h"
 #include "platform/executable_path.h"
 #include "session/remembered_folders.h"
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         (code == 0 ? std::cout : std::cerr) << *answer;
         return code;
     }
-    const platform::WindowLanguage language = editor::SystemWindowLanguage();
+    const form::WindowLanguage language = application.Language();
     editor::InstallQtTranslation(application, language);
     // Remembered on Linux only: on Windows the editor lives in the game's folder.
     const std::optional<std::string> rememberedFile = session::UsersRememberedFile();

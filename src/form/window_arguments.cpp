@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "form/window_usage.h"
 #include "platform/error.h"
 #include "platform/messages.h"
 
 namespace form {
-
-namespace msg = platform::msg;
 
 WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
     WindowArguments parsed;
@@ -23,18 +22,18 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
             onlySave = true;
         } else if (!onlySave && (arg == "--game" || arg.starts_with("--game="))) {
             if (parsed.gameFolder)
-                platform::ThrowUsageError(msg::kUsageUnexpectedArgument, "--game");
+                platform::ThrowUsageError(msg::kWindowUnexpectedArgument, "--game");
             if (arg != "--game") {
                 parsed.gameFolder = arg.substr(std::string_view("--game=").size());
             } else if (i + 1 < args.size() && args[i + 1] != "--") {
                 parsed.gameFolder = args[++i];
             } else {
-                platform::ThrowUsageError(msg::kUsageGameNeedsFolder);
+                platform::ThrowUsageError(msg::kWindowGameNeedsFolder);
             }
-            if (parsed.gameFolder->empty()) platform::ThrowUsageError(msg::kUsageGameNeedsFolder);
+            if (parsed.gameFolder->empty()) platform::ThrowUsageError(msg::kWindowGameNeedsFolder);
         } else if (parsed.save || (!onlySave && arg.size() > 1 && arg.starts_with('-'))) {
             // An option it does not know, or a second save.
-            platform::ThrowUsageError(msg::kUsageUnexpectedArgument, arg);
+            platform::ThrowUsageError(msg::kWindowUnexpectedArgument, arg);
         } else {
             parsed.save = arg;
         }

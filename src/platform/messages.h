@@ -4,13 +4,15 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/error.h"
 
 namespace platform {
 
-// The system's message texts. They are shown to users as they stand, so they
-// live in one place and are never rephrased at the call site.
+// The messages of the runtime and of the system. Players and guides quote
+// them, so they are shown as they stand, in every language of the window,
+// and never rephrased at the call site.
 namespace msg {
 inline constexpr std::string_view kStreamRead = "Stream read error";
 inline constexpr std::string_view kStreamWrite = "Stream write error";
@@ -18,17 +20,6 @@ inline constexpr std::string_view kCannotOpenFile = "Cannot open file \"%s\". %s
 inline constexpr std::string_view kCannotCreateFile = "Cannot create file \"%s\". %s";
 inline constexpr std::string_view kNotAnInteger = "'%s' is not a valid integer value";
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds (%d)";
-inline constexpr std::string_view kCannotCreateWindow = "Cannot create the window. %s";
-// What the window's last net shows for a failure that carries no message.
-inline constexpr std::string_view kUnknownError = "Unknown error";
-inline constexpr std::string_view kChangedSinceLoad =
-    "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
-    "Load it again to edit the new version";
-inline constexpr std::string_view kSaveInProgress =
-    "Another program is saving \"%s\" at this moment; nothing was written. Try again when it "
-    "has finished";
-inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
-inline constexpr std::string_view kOutOfMemory = "Out of memory";
 // The table of input/output errors, by the kind of failure.
 inline constexpr std::string_view kFileNotFound = "File not found";
 inline constexpr std::string_view kInvalidFilename = "Invalid filename";
@@ -38,11 +29,27 @@ inline constexpr std::string_view kReadBeyondEnd = "Read beyond end of file";
 inline constexpr std::string_view kDiskFull = "Disk full";
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
 inline constexpr std::string_view kInOutError = "I/O error %d";
+
+// The product's own messages, in English. Each error built from one carries
+// its kind and values, from which the window words it in its own language.
+inline constexpr std::string_view kCannotCreateWindow = "Cannot create the window. %s";
+// What is shown for a failure that carries no message.
+inline constexpr std::string_view kUnknownError = "Unknown error";
+inline constexpr std::string_view kOutOfMemory = "Out of memory";
+inline constexpr std::string_view kChangedSinceLoad =
+    "The save \"%s\" was changed by another program after it was loaded; nothing was written. "
+    "Load it again to edit the new version";
+inline constexpr std::string_view kSaveInProgress =
+    "Another program is saving \"%s\" at this moment; nothing was written. Try again when it "
+    "has finished";
 inline constexpr std::string_view kSlotDoesNotExist = "Slot %s does not exist (1 to 96)";
 inline constexpr std::string_view kNumberCannotBeStored =
     "Slot %d: %s number %d cannot be stored (0 to %d)";
 inline constexpr std::string_view kNumberNotInList = "%s number %s is not in the %s list (%s)";
 inline constexpr std::string_view kNoSuchIdentifier = "No %s has the identifier '%s'";
+inline constexpr std::string_view kIdentifierAtSeveralPositions =
+    "The %s identifier '%s' stands at positions %s of the %s list; give the number of the one "
+    "you mean";
 inline constexpr std::string_view kCannotKeepBackup =
     "Cannot make a backup of \"%s\", so nothing was written. %s";
 inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
@@ -51,184 +58,7 @@ inline constexpr std::string_view kFalseAnchor =
     "Slot %d cannot be saved with this item and modifier: their bytes would mislead the next "
     "load about where the slots lie. Nothing was written; choose another item or modifier for "
     "this slot";
-
-// The command line's texts. A usage error is printed as kUsageErrorLine,
-// then a blank line and kCliUsage.
-inline constexpr std::string_view kUsageErrorLine = "inveditor-cli: %s";
-inline constexpr std::string_view kVersionLine = "inveditor-cli %s";
-inline constexpr std::string_view kUsageNoCommand = "no command given";
-inline constexpr std::string_view kUsageUnknownCommand = "unknown command '%s'";
-inline constexpr std::string_view kUsageNoSave = "no save file given";
-inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argument '%s'";
-inline constexpr std::string_view kUsageGameNeedsFolder = "--game needs a folder";
-inline constexpr std::string_view kUsageFindNeedsText = "--find needs a text";
-inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
-inline constexpr std::string_view kUsageNoAssignment =
-    "set needs at least one SLOT=ITEM[:MODIFIER]";
-inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM[:MODIFIER]";
-
-inline constexpr std::string_view kCliUsage =
-    "Usage:\n"
-    "  inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
-    "  inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
-    "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
-    "  inveditor-cli restore SAVE [BACKUP]\n"
-    "  inveditor-cli COMMAND --help\n"
-    "  inveditor-cli --help | --version\n"
-    "\n"
-    "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
-    "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
-    "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96;\n"
-    "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
-    "Without MODIFIER, set keeps the slot's modifier. Options may stand anywhere,\n"
-    "as --game DIR or --game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
-
-inline constexpr std::string_view kCliShowHelp =
-    "Usage: inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "\n"
-    "Prints the 96 slots of SAVE: each slot's item and modifier, by number and by\n"
-    "entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  --json       one UTF-8 JSON document in place of the table\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliItemsHelp =
-    "Usage: inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
-    "\n"
-    "Prints the items of the module that SAVE belongs to, each with its number\n"
-    "(what a slot stores) and its entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  --json       one UTF-8 JSON document in place of the list\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliModifiersHelp =
-    "Usage: inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
-    "\n"
-    "Prints the game's item modifiers, each with its number (what a slot stores)\n"
-    "and its entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  --json       one UTF-8 JSON document in place of the list\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliSetHelp =
-    "Usage: inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                     SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
-    "\n"
-    "Gives each SLOT (1 to 96) the ITEM and the MODIFIER, each a number in its list\n"
-    "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
-    "modifier. Every assignment is checked before anything is written, and one\n"
-    "that names no slot, item or modifier writes nothing. Then the save as it was\n"
-    "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
-    "is written in one safe step, and the slots that changed are printed.\n"
-    "\n"
-    "Options:\n"
-    "  --dry-run    check the assignments and print the slots that would change;\n"
-    "               write nothing\n"
-    "  --no-backup  keep no backup of the save before writing it\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliRestoreHelp =
-    "Usage: inveditor-cli restore SAVE [BACKUP]\n"
-    "\n"
-    "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
-    "beside it, or the newest of them. The save is replaced in one safe step, and\n"
-    "what it held is itself kept as a backup first.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help   this help\n";
-
-// What show and set print. The table's head names its columns; an entry that
-// a number beyond its list does not name is shown as kCliNotInList. set
-// prints kCliSlotChanged for each slot it changed: slot, item number and
-// entry, modifier number and entry.
-inline constexpr std::string_view kCliSlotColumn = "slot";
-inline constexpr std::string_view kCliItemColumn = "item";
-inline constexpr std::string_view kCliModifierColumn = "mod";
-inline constexpr std::string_view kCliEntryColumn = "entry";
-inline constexpr std::string_view kCliNotInList = "(not in the list)";
-inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
-
-// What restore prints once the backup is back in the save's place.
-inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
-
-// Without a game folder the command line tells the ways it tried, one
-// kCliTriedWay line each, and how to give one.
-inline constexpr std::string_view kCliNoGameFolder =
-    "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:";
-inline constexpr std::string_view kCliTriedWay = "  %s: %s";
-inline constexpr std::string_view kCliWayOption = "--game DIR";
-inline constexpr std::string_view kCliWayVariable = "INVEDITOR_GAME";
-inline constexpr std::string_view kCliWayProgramFolder = "the folder of this program";
-inline constexpr std::string_view kCliWayRemembered = "the folder chosen in the window";
-inline constexpr std::string_view kCliWayNotGiven = "not given";
-inline constexpr std::string_view kCliWayNotSet = "not set";
-inline constexpr std::string_view kCliWayNone = "none";
-inline constexpr std::string_view kCliWayNoModules = "\"%s\" holds no Modules folder";
-inline constexpr std::string_view kCliHowToGiveGame =
-    "Give it with --game DIR or INVEDITOR_GAME=DIR, or choose it once in the window\n"
-    "(inveditor), which remembers it.";
-inline constexpr std::string_view kCliHowToGiveGameWindows =
-    "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
-    "game's folder.";
-
-// The window's program on its command line. A usage error is printed as
-// kWindowUsageErrorLine, then a blank line and kWindowUsage.
-inline constexpr std::string_view kWindowUsageErrorLine = "inveditor: %s";
-inline constexpr std::string_view kWindowVersionLine = "inveditor %s";
-inline constexpr std::string_view kWindowUsage =
-    "Usage:\n"
-    "  inveditor [--game DIR] [SAVE]\n"
-    "  inveditor --help | --version\n"
-    "\n"
-    "Opens the editor's window, and loads SAVE in it when one is given.\n"
-    "\n"
-    "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
-    "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
-    "(on Linux) the folder chosen in the window the last time. When none gives one,\n"
-    "the window asks for it.\n";
 }  // namespace msg
-
-// The window's own texts, in the languages the window speaks. Chinese is the
-// window's source language and what it shows wherever it knows no better.
-enum class WindowLanguage { Chinese, English };
-
-struct WindowTexts {
-    std::string_view caption;
-    std::string_view slotLabel;      // beside the slot field
-    std::string_view itemLabel;      // beside the item field
-    std::string_view modifierLabel;  // beside the modifier field
-    std::string_view loading;
-    std::string_view loadButton;
-    std::string_view modifyButton;
-    std::string_view saveButton;
-    std::string_view saveFilesFilter;  // the file dialog's description of *.sav
-    std::string_view saved;            // after a save that landed
-    std::string_view unsavedMark;      // after the save's name while edits are not saved
-    std::string_view closeQuestion;    // closing with edits not saved
-    std::string_view closeSave;
-    std::string_view closeDontSave;
-    std::string_view closeCancel;
-    std::string_view beyondList;        // a slot's hint for a number beyond its list: "%d"
-    std::string_view filterHint;        // shown in an empty filter box
-    std::string_view saveInProgress;    // another save of ours holds the file: "%s", its path
-    std::string_view chooseGameFolder;  // the folder chooser's caption
-    std::string_view notAGameFolder;    // a chosen folder without Modules: "%s", the folder
-};
-
-const WindowTexts& WindowTextsIn(WindowLanguage language);
 
 // Fills the placeholders of a message in order: "%s" takes the next text,
 // "%d" the next number. Only those two are known, which is all the message
@@ -238,13 +68,18 @@ std::string FormatMessage(std::string_view pattern, std::string_view a, std::str
 std::string FormatMessage(std::string_view pattern, std::int64_t n);
 std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> args);
 
-// Named constructors of the errors whose texts take more than one value.
+// Named constructors of the errors. The runtime's (Error::Kind::Failure)
+// carry only their text; each of our own carries its kind and, as its values,
+// its arguments as texts, in the order given here.
 Error SlotDoesNotExist(std::string_view slotText);
 Error NumberCannotBeStored(int slot, std::string_view what, std::int64_t number,
                            std::int64_t largest);
 // `what` is "item" or "modifier"; `listSize` the number of entries in that list.
 Error NumberNotInList(std::string_view what, std::string_view numberText, std::size_t listSize);
 Error NoSuchIdentifier(std::string_view what, std::string_view identifier);
+// `positions` in list order, at least two.
+Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
+                                   const std::vector<std::size_t>& positions);
 Error ListIndexOutOfBounds(std::int64_t index);
 Error FalseAnchor(int slot);
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);
@@ -252,6 +87,9 @@ Error NoBackups(std::string_view savePath);
 Error NotABackupOf(std::string_view path, std::string_view savePath);
 Error ChangedSinceLoad(std::string_view fullPath);
 Error SaveInProgress(std::string_view fullPath);
+Error CannotCreateWindow(std::string_view reason);
+Error OutOfMemory();
+Error UnknownError();
 
 // Builds and throws the matching Error.
 [[noreturn]] void ThrowStreamReadError();

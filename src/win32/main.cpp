@@ -4,11 +4,13 @@
 
 #include "catalog/game_folder.h"
 #include "form/editor_form.h"
+#include "form/failure_text.h"
 #include "form/window_arguments.h"
 #include "platform/environment.h"
 #include "platform/executable_path.h"
 #include "win32/application_title.h"
 #include "win32/dialogs.h"
+#include "win32/system_language.h"
 #include "win32/unit1.h"
 #include "win32/windows_controls.h"
 
@@ -29,6 +31,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     code = 1;
+    const form::WindowLanguage language = win32::SystemWindowLanguage();
     try {
         // The editor sits in the game's folder and finds every data file from
         // there, unless told another; it remembers nothing between runs.
@@ -36,13 +39,14 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
             catalog::GameFolderWaysOf(arguments.gameFolder, platform::ExecutablePath(),
                                       std::nullopt),
             catalog::HoldsModules);
-        win32::TForm1 Form1(game.folder);
+        win32::TForm1 Form1(game.folder, language);
         Form1.Show();
         Form1.Form().Start(arguments.save);
         code = win32::RunMessageLoop(Form1.Handle());
-    } catch (const std::exception& error) {
-        win32::ShowErrorBox(nullptr, win32::ApplicationTitle(),
-                            form::ErrorDisplayText(error.what()));
+    } catch (...) {
+        win32::ShowErrorBox(
+            nullptr, win32::ApplicationTitle(),
+            form::ErrorDisplayText(form::FailureText(std::current_exception(), language)));
     }
     if (SUCCEEDED(com)) CoUninitialize();
     return code;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "form/editor_form.h"
+#include "form/look.h"
 #include "form/view.h"
 #include "platform/windows_api.h"
 #include "win32/dialogs.h"
@@ -23,7 +25,7 @@ class TForm1 : public form::View {
     // system's own by default, and remembers nothing between runs. It is
     // made hidden; Show() shows it.
     explicit TForm1(std::optional<std::string> gameFolder,
-                    platform::WindowLanguage language = SystemWindowLanguage());
+                    form::WindowLanguage language = SystemWindowLanguage());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -85,11 +87,11 @@ class TForm1 : public form::View {
     void PlaceControls();
     void HoverSlot(LPARAM point);
     // Shows an error that no handler caught; never throws itself.
-    void ShowLastResort(std::string_view message) noexcept;
+    void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     HWND window_ = nullptr;
     std::array<HWND, form::kControlCount> controls_{};
-    std::array<HFONT, 3> fonts_{};
+    std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;

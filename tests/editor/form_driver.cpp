@@ -5,11 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/queued_answers.h"
-
 namespace editortest {
 
-FormDriver::FormDriver(std::optional<std::string> gameFolder, platform::WindowLanguage language,
+FormDriver::FormDriver(std::optional<std::string> gameFolder, form::WindowLanguage language,
                        session::RememberedFile* remembered)
     : form_(std::move(gameFolder), language, remembered) {
     form_.CloseQuestion = [this](QWidget*, const QString&, const QString& text, const QString& save,
@@ -18,26 +16,26 @@ FormDriver::FormDriver(std::optional<std::string> gameFolder, platform::WindowLa
         return closeAnswer;
     };
     form_.ErrorBox = [this](QWidget*, const QString& caption, const QString& text) {
-        errors.push_back({caption, text});
+        errors.push_back({caption.toStdString(), text.toStdString()});
     };
     form_.MessageDialog = [this](QWidget*, const QString& caption, const QString& text) {
-        messages.push_back({caption, text});
+        messages.push_back({caption.toStdString(), text.toStdString()});
     };
     form_.FolderDialog = [this](QWidget*, const QString& caption) {
         folderCaptions.push_back(caption);
-        return testsupport::NextAnswer(folderAnswers);
+        return folderAnswers.Next();
     };
     form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter, const QString& start) {
         ++dialogsShown;
         dialogFilter = filter;
         dialogStart = start;
-        return testsupport::NextAnswer(answers_);
+        return answers_.Next();
     };
     form_.show();
 }
 
 void FormDriver::PressLoad(std::optional<std::string> answer) {
-    answers_.push_back(std::move(answer));
+    answers_.Queue(std::move(answer));
     Click(form_.Button1);
 }
 
@@ -49,6 +47,13 @@ void FormDriver::ClickRow(editor::TListBox* list, int row, Qt::KeyboardModifiers
 }
 
 void FormDriver::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void LoadedWindow::Load(const testsupport::FixtureContents& contents) {
+    game_ = testsupport::WriteFixtureGame(dir_, contents);
+    driver_ = std::make_unique<FormDriver>(game_.gameFolder);
+    driver_->PressLoad(game_.savePath);
+    ASSERT_TRUE(driver_->errors.empty()) << driver_->errors[0];
+}
 
 std::vector<std::string> Entries(const editor::TListBox* list) {
     std::vector<std::string> entries;

@@ -2,10 +2,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
+#include <algorithm>
 
 #include "editor/application_title.h"
+#include "form/window_texts.h"
+#include "form/window_usage.h"
 #include "form_driver.h"
-#include "platform/messages.h"
 #include "session/remembered_folders.h"
 #include "support/fixture_game.h"
 #include "support/run_program.h"
@@ -47,7 +50,7 @@ TEST(EditorWiring, ClicksReachTheFormAndItsAnswersReachTheWidgets) {
     driver.Click(form.Button3);
     ASSERT_TRUE(driver.errors.empty());
     ASSERT_EQ(driver.messages.size(), 1u);
-    EXPECT_EQ(driver.messages[0].caption, editor::ApplicationTitle());
+    EXPECT_EQ(driver.messages[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.messages[0].text, "ok保存成功,请关闭修改器进行游戏");
     const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(game.savePath);
     EXPECT_EQ(bytes.at(2000 - 856 + 8), 3);
@@ -63,7 +66,7 @@ TEST(EditorWiring, AFailureReachesTheErrorBoxWithTheApplicationTitle) {
     driver.PressLoad(dir.Path() + "/missing.sav");
 
     ASSERT_EQ(driver.errors.size(), 1u);
-    EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle());
+    EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.errors[0].text, "Stream read error.");
     EXPECT_TRUE(driver.messages.empty());
 }
@@ -76,14 +79,14 @@ TEST(EditorWiring, TheFolderChooserGivesTheGameAndTheDialogStartsAtTheLastSave) 
     const std::string file = dir / "cfg/remembered.conf";
     session::WriteRemembered(file, {"", game.userFolder});
     session::RememberedFile remembered(file);
-    FormDriver driver(std::nullopt, platform::WindowLanguage::English, &remembered);
+    FormDriver driver(std::nullopt, form::WindowLanguage::English, &remembered);
 
-    driver.folderAnswers.push_back(game.gameFolder);
+    driver.folderAnswers.Queue(game.gameFolder);
     driver.PressLoad(game.savePath);
-    ASSERT_TRUE(driver.errors.empty()) << driver.errors[0].text.toStdString();
+    ASSERT_TRUE(driver.errors.empty()) << driver.errors[0];
     EXPECT_EQ(driver.folderCaptions,
               std::vector<QString>{QString::fromUtf8(
-                  platform::WindowTextsIn(platform::WindowLanguage::English).chooseGameFolder)});
+                  form::WindowTextsIn(form::WindowLanguage::English).chooseGameFolder)});
     EXPECT_EQ(driver.dialogStart.toStdString(), game.userFolder);
     EXPECT_TRUE(driver.Form().ListBox1->isVisible());
     EXPECT_EQ(session::ReadRemembered(file).gameFolder, game.gameFolder);
@@ -96,15 +99,31 @@ TEST(EditorProgram, AnswersHelpVersionAndUsageErrorsWithoutAWindow) {
     const testsupport::ScopedVariable noWayland("WAYLAND_DISPLAY", std::nullopt);
     testsupport::ProgramResult r = testsupport::RunProgram(INVEDITOR_EDITOR_PROGRAM, {"--help"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, platform::msg::kWindowUsage);
+    EXPECT_EQ(r.out, form::msg::kWindowUsage);
     r = testsupport::RunProgram(INVEDITOR_EDITOR_PROGRAM, {"save.sav", "--version"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "inveditor 1.0.0\n");
     r = testsupport::RunProgram(INVEDITOR_EDITOR_PROGRAM, {"--game", "/g", "a.sav", "b.sav"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "inveditor: unexpected argument 'b.sav'\n\n" +
-                         std::string(platform::msg::kWindowUsage));
+    EXPECT_EQ(r.err,
+              "inveditor: unexpected argument 'b.sav'\n\n" + std::string(form::msg::kWindowUsage));
+}
+
+// The window shows the chest that the desktop launcher shows, from the
+// images built into the program, at each size the desktop has one.
+TEST(EditorWiring, TheWindowCarriesTheIconAtEverySize) {
+    testsupport::TempDir dir;
+    FormDriver driver(testsupport::WriteFixtureGame(dir).gameFolder);
+    const QIcon icon = driver.Form().windowIcon();
+    QList<int> sides;
+    for (const QSize& size : icon.availableSizes()) {
+        EXPECT_EQ(size.width(), size.height());
+        sides.append(size.width());
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(icon.pixmap(256).toImage().pixelColor(128, 128).alpha(), 255);
 }
 
 }  // namespace

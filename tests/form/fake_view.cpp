@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/queued_answers.h"
-
 namespace formtest {
 namespace {
 
@@ -74,12 +72,12 @@ std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescrip
                                                 const std::string& startFolder) {
     dialogFilters.push_back(filterDescription + "|" + filterPattern);
     dialogStarts.push_back(startFolder);
-    return testsupport::NextAnswer(answers_);
+    return answers_.Next();
 }
 
 std::optional<std::string> FakeView::ChooseFolder(const std::string& caption) {
     folderQuestions.push_back(caption);
-    return testsupport::NextAnswer(folderAnswers_);
+    return folderAnswers_.Next();
 }
 
 void FakeView::ShowMessage(const std::string& caption, const std::string& text) {

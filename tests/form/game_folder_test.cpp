@@ -4,15 +4,18 @@
 
 #include "catalog/folder_locations.h"
 #include "form/window_arguments.h"
+#include "form/window_texts.h"
+#include "form/window_usage.h"
 #include "form_harness.h"
 #include "platform/error.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 
 namespace {
 
 using form::FormState;
+using form::WindowLanguage;
 using formtest::kTitle;
-using platform::WindowLanguage;
 using session::RememberedFolders;
 
 // A form that was given no game folder, with its folders remembered in a
@@ -87,8 +90,8 @@ TEST(FormGameFolder, AFolderWithoutModulesIsRefusedInTheWindowsLanguage) {
         EXPECT_EQ(h.OnDisk(), RememberedFolders{});
         EXPECT_FALSE(std::filesystem::exists(platform::FsPath(h.rememberedPath)));
     }
-    EXPECT_NE(platform::WindowTextsIn(WindowLanguage::Chinese).notAGameFolder,
-              platform::WindowTextsIn(WindowLanguage::English).notAGameFolder);
+    EXPECT_NE(form::WindowTextsIn(WindowLanguage::Chinese).notAGameFolder,
+              form::WindowTextsIn(WindowLanguage::English).notAGameFolder);
 }
 
 TEST(FormGameFolder, ASaveGivenAtTheStartLoadsAsIfChosenAfterTheQuestion) {
@@ -179,7 +182,7 @@ TEST(WindowArguments, WhatDoesNotFitIsAUsageErrorAnsweredWithoutAWindow) {
     int code = -1;
     EXPECT_EQ(form::AnswerWithoutWindow({"--version"}, parsed, code), "inveditor 1.0.0\n");
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(form::AnswerWithoutWindow({"--help"}, parsed, code), platform::msg::kWindowUsage);
+    EXPECT_EQ(form::AnswerWithoutWindow({"--help"}, parsed, code), form::msg::kWindowUsage);
     code = -1;
     EXPECT_EQ(form::AnswerWithoutWindow({"--game", "/g", "a.sav"}, parsed, code), std::nullopt);
     EXPECT_EQ(code, -1);

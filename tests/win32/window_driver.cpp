@@ -3,17 +3,16 @@
 #include <utility>
 
 #include "platform/native_file.h"
-#include "support/queued_answers.h"
 
 namespace win32test {
 
 using form::Control;
 
-WindowDriver::WindowDriver(std::optional<std::string> gameFolder, platform::WindowLanguage language)
+WindowDriver::WindowDriver(std::optional<std::string> gameFolder, form::WindowLanguage language)
     : form_(std::move(gameFolder), language) {
     form_.FolderDialog = [this](HWND, const std::string& caption) {
         folderCaptions.push_back(caption);
-        return testsupport::NextAnswer(folderAnswers);
+        return folderAnswers.Next();
     };
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});
@@ -29,12 +28,12 @@ WindowDriver::WindowDriver(std::optional<std::string> gameFolder, platform::Wind
     };
     form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter, const std::wstring&) {
         dialogFilters.push_back(filter);
-        return testsupport::NextAnswer(answers_);
+        return answers_.Next();
     };
 }
 
 void WindowDriver::PressLoad(std::optional<std::string> answer) {
-    answers_.push_back(std::move(answer));
+    answers_.Queue(std::move(answer));
     Click(Control::Button1);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <new>
+#include <utility>
 
 #include "form/layout.h"
 #include "platform/messages.h"
@@ -10,26 +13,31 @@
 // clang-format off
 #include <shlobj.h>  // DROPFILES, after <windows.h>
 // clang-format on
+#include "support/demo_game.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
 namespace {
 
 using form::Control;
-using platform::WindowLanguage;
+using form::WindowLanguage;
+using testsupport::CopyDemoGame;
+using testsupport::DemoSave;
 using win32test::TextOf;
 using win32test::WindowDriver;
 
-// A copy of the bundled demo game inside `folder` of the temporary folder, so
-// that nothing here touches the one in the repository; its game folder.
-std::string CopyDemoGame(const testsupport::TempDir& dir, const std::string& folder = "game") {
-    const std::string game = dir / folder;
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
-                          std::filesystem::copy_options::recursive);
-    return game + "\\";
-}
+// The window on a fresh copy of the demo game in `folder` of a temporary
+// folder, with the demo save loaded through its dialog.
+struct LoadedDemo {
+    explicit LoadedDemo(const std::string& folder = "game")
+        : game(CopyDemoGame(dir, folder)), window(game) {
+        window.PressLoad(DemoSave(game));
+    }
 
-std::string DemoSave(const std::string& game) { return game + "User\\Saves\\Demo\\demo.sav"; }
+    testsupport::TempDir dir;
+    std::string game;
+    WindowDriver window;
+};
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
@@ -149,9 +157,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
     }
     std::vector<HWND> tabOrder;
-    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Button1,
-                      Control::Button2, Control::Edit5, Control::ListBox3, Control::Edit1,
-                      Control::Edit2, Control::Edit3, Control::Button3}) {
+    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Edit5,
+                      Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
+                      Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
@@ -159,6 +167,28 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     GetWindowRect(window.Form().Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
+}
+
+TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
+    WindowDriver window("C:\\nowhere\\");
+    const struct {
+        Control control;
+        const wchar_t* face;
+        LONG height;  // of the characters, which a negative height asks for
+    } cases[] = {
+        {Control::ListBox1, L"宋体", -13},       {Control::ListBox3, L"宋体", -13},
+        {Control::Label4, L"宋体", -24},         {Control::ListBox2, L"MS Sans Serif", -11},
+        {Control::Edit4, L"MS Sans Serif", -11}, {Control::Button3, L"MS Sans Serif", -11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.control));
+        LOGFONTW font{};
+        const auto handle =
+            reinterpret_cast<HFONT>(SendMessageW(window.Window(c.control), WM_GETFONT, 0, 0));
+        ASSERT_NE(GetObjectW(handle, sizeof font, &font), 0);
+        EXPECT_EQ(std::wstring(font.lfFaceName), c.face);
+        EXPECT_EQ(font.lfHeight, c.height);
+    }
 }
 
 TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
@@ -181,10 +211,8 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
 }
 
 TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir, "游戏 文件夹");
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo("游戏 文件夹");
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.Entries(Control::ListBox3).size(), 30u);
@@ -206,10 +234,8 @@ TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
 }
 
 TEST(Win32Window, TheUsersChoiceOfASlotShowsItAndAChoiceFromCodeDoesNot) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     window.Form().SetItemIndex(Control::ListBox2, 4);
@@ -267,11 +293,28 @@ TEST(Win32Window, AFailureIsShownCaptionedWithTheTitle) {
     EXPECT_EQ(window.EnabledButtons(), "1");
 }
 
-TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
+// A failure that escapes even the form's guard (here its error display runs
+// out of memory once) is told by the window's last net, in its language.
+TEST(Win32Window, AFailureThatEscapesTheFormIsToldByTheLastNetInTheWindowsLanguage) {
     testsupport::TempDir dir;
     const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    const std::string notASave = dir.Write("game\\User\\Saves\\Demo\\short.sav", "short");
+    WindowDriver window(game, WindowLanguage::Chinese);
+    bool failedOnce = false;
+    window.Form().ErrorBox = [&window, &failedOnce](HWND, const std::string& caption,
+                                                    const std::string& text) {
+        if (!std::exchange(failedOnce, true)) throw std::bad_alloc();
+        window.errors.push_back({caption, text});
+    };
+    window.PressLoad(notASave);
+    const win32test::ShownBox shown = {"win32_tests", "内存不足."};
+    EXPECT_EQ(window.errors, std::vector<win32test::ShownBox>{shown});
+    EXPECT_EQ(window.EnabledButtons(), "1");
+}
+
+TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     SetWindowTextW(window.Window(Control::Edit4), L"剑");
@@ -298,11 +341,43 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// A window with a copy of the demo save loaded.
+// The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
+// nothing says so in the list's place.
+TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    SetWindowTextW(window.Window(Control::Edit4), L"弯刀");
+    EXPECT_EQ(window.Entries(Control::ListBox1),
+              std::vector<std::string>{"itm_tide_saber 潮 汐 弯 刀"});
+    SetWindowTextW(window.Window(Control::Edit4), L"zzz");
+    EXPECT_EQ(window.Entries(Control::ListBox1), std::vector<std::string>{"无匹配"});
+    EXPECT_FALSE(IsWindowEnabled(window.Window(Control::ListBox1)));
+}
+
+// The list box's own search takes 4, then 2 as a search for "2" alone; the
+// form's prefix takes them as one (its clock stands still here).
+TEST(Win32Window, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    window.Form().Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
+    HWND slots = window.Window(Control::ListBox2);
+    SendMessageW(slots, WM_CHAR, L'4', 0);
+    SendMessageW(slots, WM_CHAR, L'2', 0);
+    EXPECT_EQ(SendMessageW(slots, LB_GETCURSEL, 0, 0), 41);
+    EXPECT_EQ(window.Text(Control::Edit1), "42");
+    EXPECT_EQ(window.Text(Control::Edit2), "itm_no_item 无");
+    for (const wchar_t c : std::wstring(L"ITM_TI")) {
+        SendMessageW(window.Window(Control::ListBox1), WM_CHAR, c, 0);
+    }
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCURSEL, 0, 0), 14);
+}
+
 TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     HWND slots = window.Window(Control::ListBox2);
     RECT row{};
@@ -338,14 +413,14 @@ TEST(Win32Window, TheFolderPickerGivesTheGameBeforeTheFileDialog) {
     testsupport::TempDir dir;
     const std::string game = CopyDemoGame(dir, "游戏");
     WindowDriver window(std::nullopt);
-    window.folderAnswers.push_back(game + "User");
+    window.folderAnswers.Queue(game + "User");
     window.PressLoad(DemoSave(game));
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(window.errors[0].text,
               platform::FormatMessage(window.Form().Form().Texts().notAGameFolder, game + "User"));
     EXPECT_TRUE(window.dialogFilters.empty());
 
-    window.folderAnswers.push_back(game);
+    window.folderAnswers.Queue(game);
     window.PressLoad(DemoSave(game));
     EXPECT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(
@@ -366,6 +441,8 @@ TEST(Win32Window, ADroppedSaveLoads) {
     EXPECT_TRUE(window.dialogFilters.empty());
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.EnabledButtons(), "23");
+    // Loaded, a further drop would do nothing: the window takes none.
+    EXPECT_FALSE(GetWindowLongPtrW(window.Form().Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
 TEST(Win32Window, ClosingWithUnsavedEditsAsksFirst) {

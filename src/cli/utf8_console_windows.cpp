@@ -1,18 +1,13 @@
-#include "cli/utf8_console.h"
-
-#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 #include <initializer_list>
 
+#include "cli/utf8_console.h"
 #include "platform/windows_api.h"
-#endif
 
 namespace cli {
-
-#ifdef _WIN32
 
 Utf8Console::Utf8Console() : previousCodePage_(GetConsoleOutputCP()) {
     if (previousCodePage_ != 0) SetConsoleOutputCP(CP_UTF8);
@@ -26,11 +21,5 @@ Utf8Console::~Utf8Console() {
     std::fflush(stderr);
     if (previousCodePage_ != 0) SetConsoleOutputCP(previousCodePage_);
 }
-
-#else
-
-Utf8Console::Utf8Console() = default;
-
-#endif
 
 }  // namespace cli

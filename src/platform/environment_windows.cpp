@@ -1,17 +1,11 @@
 #include "platform/environment.h"
-
-#include <cstdlib>
-
-#ifdef _WIN32
 #include "platform/native_file.h"
 #include "platform/windows_api.h"
-// after <windows.h>
-#include <shellapi.h>
-#endif
+// clang-format off
+#include <shellapi.h>  // after <windows.h>
+// clang-format on
 
 namespace platform {
-
-#ifdef _WIN32
 
 std::optional<std::string> EnvironmentValue(std::string_view name) {
     const std::wstring wideName = Wide(name);
@@ -33,19 +27,5 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     LocalFree(wide);
     return args;
 }
-
-#else
-
-std::optional<std::string> EnvironmentValue(std::string_view name) {
-    const char* value = std::getenv(std::string(name).c_str());
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
-}
-
-std::vector<std::string> Utf8Arguments(int argc, char** argv) {
-    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
-
-#endif
 
 }  // namespace platform
