@@ -281,8 +281,9 @@ TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
     window.PressLoad(DemoSave(game));
     ASSERT_TRUE(window.errors.empty());
     HWND form = window.Form().Handle();
-    RECT before{};
-    GetWindowRect(form, &before);
+    // "loading.." takes the size of its text, which grows with its font.
+    const RECT loading = PlaceInWindow(window.Window(Control::Label4));
+    const double loadingWidth = loading.right - loading.left;
     for (const ScaledLook& look : {kScaledLooks[1], kScaledLooks[2], kScaledLooks[0]}) {
         RECT suggested = {40, 30, 40 + look.frame.cx, 30 + look.frame.cy};
         SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(look.dpi, look.dpi),
@@ -292,6 +293,8 @@ TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
         GetWindowRect(form, &frame);
         EXPECT_EQ(frame.left, 40);
         EXPECT_EQ(frame.top, 30);
+        const RECT label = PlaceInWindow(window.Window(Control::Label4));
+        EXPECT_NEAR(label.right - label.left, loadingWidth * look.dpi / 96, loadingWidth * 0.15);
     }
     // The loaded lists keep their entries, and the form its state.
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
