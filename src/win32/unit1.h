@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/editor_form.h"
+#include "form/layout.h"
 #include "form/look.h"
 #include "form/view.h"
 #include "platform/windows_api.h"
@@ -85,11 +86,27 @@ class TForm1 : public form::View {
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
     void PlaceControls();
+    // The window's first frame at its DPI, on the screen.
+    form::Rect FirstPlace() const;
+    // The look's fonts at the window's DPI, into fonts_.
+    void MakeFonts();
+    // Gives the control its font and what follows from it: a list's row
+    // height, the loading label's size.
+    void SetLookedFont(form::Control control, BOOL redraw);
+    // The look and layout at `dpi`, in the frame that the system suggests.
+    void ChangeDpi(int dpi, const RECT& suggested);
+    // The sideways extent of a list that holds `entries`, measured in its font.
+    void SetExtent(HWND box, const std::vector<std::string>& entries);
+    // The same for the entries that the list holds.
+    void MeasureExtent(form::Control list);
     void HoverSlot(LPARAM point);
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     HWND window_ = nullptr;
+    // The dots per inch that the look and layout are scaled to: the
+    // monitor's that the window is on.
+    int dpi_ = form::kStandardDpi;
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
