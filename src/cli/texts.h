@@ -31,7 +31,9 @@ inline constexpr std::string_view kCliOptionsHead = "Options:";
 inline constexpr std::string_view kCliCommandHelpUsage = "COMMAND --help";
 inline constexpr std::string_view kCliHelpOrVersionUsage = "--help | --version";
 inline constexpr std::string_view kCliNotes =
-    "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
+    "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
+    "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
+    "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96;\n"
     "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
     "Without MODIFIER, set keeps the slot's modifier; SLOT=:MODIFIER keeps its item.\n"
     "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
@@ -74,7 +76,7 @@ inline constexpr std::string_view kCliGameNeeds = "a folder";
 inline constexpr std::string_view kCliFindValue = "TEXT";
 inline constexpr std::string_view kCliFindNeeds = "a text";
 inline constexpr std::string_view kCliGameOption =
-    "the game folder (default: the folder of this program)";
+    "the game folder (default: see inveditor-cli --help)";
 inline constexpr std::string_view kCliJsonTableOption =
     "one UTF-8 JSON document in place of the table";
 inline constexpr std::string_view kCliJsonListOption =
@@ -107,6 +109,26 @@ inline constexpr std::string_view kCliSlotWouldChange =
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
+
+// Without a game folder the command line tells the ways it tried, one
+// kCliTriedWay line each, and how to give one.
+inline constexpr std::string_view kCliNoGameFolder =
+    "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:";
+inline constexpr std::string_view kCliTriedWay = "  %s: %s";
+inline constexpr std::string_view kCliWayOption = "--game DIR";
+inline constexpr std::string_view kCliWayVariable = "INVEDITOR_GAME";
+inline constexpr std::string_view kCliWayProgramFolder = "the folder of this program";
+inline constexpr std::string_view kCliWayRemembered = "the folder chosen in the window";
+inline constexpr std::string_view kCliWayNotGiven = "not given";
+inline constexpr std::string_view kCliWayNotSet = "not set";
+inline constexpr std::string_view kCliWayNone = "none";
+inline constexpr std::string_view kCliWayNoModules = "\"%s\" holds no Modules folder";
+inline constexpr std::string_view kCliHowToGiveGame =
+    "Give it with --game DIR or INVEDITOR_GAME=DIR, or choose it once in the window\n"
+    "(inveditor), which remembers it.";
+inline constexpr std::string_view kCliHowToGiveGameWindows =
+    "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
+    "game's folder.";
 
 // What is told when the output did not reach its file.
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
