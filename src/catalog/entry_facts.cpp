@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <vector>
 
 #include "catalog/trim.h"
@@ -30,11 +32,14 @@ class Words {
     std::vector<std::string_view> words_;
 };
 
-// The whole word as a number, or false.
+// The whole word as a number, or false; a decimal must be finite.
 template <typename T>
 bool Parse(std::string_view word, T& value) {
     const char* end = word.data() + word.size();
     const auto [at, error] = std::from_chars(word.data(), end, value);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return false;
+    }
     return error == std::errc() && at == end;
 }
 
@@ -93,6 +98,21 @@ std::optional<ModifierFacts> ReadModifierFacts(std::string_view line) {
 bool ItemGetsModifier(const std::optional<ItemFacts>& item, std::size_t modifier) {
     if (!item || modifier == 0) return true;
     return modifier < 64 && ((item->modifierBits >> modifier) & 1) != 0;
+}
+
+std::int64_t PriceWithModifier(const ItemFacts& item,
+                               const std::optional<ModifierFacts>& modifier) {
+    if (!modifier) return item.price;
+    const double total = std::round(static_cast<double>(item.price) * modifier->priceFactor);
+    // A factor of no real game's (huge, or not a number) leaves the price as it is.
+    return std::isfinite(total) && std::fabs(total) < 9.0e18 ? static_cast<std::int64_t>(total)
+                                                             : item.price;
+}
+
+std::string DecimalText(double value) {
+    std::array<char, 64> text{};
+    const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() ? std::string(text.data(), end) : std::string("0");
 }
 
 }  // namespace catalog

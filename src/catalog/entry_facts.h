@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace catalog {
@@ -92,5 +93,14 @@ std::optional<ModifierFacts> ReadModifierFacts(std::string_view line);
 // every item's, the others as the modifier bits say (none beyond 63); an
 // item without facts allows every modifier.
 bool ItemGetsModifier(const std::optional<ItemFacts>& item, std::size_t modifier);
+
+// The game's starting price of an item with a modifier: its price times the
+// modifier's factor, to the nearest whole; without the modifier's facts, its
+// price.
+std::int64_t PriceWithModifier(const ItemFacts& item, const std::optional<ModifierFacts>& modifier);
+
+// The shortest decimal text that reads back as the value, with a point and
+// no exponent for the game's values ("1.9", "12", "0.3"), in every locale.
+std::string DecimalText(double value);
 
 }  // namespace catalog
