@@ -110,7 +110,8 @@ BLUNT_MODS = ["imod_cracked", "imod_chipped", "imod_balanced", "imod_heavy", "im
               "imod_masterwork"]
 POLE_MODS = ["imod_cracked", "imod_rusty", "imod_bent", "imod_sharp", "imod_balanced",
              "imod_heavy", "imod_masterwork"]
-BOW_MODS = ["imod_cracked", "imod_bent", "imod_strong", "imod_powerful", "imod_masterwork"]
+BOW_MODS = ["imod_cracked", "imod_bent", "imod_fine", "imod_strong", "imod_powerful",
+            "imod_masterwork"]
 CROSSBOW_MODS = ["imod_cracked", "imod_bent", "imod_heavy", "imod_strong", "imod_masterwork"]
 AMMO_MODS = ["imod_bent", "imod_sharp", "imod_deadly", "imod_heavy"]
 THROWN_MODS = ["imod_bent", "imod_sharp", "imod_balanced", "imod_heavy"]

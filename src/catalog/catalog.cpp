@@ -65,4 +65,10 @@ bool ItemGetsModifier(const Catalog& catalog, std::int64_t item, std::int64_t mo
            ItemGetsModifier(FactsOfItem(catalog, item), static_cast<std::size_t>(modifier));
 }
 
+bool HasForeignModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier) {
+    return item != 0 && modifier >= 0 &&
+           static_cast<std::uint64_t>(modifier) < catalog.modifiers.size() &&
+           !ItemGetsModifier(catalog, item, modifier);
+}
+
 }  // namespace catalog

@@ -37,4 +37,9 @@ const std::optional<ModifierFacts>& FactsOfModifier(const Catalog& catalog, std:
 // An item beyond its list, or without facts, allows every modifier.
 bool ItemGetsModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier);
 
+// Whether a slot holding these numbers has a modifier that its item does not
+// get. An empty slot (item 0) is not judged by its modifier, and a modifier
+// beyond its list is no modifier the item could get or not.
+bool HasForeignModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier);
+
 }  // namespace catalog

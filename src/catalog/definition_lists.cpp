@@ -42,4 +42,9 @@ std::string IdentifierOf(const std::string& entry) {
     return std::string(Trim(text.substr(0, text.find(' '))));
 }
 
+std::string NameOf(const std::string& entry) {
+    const std::size_t space = entry.find(' ');
+    return space == std::string::npos ? std::string() : entry.substr(space + 1);
+}
+
 }  // namespace catalog

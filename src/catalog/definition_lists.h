@@ -32,4 +32,7 @@ EntryList BuildModifierList(const platform::TextList& definitionLines,
 // The identifier of an entry: its text up to the first space, trimmed.
 std::string IdentifierOf(const std::string& entry);
 
+// The name of an entry: its text after the first space; empty when it has none.
+std::string NameOf(const std::string& entry);
+
 }  // namespace catalog

@@ -11,9 +11,8 @@ using catalog::ItemType;
 
 // The name of an entry, or its identifier when it has none.
 std::string NameOf(const std::string& entry) {
-    const std::size_t space = entry.find(' ');
-    if (space != std::string::npos && space + 1 < entry.size()) return entry.substr(space + 1);
-    return catalog::IdentifierOf(entry);
+    std::string name = catalog::NameOf(entry);
+    return name.empty() ? catalog::IdentifierOf(entry) : name;
 }
 
 // The modifier's name with the item's name in place of its "%s". A name

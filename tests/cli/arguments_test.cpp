@@ -146,20 +146,26 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
 TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     ExpectForms({
         // The lines are those of the whole list, padding and all.
-        {{"--game", "@D@", "items", "@S@", "--find", "ROPE"}, 0, " 7  itm_rope 麻绳\n", ""},
+        {{"--game", "@D@", "items", "@S@", "--find", "ROPE"}, 0, " 7  itm_rope 麻绳              goods         15\n", ""},
         {{"--game", "@D@", "items", "@S@", "--find=sword"},
          0,
-         "12  itm_short_sword 短剑\n13  itm_long_sword 长剑\n",
+         "12  itm_short_sword 短剑       one-handed   120\n"
+         "13  itm_long_sword 长剑        one-handed   320\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "剑"},
          0,
-         "12  itm_short_sword 短剑\n13  itm_long_sword 长剑\n",
+         "12  itm_short_sword 短剑       one-handed   120\n"
+         "13  itm_long_sword 长剑        one-handed   320\n",
          ""},
-        {{"--game", "@D@", "items", "@S@", "--find", "长 bow"}, 0, "19  itm_long_bow 长弓\n", ""},
+        {{"--game", "@D@", "items", "@S@", "--find", "长 bow"}, 0, "19  itm_long_bow 长弓          bow          340\n", ""},
         {{"--find", "精", "--game", "@D@", "modifiers", "@S@", "--json"},
          0,
-         "[{\"number\": 10, \"entry\": \"imod_fine 精良的\"}, {\"number\": 11, \"entry\": "
-         "\"imod_well_made 精制的\"}, {\"number\": 16, \"entry\": \"imod_exquisite 精美的\"}]\n",
+         "[{\"number\": 10, \"entry\": \"imod_fine 精良的\", \"id\": \"imod_fine\", \"name\": "
+         "\"精良的\", \"price_factor\": 1.4, \"rarity\": 0.8}, {\"number\": 11, \"entry\": "
+         "\"imod_well_made 精制的\", \"id\": \"imod_well_made\", \"name\": \"精制的\", "
+         "\"price_factor\": 2.5, \"rarity\": 0.8}, {\"number\": 16, \"entry\": \"imod_exquisite "
+         "精美的\", \"id\": \"imod_exquisite\", \"name\": \"精美的\", \"price_factor\": 14.5, "
+         "\"rarity\": 0.3}]\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "sword axe"}, 0, "", ""},
         {{"--game", "@D@", "items", "@S@", "--find", "sword axe", "--json"}, 0, "[]\n", ""},
@@ -172,7 +178,7 @@ TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     const DemoProgram english("en");
     const testsupport::ProgramResult r =
         english.Run({"--game", "@D@", "items", "@S@", "--find", "key SILVER"});
-    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key\n");
+    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key        other         40\n");
 }
 
 }  // namespace

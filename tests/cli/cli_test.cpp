@@ -72,13 +72,21 @@ TEST_F(CliTest, ShowJsonGivesTheSlotsWithTheirEntries) {
                              ", \"slots\": [";
     EXPECT_EQ(r.out.substr(0, head.size()), head);
     EXPECT_NE(r.out.find("{\"slot\": 1, \"item\": 1, \"item_entry\": \"itm_axe 斧\", "
-                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\"}"),
+                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\", "
+                         "\"item_id\": \"itm_axe\", \"item_name\": \"斧\", \"modifier_id\": "
+                         "\"imod_sharp\", \"modifier_name\": \"锋利\", \"type\": null, \"price\": "
+                         "null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 3, \"item\": 40, \"item_entry\": null, \"modifier\": 7, "
-                         "\"modifier_entry\": null}"),
+                         "\"modifier_entry\": null, \"item_id\": null, \"item_name\": null, "
+                         "\"modifier_id\": null, \"modifier_name\": null, \"type\": null, "
+                         "\"price\": null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 96, \"item\": 0, \"item_entry\": \"itm_no_item 无\", "
-                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\"}]}\n"),
+                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\", "
+                         "\"item_id\": \"itm_no_item\", \"item_name\": \"无\", \"modifier_id\": "
+                         "\"imod_plain\", \"modifier_name\": \"普通\", \"type\": null, \"price\": "
+                         "null, \"modifier_allowed\": null}]}\n"),
               std::string::npos);
     EXPECT_EQ(Count(r.out, "{\"slot\": "), 96u);
 }
@@ -96,9 +104,12 @@ TEST_F(CliTest, ShowAndListsAsText) {
               "4  itm_shield 盾\n");
     r = RunOnSave({"modifiers", "--json"});
     EXPECT_EQ(r.out,
-              "[{\"number\": 0, \"entry\": \"imod_plain 普通\"}, {\"number\": 1, "
-              "\"entry\": \"imod_sharp 锋利\"}, {\"number\": 2, \"entry\": "
-              "\"imod_rusty 生锈\"}]\n");
+              "[{\"number\": 0, \"entry\": \"imod_plain 普通\", \"id\": \"imod_plain\", "
+              "\"name\": \"普通\", \"price_factor\": null, \"rarity\": null}, {\"number\": 1, "
+              "\"entry\": \"imod_sharp 锋利\", \"id\": \"imod_sharp\", \"name\": \"锋利\", "
+              "\"price_factor\": null, \"rarity\": null}, {\"number\": 2, \"entry\": "
+              "\"imod_rusty 生锈\", \"id\": \"imod_rusty\", \"name\": \"生锈\", "
+              "\"price_factor\": null, \"rarity\": null}]\n");
 }
 
 TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
