@@ -112,6 +112,32 @@ TEST_F(CliTest, ShowAndListsAsText) {
               "\"price_factor\": null, \"rarity\": null}]\n");
 }
 
+// The fixture's definition lines are of an older form: no facts, every
+// modifier allowed, and only the numbers beyond their lists are out of order.
+TEST_F(CliTest, LinesWithoutFactsAndNumbersBeyondTheLists) {
+    Result r = RunOnSave({"items", "--json", "--find", "axe"});
+    EXPECT_EQ(r.out,
+              "[{\"number\": 1, \"entry\": \"itm_axe 斧\", \"id\": \"itm_axe\", \"name\": \"斧\", "
+              "\"type\": null, \"price\": null, \"weight\": null, \"allowed_modifiers\": null, "
+              "\"figures\": null}]\n");
+    r = RunOnSave({"items", "--type", "other"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    r = RunOnSave({"modifiers", "--for", "itm_axe"});
+    EXPECT_EQ(r.out, "0  imod_plain 普通\n1  imod_sharp 锋利\n2  imod_rusty 生锈\n");
+    r = RunOnSave({"check"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out,
+              "slot 3: item 40 is not in the item list; modifier 7 is not in the modifier list\n");
+    r = RunOnSave({"check", "--json"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("\"slots\": [{\"slot\": 3, \"item\": 40, \"modifier\": 7, \"reasons\": "
+                         "[\"item_not_in_list\", \"modifier_not_in_list\"]}]}\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(Count(RunOnSave({"show"}).out, "!"), 0u);
+}
+
 TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
     const auto before = ReadBytes(paths.savePath);
     const Result r = RunOnSave({"set", "5=itm_sword:imod_sharp", "1=4", "5=3:2"});
@@ -296,6 +322,9 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
         {{"set", "a.sav", "=1"}, 2},
         {{"set", "a.sav", "1="}, 2},
         {{"set", "a.sav", "1=2:"}, 2},
+        {{"check", "a.sav"}, 1},
+        {{"check", "a.sav", "--dry-run"}, 2},
+        {{"items", "a.sav", "--type", "horses"}, 2},
     };
     for (const auto& c : cases) {
         const Result r = RunCommand(c.args);
