@@ -1,5 +1,6 @@
 #include "form/facts_line.h"
 
+#include <span>
 #include <vector>
 
 #include "platform/messages.h"
@@ -69,64 +70,82 @@ class Parts {
     std::vector<std::string> parts_;
 };
 
-void AddFigures(Parts& parts, const catalog::ItemFacts& facts, const WindowTexts& t) {
-    const catalog::ItemFigures& f = facts.figures;
-    const auto damage = [&] {
-        parts.Damage(t.swing, f.swing, catalog::DamageKind::Cut);
-        parts.Damage(t.thrust, f.thrust, catalog::DamageKind::Pierce);
-    };
-    switch (facts.type) {
+// A figure that the line shows, and its label.
+struct ShownFigure {
+    std::string_view WindowTexts::*label;
+    std::int64_t catalog::ItemFigures::*figure;
+};
+
+using catalog::ItemFigures;
+using T = WindowTexts;
+constexpr ShownFigure kMelee[] = {{&T::speed, &ItemFigures::speed},
+                                  {&T::length, &ItemFigures::length},
+                                  {&T::difficulty, &ItemFigures::difficulty}};
+constexpr ShownFigure kRanged[] = {{&T::speed, &ItemFigures::speed},
+                                   {&T::missileSpeed, &ItemFigures::missileSpeed},
+                                   {&T::difficulty, &ItemFigures::difficulty}};
+constexpr ShownFigure kAmmunition[] = {{&T::stack, &ItemFigures::maxAmmo}};
+constexpr ShownFigure kShield[] = {{&T::hitPoints, &ItemFigures::hitPoints},
+                                   {&T::armor, &ItemFigures::bodyArmor},
+                                   {&T::speed, &ItemFigures::speed},
+                                   {&T::size, &ItemFigures::length}};
+constexpr ShownFigure kArmor[] = {{&T::headArmor, &ItemFigures::headArmor},
+                                  {&T::bodyArmor, &ItemFigures::bodyArmor},
+                                  {&T::legArmor, &ItemFigures::legArmor},
+                                  {&T::difficulty, &ItemFigures::difficulty}};
+constexpr ShownFigure kHorse[] = {{&T::armor, &ItemFigures::bodyArmor},
+                                  {&T::speed, &ItemFigures::speed},
+                                  {&T::hitPoints, &ItemFigures::hitPoints},
+                                  {&T::difficulty, &ItemFigures::difficulty}};
+
+// The figures that matter for a type, after its damage when it does harm.
+struct TypeFigures {
+    bool damage = false;
+    std::span<const ShownFigure> figures;
+};
+
+TypeFigures FiguresOf(ItemType type) {
+    switch (type) {
         case ItemType::OneHanded:
         case ItemType::TwoHanded:
         case ItemType::Polearm:
-            damage();
-            parts.Figure(t.speed, f.speed);
-            parts.Figure(t.length, f.length);
-            parts.Figure(t.difficulty, f.difficulty);
-            break;
+            return {true, kMelee};
         case ItemType::Bow:
         case ItemType::Crossbow:
         case ItemType::Pistol:
         case ItemType::Musket:
-            damage();
-            parts.Figure(t.speed, f.speed);
-            parts.Figure(t.missileSpeed, f.missileSpeed);
-            parts.Figure(t.difficulty, f.difficulty);
-            break;
+            return {true, kRanged};
         case ItemType::Arrows:
         case ItemType::Bolts:
         case ItemType::Bullets:
         case ItemType::Thrown:
-            damage();
-            parts.Figure(t.stack, f.maxAmmo);
-            break;
+            return {true, kAmmunition};
         case ItemType::Shield:
-            parts.Figure(t.hitPoints, f.hitPoints);
-            parts.Figure(t.armor, f.bodyArmor);
-            parts.Figure(t.speed, f.speed);
-            parts.Figure(t.size, f.length);
-            break;
+            return {false, kShield};
         case ItemType::HeadArmor:
         case ItemType::BodyArmor:
         case ItemType::FootArmor:
         case ItemType::HandArmor:
-            parts.Figure(t.headArmor, f.headArmor);
-            parts.Figure(t.bodyArmor, f.bodyArmor);
-            parts.Figure(t.legArmor, f.legArmor);
-            parts.Figure(t.difficulty, f.difficulty);
-            break;
+            return {false, kArmor};
         case ItemType::Horse:
-            parts.Figure(t.armor, f.bodyArmor);
-            parts.Figure(t.speed, f.speed);
-            parts.Figure(t.hitPoints, f.hitPoints);
-            parts.Figure(t.difficulty, f.difficulty);
-            break;
+            return {false, kHorse};
         case ItemType::Other:
         case ItemType::Goods:
         case ItemType::Animal:
         case ItemType::Book:
             break;
     }
+    return {};
+}
+
+void AddFigures(Parts& parts, const catalog::ItemFacts& facts, const WindowTexts& texts) {
+    const TypeFigures shown = FiguresOf(facts.type);
+    if (shown.damage) {
+        parts.Damage(texts.swing, facts.figures.swing, catalog::DamageKind::Cut);
+        parts.Damage(texts.thrust, facts.figures.thrust, catalog::DamageKind::Pierce);
+    }
+    for (const ShownFigure& f : shown.figures)
+        parts.Figure(texts.*f.label, facts.figures.*f.figure);
 }
 
 }  // namespace
