@@ -63,12 +63,12 @@ TEST(ItemFacts, TheLowEightBitsOfTheFlagsGiveTheType) {
 const platform::TextList kDefinitions = {
     "itemsfile version 3",
     "5",
-    " itm_hunting_arrows Hunting_Arrows Hunting_Arrows 2  arrow_mesh 0  quiver_mesh "
-    "3458764513820540928  5 2147483648 60 4398046511112 3.000000 100 0 0 0 0 0 0 0 95 30 261 0",
+    std::string(" itm_hunting_arrows Hunting_Arrows Hunting_Arrows 2  arrow_mesh 0  quiver_mesh ") +
+        "3458764513820540928  5 2147483648 60 4398046511112 3.000000 100 0 0 0 0 0 0 0 95 30 261 0",
     " 0",
     "",
-    " itm_maul Maul Mauls 3 maul_a 0 maul_b 1 maul_c 2 3 0 410 9223372036854775809 "
-    "6.5 80 1 2 3 12 90 85 0 110 0 528 37\r",
+    std::string(" itm_maul Maul Mauls 3 maul_a 0 maul_b 1 maul_c 2 3 0 410 9223372036854775809 ") +
+        "6.5 80 1 2 3 12 90 85 0 110 0 528 37\r",
     " itm_old_style Old Old 1 old_mesh 0 2 0 10 6 1.0 100 0 0 0 0 0 0 0 0 0",  // 16 numbers
     " itm_worded Worded Worded 1 m 0 2 0 ten 6 1.0 100 0 0 0 0 0 0 0 0 0 0 0",
     " itm_short",
