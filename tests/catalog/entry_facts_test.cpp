@@ -144,15 +144,17 @@ TEST(ModifierFacts, AreThePriceFactorAndTheRarity) {
         "imod_old_style Old_%s 0.5",
         "imod_worded Worded_%s cheap 1.0",
         "  ",
+        "imod_endless Endless_%s inf nan",
     };
     catalog::ModifierFactsList facts;
     const catalog::EntryList modifiers = catalog::BuildModifierList(lines, &facts);
-    ASSERT_EQ(modifiers.size(), 4u);
-    ASSERT_EQ(facts.size(), 4u);
+    ASSERT_EQ(modifiers.size(), 5u);
+    ASSERT_EQ(facts.size(), 5u);
     EXPECT_EQ(facts[0], (catalog::ModifierFacts{1.0, 1.0}));
     EXPECT_EQ(facts[1], (catalog::ModifierFacts{12.0, 0.3}));
     EXPECT_FALSE(facts[2]);
     EXPECT_FALSE(facts[3]);
+    EXPECT_FALSE(facts[4]);  // numbers that are no price
 }
 
 }  // namespace
