@@ -33,7 +33,9 @@ inline constexpr std::string_view kCliUsage =
     "  inveditor-cli COMMAND --help\n"
     "  inveditor-cli --help | --version\n"
     "\n"
-    "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
+    "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
+    "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
+    "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96;\n"
     "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
     "Without MODIFIER, set keeps the slot's modifier; SLOT=:MODIFIER keeps its item.\n"
     "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
@@ -46,7 +48,7 @@ inline constexpr std::string_view kCliShowHelp =
     "entry (identifier and name in the game's language).\n"
     "\n"
     "Options:\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  --json       one UTF-8 JSON document in place of the table\n"
     "  -h, --help   this help\n";
 
@@ -60,7 +62,7 @@ inline constexpr std::string_view kCliItemsHelp =
     "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
     "               or the name; Latin letters match in either case, and spaces\n"
     "               inside a name do not count (木棒 finds \"木 棒\")\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  --json       one UTF-8 JSON document in place of the list\n"
     "  -h, --help   this help\n";
 
@@ -74,7 +76,7 @@ inline constexpr std::string_view kCliModifiersHelp =
     "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
     "               or the name; Latin letters match in either case, and spaces\n"
     "               inside a name do not count (木棒 finds \"木 棒\")\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  --json       one UTF-8 JSON document in place of the list\n"
     "  -h, --help   this help\n";
 
@@ -97,7 +99,7 @@ inline constexpr std::string_view kCliSetHelp =
     "  --dry-run    check the assignments and print what each slot would get;\n"
     "               write nothing\n"
     "  --no-backup  keep no backup of the save before writing it\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliRestoreHelp =
@@ -126,6 +128,26 @@ inline constexpr std::string_view kCliSlotWouldChange =
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
+
+// Without a game folder the command line tells the ways it tried, one
+// kCliTriedWay line each, and how to give one.
+inline constexpr std::string_view kCliNoGameFolder =
+    "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:";
+inline constexpr std::string_view kCliTriedWay = "  %s: %s";
+inline constexpr std::string_view kCliWayOption = "--game DIR";
+inline constexpr std::string_view kCliWayVariable = "INVEDITOR_GAME";
+inline constexpr std::string_view kCliWayProgramFolder = "the folder of this program";
+inline constexpr std::string_view kCliWayRemembered = "the folder chosen in the window";
+inline constexpr std::string_view kCliWayNotGiven = "not given";
+inline constexpr std::string_view kCliWayNotSet = "not set";
+inline constexpr std::string_view kCliWayNone = "none";
+inline constexpr std::string_view kCliWayNoModules = "\"%s\" holds no Modules folder";
+inline constexpr std::string_view kCliHowToGiveGame =
+    "Give it with --game DIR or INVEDITOR_GAME=DIR, or choose it once in the window\n"
+    "(inveditor), which remembers it.";
+inline constexpr std::string_view kCliHowToGiveGameWindows =
+    "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
+    "game's folder.";
 
 // What is told when the output did not reach its file.
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";

@@ -103,12 +103,14 @@ form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, c
 
 }  // namespace
 
-TForm1::TForm1(std::string gameFolder, form::WindowLanguage language, QWidget* parent)
+TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language,
+               session::RememberedFile* remembered, QWidget* parent)
     : QWidget(parent),
+      FolderDialog(ChooseFolderToOpen),
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskWithThreeButtons),
-      form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language) {
+      form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language, remembered) {
     CreateControls();
     form_.FormCreate();
 }
@@ -327,11 +329,17 @@ void TForm1::SetItemIndex(form::Control list, int row) {
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern) {
+                                              const std::string& filterPattern,
+                                              const std::string& startFolder) {
     OpenDialog1.FilterDescription = QString::fromStdString(filterDescription);
     OpenDialog1.FilterPattern = QString::fromStdString(filterPattern);
+    OpenDialog1.InitialDir = QString::fromStdString(startFolder);
     if (!OpenDialog1.Execute(this)) return std::nullopt;
     return OpenDialog1.FileName;
+}
+
+std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
+    return FolderDialog(this, QString::fromStdString(caption));
 }
 
 void TForm1::ShowMessage(const std::string& caption, const std::string& text) {

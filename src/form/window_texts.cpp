@@ -23,6 +23,10 @@ constexpr WindowTexts kChinese = {
     .filterHint = "筛选:名称的任意部分",
     .noMatch = "无匹配",
     .noItemChosen = "请先在物品列表中选择一个物品",
+    .chooseGameFolder = "选择游戏文件夹(含有 Modules 和 Data 的文件夹)",
+    .notAGameFolder =
+        "\"%s\"不是游戏文件夹:其中没有 Modules 文件夹。请选择含有 Modules 和 Data "
+        "的游戏文件夹。",
 };
 
 constexpr WindowTexts kEnglish = {
@@ -45,6 +49,10 @@ constexpr WindowTexts kEnglish = {
     .filterHint = "Filter: any part of a name",
     .noMatch = "No match",
     .noItemChosen = "Choose an item in the item list first",
+    .chooseGameFolder = "Choose the game's folder (the one that holds Modules and Data)",
+    .notAGameFolder =
+        "\"%s\" is not the game's folder: it holds no Modules folder. Choose the "
+        "folder that holds Modules and Data.",
 };
 
 }  // namespace

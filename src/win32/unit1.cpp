@@ -184,8 +184,9 @@ form::Rect AvailableArea(POINT at) {
 
 int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
 
-TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
-    : ErrorBox(ShowErrorBox),
+TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language)
+    : FolderDialog(ChooseFolderToOpen),
+      ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskCloseQuestion),
       form_(*this, std::move(gameFolder), ApplicationTitle(), language) {
@@ -670,11 +671,17 @@ void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern) {
+                                              const std::string& filterPattern,
+                                              const std::string& startFolder) {
     OpenDialog1.FilterDescription = filterDescription;
     OpenDialog1.FilterPattern = filterPattern;
+    OpenDialog1.InitialDir = startFolder;
     if (!OpenDialog1.Execute(window_)) return std::nullopt;
     return OpenDialog1.FileName;
+}
+
+std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
+    return FolderDialog(window_, caption);
 }
 
 void TForm1::ShowMessage(const std::string& caption, const std::string& text) {

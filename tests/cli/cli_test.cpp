@@ -5,14 +5,17 @@
 #include <streambuf>
 #include <thread>
 
+#include "catalog/game_folder.h"
 #include "cli/json_text.h"
 #include "cli/run.h"
 #include "cli/texts.h"
 #include "cli_program.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/remembered_folders.h"
 #include "support/fixture_game.h"
 #include "support/run_program.h"
+#include "support/scoped_variable.h"
 #include "support/system_texts.h"
 
 namespace {
@@ -254,12 +257,12 @@ TEST_F(CliTest, ErrorsOfTheLoadAreTheSystemsMessages) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
               "Cannot open file \"" + items + "\". " + testsupport::MissingFileText() + "\n");
-    r = RunCommand({"show", dir / "missing.sav"});
+    r = RunCommand({"--game", paths.gameFolder, "show", dir / "missing.sav"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Cannot open file \"" + (dir / "missing.sav") + "\". " +
                          testsupport::MissingFileText() + "\n");
     const std::string tiny = dir.Write("tiny.sav", "short");
-    EXPECT_EQ(RunCommand({"show", tiny}).err, "Stream read error\n");
+    EXPECT_EQ(RunCommand({"--game", paths.gameFolder, "show", tiny}).err, "Stream read error\n");
 }
 
 // An output that takes nothing, as a full disk or a closed pipe.
@@ -367,17 +370,74 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
     EXPECT_EQ(RunCommand({"--version"}).out, "inveditor-cli 1.0.0\n");
 }
 
-// The real program: the game folder defaults to the executable's own folder.
-TEST(CliProgram, LooksForTheGameBesideTheExecutable) {
+// Without --game, the game folder is INVEDITOR_GAME, the program's own folder
+// when it holds Modules, or the one the window remembered; with none of them,
+// the program says what it tried and how to give one.
+TEST(CliProgram, FindsTheGameByTheWaysInTurnAndNamesThemWhenNoneGivesOne) {
     TempDir dir;
     const auto paths = testsupport::WriteFixtureGame(dir);
+    const std::string config = dir / "config";
+    const testsupport::ScopedVariable configHome("XDG_CONFIG_HOME", config);
+    const testsupport::ScopedVariable unset(std::string(catalog::kGameFolderVariable), {});
+    auto show = [&](const std::string& program) {
+        std::ostringstream out, err;
+        const int code = cli::RunCli({"show", paths.savePath}, program, out, err);
+        return Result{code, out.str(), err.str()};
+    };
+
+    // The program's own folder, as where players put it on Windows.
+    EXPECT_EQ(show(paths.gameFolder + "inveditor-cli").code, 0);
+
     const std::string exe = testsupport::CliProgramPath();
-    const testsupport::ProgramResult r = testsupport::RunProgram(exe, {"show", paths.savePath});
-    EXPECT_EQ(r.code, 1);
+    const std::string programFolder = catalog::GameFolderOf(exe);
+    Result r = show(exe);
+    EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Cannot open file \"" +
-                         catalog::ItemDefinitionsPath(catalog::GameFolderOf(exe), "Demo") + "\". " +
-                         testsupport::MissingFolderText() + "\n");
+#ifdef _WIN32
+    const std::string remembered;
+    const std::string how =
+        "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
+        "game's folder.\n";
+#else
+    const std::string remembered = "  the folder chosen in the window: none\n";
+    const std::string how =
+        "Give it with --game DIR or INVEDITOR_GAME=DIR, or choose it once in the window\n"
+        "(inveditor), which remembers it.\n";
+#endif
+    const std::string head =
+        "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:\n"
+        "  --game DIR: not given\n"
+        "  INVEDITOR_GAME: not set\n"
+        "  the folder of this program: \"" +
+        programFolder + "\" holds no Modules folder\n";
+    EXPECT_EQ(r.err, head + remembered + how);
+    // The real program says the same.
+    const testsupport::ProgramResult real = testsupport::RunProgram(exe, {"show", paths.savePath});
+    EXPECT_EQ(real.code, 2);
+    EXPECT_EQ(real.err, r.err);
+
+#ifndef _WIN32
+    // The folder the window remembered, while it holds Modules.
+    session::WriteRemembered(config + "/inveditor/remembered.conf", {paths.gameFolder, ""});
+    EXPECT_EQ(show(exe).code, 0);
+    session::WriteRemembered(config + "/inveditor/remembered.conf", {dir / "gone", ""});
+    EXPECT_NE(show(exe).err.find("  the folder chosen in the window: \"" + (dir / "gone") +
+                                 "\" holds no Modules folder\n"),
+              std::string::npos);
+#endif
+
+    // The variable, taken as it is, before the program's folder.
+    {
+        const testsupport::ScopedVariable game(std::string(catalog::kGameFolderVariable),
+                                               paths.gameFolder);
+        EXPECT_EQ(show(exe).code, 0);
+        EXPECT_EQ(testsupport::RunProgram(exe, {"show", paths.savePath}).code, 0);
+    }
+    const testsupport::ScopedVariable wrong(std::string(catalog::kGameFolderVariable),
+                                            dir / "nowhere");
+    r = show(paths.gameFolder + "inveditor-cli");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.find("Cannot open file \"" + (dir / "nowhere")), 0u) << r.err;
 }
 
 }  // namespace

@@ -10,8 +10,12 @@ namespace win32test {
 
 using form::Control;
 
-WindowDriver::WindowDriver(const std::string& gameFolder, form::WindowLanguage language)
-    : form_(gameFolder, language) {
+WindowDriver::WindowDriver(std::optional<std::string> gameFolder, form::WindowLanguage language)
+    : form_(std::move(gameFolder), language) {
+    form_.FolderDialog = [this](HWND, const std::string& caption) {
+        folderCaptions.push_back(caption);
+        return folderAnswers.Next();
+    };
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});
     };
@@ -24,7 +28,7 @@ WindowDriver::WindowDriver(const std::string& gameFolder, form::WindowLanguage l
         questions.push_back({caption, text, save, dontSave, cancel});
         return closeAnswer;
     };
-    form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter) {
+    form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter, const std::wstring&) {
         dialogFilters.push_back(filter);
         return answers_.Next();
     };

@@ -15,7 +15,7 @@ using ShownBox = testsupport::ShownBox;
 // question before closing answered and recorded by the test instead of a user.
 class WindowDriver {
   public:
-    explicit WindowDriver(const std::string& gameFolder,
+    explicit WindowDriver(std::optional<std::string> gameFolder,
                           form::WindowLanguage language = form::WindowLanguage::Chinese);
 
     win32::TForm1& Form() { return form_; }
@@ -43,6 +43,10 @@ class WindowDriver {
     std::vector<ShownBox> errors;
     std::vector<ShownBox> messages;
     std::vector<std::wstring> dialogFilters;
+    // The folder picker's answers, in turn (a cancel when none is left), and
+    // the caption of each picker shown.
+    testsupport::DialogAnswers folderAnswers;
+    std::vector<std::string> folderCaptions;
     // What the question before closing asked, and its answer.
     std::vector<std::vector<std::string>> questions;
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/layout.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/windows_controls.h"
 // clang-format off
@@ -548,6 +549,29 @@ HGLOBAL DropOf(const std::wstring& path) {
     path.copy(names, path.size());
     GlobalUnlock(memory);
     return memory;
+}
+
+// Without a game folder the window asks the folder picker first, in its
+// language, and refuses a folder without Modules.
+TEST(Win32Window, TheFolderPickerGivesTheGameBeforeTheFileDialog) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "游戏");
+    WindowDriver window(std::nullopt);
+    window.folderAnswers.Queue(game + "User");
+    window.PressLoad(DemoSave(game));
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(window.errors[0].text,
+              platform::FormatMessage(window.Form().Form().Texts().notAGameFolder, game + "User"));
+    EXPECT_TRUE(window.dialogFilters.empty());
+
+    window.folderAnswers.Queue(game);
+    window.PressLoad(DemoSave(game));
+    EXPECT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(
+        window.folderCaptions,
+        std::vector<std::string>(2, std::string(window.Form().Form().Texts().chooseGameFolder)));
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    EXPECT_EQ(window.EnabledButtons(), "23");
 }
 
 TEST(Win32Window, ADroppedSaveLoads) {
