@@ -47,9 +47,9 @@ class EditorForm {
     void ListBox2Click();  // show the chosen slot
     void Button2Click();   // modify the chosen slot
     void Button3Click();   // save
-    // Takes back the last modify of the run (since the load, and since the
-    // last save), or does again the last one taken back: the slot list
-    // chooses the slot that changed and shows it as a click does.
+    // Takes back the last modify since the load, or does again the last one
+    // taken back; nothing once a save ended the run. The slot list chooses
+    // the slot that changed and shows it as a click does.
     void Undo();
     void Redo();
 
