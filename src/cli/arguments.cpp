@@ -30,6 +30,29 @@ AssignmentText SplitAssignment(const std::string& text) {
     return parts;
 }
 
+// The types of --type: words of msg::kTypeWords, separated by commas.
+std::vector<catalog::ItemType> TypesOf(const std::string& text) {
+    std::vector<catalog::ItemType> types;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string_view word = std::string_view(text).substr(from, comma - from);
+        const auto known = std::find(msg::kTypeWords.begin(), msg::kTypeWords.end(), word);
+        if (known == msg::kTypeWords.end()) {
+            // "other", the type of every flag without a name, last
+            std::string words;
+            for (std::size_t i = 1; i <= msg::kTypeWords.size(); ++i) {
+                words.append(words.empty() ? "" : ", ")
+                    .append(msg::kTypeWords[i % msg::kTypeWords.size()]);
+            }
+            ThrowUsageError("%s", platform::FormatMessage(msg::kUsageUnknownType, word, words));
+        }
+        types.push_back(static_cast<catalog::ItemType>(known - msg::kTypeWords.begin()));
+        if (comma == text.size()) return types;
+        from = comma + 1;
+    }
+}
+
 // The slot that a slot's text names, for telling two texts of one slot
 // apart ("7" and "07"); a text that is no number stands for itself.
 std::string SlotKey(const std::string& slot) {
@@ -75,8 +98,11 @@ class Parser {
 
         CLI::App* show = Command(Verb::Show, "show", msg::kCliShowAbout);
         Flag(show, "--json", msg::kCliJsonTableOption);
-        ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
-        ListCommand(Verb::Modifiers, "modifiers", msg::kCliModifiersAbout);
+        CLI::App* items = ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
+        Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds, msg::kCliTypeOption,
+              msg::kCliTypeListed);
+        CLI::App* modifiers = ListCommand(Verb::Modifiers, "modifiers", msg::kCliModifiersAbout);
+        Value(modifiers, "--for", msg::kCliForValue, msg::kCliForNeeds, msg::kCliForOption);
         CLI::App* set = Command(Verb::Set, "set", msg::kCliSetAbout);
         Flag(set, "--dry-run", msg::kCliDryRunOption);
         Flag(set, "--no-backup", msg::kCliNoBackupOption);
@@ -86,6 +112,8 @@ class Parser {
         // Its save and backup are named outright: the game folder has no part.
         restore->fallthrough(false);
         Arguments(restore, "BACKUP", msg::kCliBackupArgument, {}, Count::One);
+        CLI::App* check = Command(Verb::Check, "check", msg::kCliCheckAbout);
+        Flag(check, "--json", msg::kCliJsonLinesOption);
     }
 
     Invocation Parse(std::vector<std::string> args) {
@@ -115,6 +143,8 @@ class Parser {
         inv.savePath = Word(command.app, "SAVE").value_or("");
         inv.json = Given(command.app, "--json");
         inv.find = Word(command.app, "--find");
+        if (const auto types = Word(command.app, "--type")) inv.types = TypesOf(*types);
+        inv.forItem = Word(command.app, "--for");
         inv.noBackup = Given(command.app, "--no-backup");
         inv.dryRun = Given(command.app, "--dry-run");
         inv.backupPath = Word(command.app, "BACKUP");
@@ -163,12 +193,15 @@ class Parser {
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
 
+    // An option with a value, shown as `value` in the usage line and as
+    // `listed` (if given) in the command's help.
     void Value(CLI::App* app, const std::string& name, std::string_view value,
-               std::string_view needs, std::string_view help) {
+               std::string_view needs, std::string_view help, std::string_view listed = {}) {
         needs_[name] = needs;
         app->add_option(name)
             ->description(std::string(help))
             ->type_name(std::string(value))
+            ->option_text(std::string(listed))
             ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
     }
 
@@ -266,7 +299,7 @@ class Parser {
             const auto needs = needs_.find(name);
             if (what.find("At Most") == std::string::npos && needs != needs_.end()) {
                 ThrowUsageError(
-                    platform::FormatMessage(msg::kUsageNeedsValue, name, needs->second));
+                    "%s", platform::FormatMessage(msg::kUsageNeedsValue, name, needs->second));
             }
             ThrowUsageError(msg::kUsageUnexpectedArgument, name);
         }

@@ -13,6 +13,8 @@ constexpr std::size_t kOptionColumn = 15;
 
 bool IsPositional(const CLI::Option* option) { return option->get_positional(); }
 
+bool TakesValue(const CLI::Option* option) { return option->get_expected_min() > 0; }
+
 // An argument's usage text is its name, or the text the parser gave it
 // ("[BACKUP]", the assignments' form).
 std::string ArgumentUsage(const CLI::Option* argument) {
@@ -22,12 +24,16 @@ std::string ArgumentUsage(const CLI::Option* argument) {
 
 std::string OptionUsage(const CLI::Option* option) {
     std::string text = "[" + option->get_name(false, false);
-    if (option->get_expected_min() > 0) text += " " + option->get_type_name();
+    if (TakesValue(option)) text += " " + option->get_type_name();
     return text + "]";
 }
 
+// A command's options, those with a value first.
 std::vector<const CLI::Option*> OwnOptions(const CLI::App* command) {
-    return command->get_options([](const CLI::Option* o) { return !IsPositional(o); });
+    std::vector<const CLI::Option*> options =
+        command->get_options([](const CLI::Option* o) { return !IsPositional(o); });
+    std::stable_partition(options.begin(), options.end(), TakesValue);
+    return options;
 }
 
 // The program's options that a command lets through (--game), but not the

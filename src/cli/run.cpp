@@ -59,6 +59,7 @@ std::string NoGameFolderText(const catalog::GameFolderSearch& search, bool remem
     text += remembers ? msg::kCliHowToGiveGame : msg::kCliHowToGiveGameWindows;
     return text + "\n";
 }
+constexpr int kSlotsOutOfOrder = 3;
 
 // Tells the failure being handled, in English as the rest of the command line
 // speaks; its exit code.
@@ -107,10 +108,14 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 PrintSlots(save, inv.json, out);
                 break;
             case Verb::Items:
-                PrintList(save.Catalog().items, inv.find.value_or(""), inv.json, out);
+                PrintItems(save.Catalog(), inv.find.value_or(""), inv.types, inv.json, out);
                 break;
             case Verb::Modifiers:
-                PrintList(save.Catalog().modifiers, inv.find.value_or(""), inv.json, out);
+                PrintModifiers(save.Catalog(), inv.find.value_or(""), inv.forItem, inv.json, out);
+                break;
+            case Verb::Check:
+                // Slots out of order are a finding, not a failure: their own code.
+                if (!CheckSlots(save, inv.json, out)) return kSlotsOutOfOrder;
                 break;
             case Verb::Set:
                 SetSlots(save, inv.assignments,

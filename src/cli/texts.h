@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
+
+#include "catalog/entry_facts.h"
 
 // The command line's own texts: its usage and help, what its commands print
 // and its usage errors. They are English.
@@ -16,6 +19,8 @@ inline constexpr std::string_view kUsageUnknownOption = "unknown option '%s'";
 inline constexpr std::string_view kUsageNoSave = "no save file given";
 inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argument '%s'";
 inline constexpr std::string_view kUsageNeedsValue = "%s needs %s";
+// The type that is none of kTypeWords, and the words, separated by ", ".
+inline constexpr std::string_view kUsageUnknownType = "unknown type '%s' (one of %s)";
 inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
 inline constexpr std::string_view kUsageNoAssignment =
     "set needs at least one SLOT=ITEM[:MODIFIER]";
@@ -42,10 +47,12 @@ inline constexpr std::string_view kCliNotes =
 // What each command does, under its usage line.
 inline constexpr std::string_view kCliShowAbout =
     "Prints the 96 slots of SAVE: each slot's item and modifier, by number and by\n"
-    "entry (identifier and name in the game's language).";
+    "entry (identifier and name in the game's language). A slot whose modifier the\n"
+    "game does not give its item is marked with \"!\".";
 inline constexpr std::string_view kCliItemsAbout =
     "Prints the items of the module that SAVE belongs to, each with its number\n"
-    "(what a slot stores) and its entry (identifier and name in the game's language).";
+    "(what a slot stores), its entry (identifier and name in the game's language),\n"
+    "its type and its price.";
 inline constexpr std::string_view kCliModifiersAbout =
     "Prints the game's item modifiers, each with its number (what a slot stores)\n"
     "and its entry (identifier and name in the game's language).";
@@ -64,6 +71,11 @@ inline constexpr std::string_view kCliRestoreAbout =
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
     "beside it, or the newest of them. The save is replaced in one safe step, and\n"
     "what it held is itself kept as a backup first.";
+inline constexpr std::string_view kCliCheckAbout =
+    "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
+    "in its list, or whose modifier the game does not give its item, one a line\n"
+    "with the reason; an empty slot is not judged by its modifier. Exits with 0\n"
+    "when every slot is in order, 3 when one or more is not, 1 on an error.";
 
 // The arguments' names in the usage lines, what a value option's message
 // says it needs, and the options' help.
@@ -75,6 +87,12 @@ inline constexpr std::string_view kCliGameValue = "DIR";
 inline constexpr std::string_view kCliGameNeeds = "a folder";
 inline constexpr std::string_view kCliFindValue = "TEXT";
 inline constexpr std::string_view kCliFindNeeds = "a text";
+// --type's value as the usage line shows it, and as its option's help does.
+inline constexpr std::string_view kCliTypeValue = "TYPE[,TYPE...]";
+inline constexpr std::string_view kCliTypeListed = "TYPE";
+inline constexpr std::string_view kCliTypeNeeds = "TYPE[,TYPE...]";
+inline constexpr std::string_view kCliForValue = "ITEM";
+inline constexpr std::string_view kCliForNeeds = "an item";
 inline constexpr std::string_view kCliGameOption =
     "the game folder (default: see inveditor-cli --help)";
 inline constexpr std::string_view kCliJsonTableOption =
@@ -85,6 +103,16 @@ inline constexpr std::string_view kCliFindOption =
     "only the entries that hold every word of TEXT, in the identifier\n"
     "or the name; Latin letters match in either case, and spaces\n"
     "inside a name do not count (木棒 finds \"木 棒\")";
+inline constexpr std::string_view kCliJsonLinesOption =
+    "one UTF-8 JSON document in place of the lines";
+inline constexpr std::string_view kCliTypeOption =
+    "only the items of these types, separated by commas: horse,\n"
+    "one-handed, two-handed, polearm, arrows, bolts, shield, bow,\n"
+    "crossbow, thrown, goods, head, body, foot, hand, pistol, musket,\n"
+    "bullets, animal, book, other";
+inline constexpr std::string_view kCliForOption =
+    "only the modifiers that the game gives ITEM, a number in the\n"
+    "item list or an identifier (itm_...)";
 inline constexpr std::string_view kCliDryRunOption =
     "check the assignments and print what each slot would get;\n"
     "write nothing";
@@ -92,6 +120,18 @@ inline constexpr std::string_view kCliNoBackupOption =
     "keep no backup of the save before writing it";
 inline constexpr std::string_view kCliHelpOption = "this help";
 inline constexpr std::string_view kCliVersionOption = "the program's version";
+
+// The words for the item types on the command line and in JSON, by
+// catalog::ItemType.
+inline constexpr std::array<std::string_view, catalog::kItemTypeCount> kTypeWords = {
+    "other",  "horse", "one-handed", "two-handed", "polearm", "arrows", "bolts",
+    "shield", "bow",   "crossbow",   "thrown",     "goods",   "head",   "body",
+    "foot",   "hand",  "pistol",     "musket",     "bullets", "animal", "book"};
+
+inline constexpr std::size_t kLongestTypeWord = 10;  // "one-handed"
+
+// The kinds of damage in JSON, by catalog::DamageKind.
+inline constexpr std::array<std::string_view, 3> kDamageKindWords = {"cut", "pierce", "blunt"};
 
 // What show and set print. The table's head names its columns; an entry that
 // a number beyond its list does not name is shown as kCliNotInList. set
@@ -106,6 +146,24 @@ inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifi
 // What set --dry-run prints for each slot that it would change.
 inline constexpr std::string_view kCliSlotWouldChange =
     "slot %d would get: item %d %s, modifier %d %s";
+
+// After a slot of show whose modifier the game does not give its item.
+inline constexpr std::string_view kCliForeignModifierMark = "  !";
+
+// What check prints: a line per slot that is not in order, with its reasons
+// separated by kCliCheckAnd, or kCliCheckInOrder when every slot is.
+inline constexpr std::string_view kCliCheckSlot = "slot %d: %s";
+inline constexpr std::string_view kCliCheckAnd = "; ";
+inline constexpr std::string_view kCliCheckItemNotInList = "item %d is not in the item list";
+inline constexpr std::string_view kCliCheckModifierNotInList =
+    "modifier %d is not in the modifier list";
+inline constexpr std::string_view kCliCheckForeignModifier =
+    "the game does not give item %d %s the modifier %d %s";
+inline constexpr std::string_view kCliCheckInOrder = "every slot is in order";
+// The reasons of check --json.
+inline constexpr std::string_view kCheckItemNotInListWord = "item_not_in_list";
+inline constexpr std::string_view kCheckModifierNotInListWord = "modifier_not_in_list";
+inline constexpr std::string_view kCheckForeignModifierWord = "modifier_not_allowed";
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";

@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace editor {
 
@@ -119,6 +120,8 @@ class TForm1 : public QWidget, public form::View {
     QWidget* Widget(form::Control control) const;
     TListBox* List(form::Control list) const;
 
+    QShortcut* undo_ = nullptr;
+    QShortcut* redo_ = nullptr;
     form::EditorForm form_;
 };
 

@@ -253,6 +253,7 @@ void EditorForm::LoadFile(const std::string& chosen) {
             view_.PaintNow();
         });
     session_.emplace(std::move(loaded));
+    steps_.Clear();
     if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
 
     ShowRows(Control::ListBox1);
@@ -329,10 +330,16 @@ void EditorForm::ModifySlot() {
         if (item < 0 && !session_->Slot(slot).itemEntry) {
             throw platform::Error(std::string(texts_.noItemChosen));
         }
+        const session::SlotView before = session_->Slot(slot);
         session_->Assign(slot, item >= 0 ? std::optional<std::int32_t>(item) : std::nullopt,
                          modifier >= 0 ? std::optional<std::int32_t>(modifier) : std::nullopt);
         // What the slot holds now, also what no highlighted row shows.
         const session::SlotView now = session_->Slot(slot);
+        // A modify that changed nothing is no step: taking it back would
+        // seem to do nothing.
+        if (now.item != before.item || now.modifier != before.modifier) {
+            steps_.Add({slot, {before.item, before.modifier}, {now.item, now.modifier}});
+        }
         if (now.itemEntry) itemText = *now.itemEntry;
         if (now.modifierEntry) modifierText = *now.modifierEntry;
     }
@@ -363,6 +370,34 @@ void EditorForm::Save() {
     state_ = FormState::Finished;
     ShowSaveName();
     view_.ShowMessage(title_, std::string(texts_.saved));
+}
+
+// Only while modify may be pressed: not before the load, nor during a save,
+// nor after one, which ends the run with its steps.
+bool EditorForm::MayModify() const {
+    return state_ == FormState::Loaded && session_ && IsEnabled(Control::Button2);
+}
+
+void EditorForm::Undo() {
+    if (!MayModify()) return;
+    Guarded([this] {
+        if (const std::optional<EditStep> step = steps_.Undo()) GiveSlot(step->slot, step->before);
+    });
+}
+
+void EditorForm::Redo() {
+    if (!MayModify()) return;
+    Guarded([this] {
+        if (const std::optional<EditStep> step = steps_.Redo()) GiveSlot(step->slot, step->after);
+    });
+}
+
+void EditorForm::GiveSlot(int slot, savefile::SlotNumbers numbers) {
+    session_->SetNumbers(slot, numbers);
+    ShowSlotHints();
+    ShowSaveName();
+    view_.SetItemIndex(Control::ListBox2, slot - 1);
+    ShowSlot();
 }
 
 void EditorForm::FilterChanged(Control filter, const std::string& text) {

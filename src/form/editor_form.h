@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "form/edit_steps.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -46,6 +47,11 @@ class EditorForm {
     void ListBox2Click();  // show the chosen slot
     void Button2Click();   // modify the chosen slot
     void Button3Click();   // save
+    // Takes back the last modify since the load, or does again the last one
+    // taken back; nothing once a save ended the run. The slot list chooses
+    // the slot that changed and shows it as a click does.
+    void Undo();
+    void Redo();
 
     // The text of a list's filter box (Edit4 for the items, Edit5 for the
     // modifiers) changed: the list shows only the entries that match it.
@@ -103,6 +109,9 @@ class EditorForm {
     static Control FilterOf(Control list);
     void ShowSlot();
     void ModifySlot();
+    bool MayModify() const;
+    // Gives the slot numbers from the steps and shows it.
+    void GiveSlot(int slot, savefile::SlotNumbers numbers);
     void Save();
     std::string EntryText(Control list, int row) const;
 
@@ -119,6 +128,7 @@ class EditorForm {
     std::array<std::string, 2> filter_;
     std::array<std::vector<std::size_t>, 2> rows_;
     std::optional<session::SaveSession> session_;
+    EditSteps steps_;
     Clock clock_;
     TypedPrefix typed_;
 };

@@ -700,12 +700,43 @@ form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::
 
 void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
 
+bool TForm1::TakeShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) {
+        return false;
+    }
+    if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (message.hwnd == Window(Control::Edit4) || message.hwnd == Window(Control::Edit5)) {
+        return false;
+    }
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (!control || GetKeyState(VK_MENU) < 0) return false;
+    const bool undo = message.wParam == 'Z' && !shift;
+    if (!undo && message.wParam == 'Y' && shift) return false;
+    // As in the window's own messages, nothing may unwind into the loop.
+    try {
+        if (undo) {
+            form_.Undo();
+        } else {
+            form_.Redo();
+        }
+    } catch (...) {
+        ShowLastResort(std::current_exception());
+    }
+    return true;
+}
+
 int RunMessageLoop(HWND mainWindow) {
     MSG message;
     for (;;) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) return static_cast<int>(message.wParam);
         if (got < 0) return 1;
+        // The window's own keys come before the dialog keys and the controls'.
+        if (IsWindow(mainWindow)) {
+            auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+            if (form && form->TakeShortcut(message)) continue;
+        }
         // Tab, the arrow keys and Enter move between the controls as in a dialog.
         if (IsWindow(mainWindow) && IsDialogMessageW(mainWindow, &message)) continue;
         TranslateMessage(&message);

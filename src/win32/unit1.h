@@ -41,6 +41,10 @@ class TForm1 : public form::View {
     HWND SlotTips() const { return slotTips_; }
 
     form::EditorForm& Form() { return form_; }
+    // A key that the window takes before its controls and the dialog keys:
+    // Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z (redo), in any of its controls
+    // but a filter box, whose text has an undo of its own. True when taken.
+    bool TakeShortcut(const MSG& message);
     const form::EditorForm& Form() const { return form_; }
 
     TOpenDialog OpenDialog1;

@@ -75,13 +75,21 @@ TEST_F(CliTest, ShowJsonGivesTheSlotsWithTheirEntries) {
                              ", \"slots\": [";
     EXPECT_EQ(r.out.substr(0, head.size()), head);
     EXPECT_NE(r.out.find("{\"slot\": 1, \"item\": 1, \"item_entry\": \"itm_axe 斧\", "
-                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\"}"),
+                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\", "
+                         "\"item_id\": \"itm_axe\", \"item_name\": \"斧\", \"modifier_id\": "
+                         "\"imod_sharp\", \"modifier_name\": \"锋利\", \"type\": null, \"price\": "
+                         "null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 3, \"item\": 40, \"item_entry\": null, \"modifier\": 7, "
-                         "\"modifier_entry\": null}"),
+                         "\"modifier_entry\": null, \"item_id\": null, \"item_name\": null, "
+                         "\"modifier_id\": null, \"modifier_name\": null, \"type\": null, "
+                         "\"price\": null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 96, \"item\": 0, \"item_entry\": \"itm_no_item 无\", "
-                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\"}]}\n"),
+                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\", "
+                         "\"item_id\": \"itm_no_item\", \"item_name\": \"无\", \"modifier_id\": "
+                         "\"imod_plain\", \"modifier_name\": \"普通\", \"type\": null, \"price\": "
+                         "null, \"modifier_allowed\": null}]}\n"),
               std::string::npos);
     EXPECT_EQ(Count(r.out, "{\"slot\": "), 96u);
 }
@@ -99,9 +107,38 @@ TEST_F(CliTest, ShowAndListsAsText) {
               "4  itm_shield 盾\n");
     r = RunOnSave({"modifiers", "--json"});
     EXPECT_EQ(r.out,
-              "[{\"number\": 0, \"entry\": \"imod_plain 普通\"}, {\"number\": 1, "
-              "\"entry\": \"imod_sharp 锋利\"}, {\"number\": 2, \"entry\": "
-              "\"imod_rusty 生锈\"}]\n");
+              "[{\"number\": 0, \"entry\": \"imod_plain 普通\", \"id\": \"imod_plain\", "
+              "\"name\": \"普通\", \"price_factor\": null, \"rarity\": null}, {\"number\": 1, "
+              "\"entry\": \"imod_sharp 锋利\", \"id\": \"imod_sharp\", \"name\": \"锋利\", "
+              "\"price_factor\": null, \"rarity\": null}, {\"number\": 2, \"entry\": "
+              "\"imod_rusty 生锈\", \"id\": \"imod_rusty\", \"name\": \"生锈\", "
+              "\"price_factor\": null, \"rarity\": null}]\n");
+}
+
+// The fixture's definition lines are of an older form: no facts, every
+// modifier allowed, and only the numbers beyond their lists are out of order.
+TEST_F(CliTest, LinesWithoutFactsAndNumbersBeyondTheLists) {
+    Result r = RunOnSave({"items", "--json", "--find", "axe"});
+    EXPECT_EQ(r.out,
+              "[{\"number\": 1, \"entry\": \"itm_axe 斧\", \"id\": \"itm_axe\", \"name\": \"斧\", "
+              "\"type\": null, \"price\": null, \"weight\": null, \"allowed_modifiers\": null, "
+              "\"figures\": null}]\n");
+    r = RunOnSave({"items", "--type", "other"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    r = RunOnSave({"modifiers", "--for", "itm_axe"});
+    EXPECT_EQ(r.out, "0  imod_plain 普通\n1  imod_sharp 锋利\n2  imod_rusty 生锈\n");
+    r = RunOnSave({"check"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out,
+              "slot 3: item 40 is not in the item list; modifier 7 is not in the modifier list\n");
+    r = RunOnSave({"check", "--json"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("\"slots\": [{\"slot\": 3, \"item\": 40, \"modifier\": 7, \"reasons\": "
+                         "[\"item_not_in_list\", \"modifier_not_in_list\"]}]}\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(Count(RunOnSave({"show"}).out, "!"), 0u);
 }
 
 TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
@@ -359,6 +396,9 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
         {{"set", "a.sav", "=1"}, 2},
         {{"set", "a.sav", "1="}, 2},
         {{"set", "a.sav", "1=2:"}, 2},
+        {{"--game", ".", "check", "a.sav"}, 1},
+        {{"check", "a.sav", "--dry-run"}, 2},
+        {{"items", "a.sav", "--type", "horses"}, 2},
     };
     for (const auto& c : cases) {
         const Result r = RunCommand(c.args);

@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/native_file.h"
@@ -53,6 +55,22 @@ void WindowDriver::ChooseRow(Control list, int row) {
 void WindowDriver::PressKey(Control control, WPARAM key) {
     SendMessageW(Window(control), WM_KEYDOWN, key, 1);
     PumpMessages();
+}
+
+void WindowDriver::PressWithCtrl(Control control, WPARAM key, bool shift) {
+    BYTE before[256] = {};
+    GetKeyboardState(before);
+    BYTE held[256];
+    std::copy(std::begin(before), std::end(before), std::begin(held));
+    held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
+    held[VK_SHIFT] = held[VK_LSHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(held);
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), 0)) << 16;
+    PostMessageW(Window(control), WM_KEYDOWN, key, scanCode | 1);
+    // Taken once the posted key is handled.
+    PostQuitMessage(0);
+    win32::RunMessageLoop(form_.Handle());
+    SetKeyboardState(before);
 }
 
 std::string WindowDriver::Text(Control control) const { return TextOf(Window(control)); }

@@ -30,6 +30,10 @@ class WindowDriver {
     void ChooseRow(form::Control list, int row);
     // A key pressed in a control, as the system hands it on.
     void PressKey(form::Control control, WPARAM key);
+    // A key pressed with Ctrl (and Shift) held in a control, as the system
+    // queues it for the program's message loop, which then runs until the
+    // queue is empty.
+    void PressWithCtrl(form::Control control, WPARAM key, bool shift = false);
 
     std::string Text(form::Control control) const;
     std::vector<std::string> Entries(form::Control list) const;
