@@ -1,6 +1,7 @@
 #include "editor/unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFont>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <exception>
+#include <thread>
 #include <utility>
 
 #include "editor/application_title.h"
@@ -289,12 +292,14 @@ void TForm1::SetEntries(form::Control list, const std::vector<std::string>& entr
     List(list)->SetEntries(entries);
 }
 
+void TForm1::SetRows(form::Control list, const form::ListRows& rows) { List(list)->SetRows(rows); }
+
 int TForm1::ItemIndex(form::Control list) const { return List(list)->ItemIndex(); }
 
 void TForm1::SetItemIndex(form::Control list, int row) {
     TListBox* box = List(list);
     box->SetItemIndex(row);
-    if (row >= 0 && row < box->count()) box->scrollToItem(box->item(row));
+    box->ScrollTo(row);
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
@@ -314,5 +319,28 @@ void TForm1::ShowError(const std::string& caption, const std::string& text) {
 }
 
 void TForm1::PaintNow() { Label4->repaint(); }
+
+void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    // Steps are queued calls on the window, run by its own thread in the
+    // order they came; the last one says that the work has ended.
+    const ToWindow toWindow = [this](std::function<void()> step) {
+        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+    };
+    bool ended = false;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work(toWindow);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        toWindow([&ended] { ended = true; });
+    });
+    // Not a QEventLoop of its own: one that the application's quit ends
+    // would return before the steps ran.
+    while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
+}
 
 }  // namespace editor

@@ -43,6 +43,7 @@ EditorForm::EditorForm(View& view, std::string gameFolder, std::string title,
       title_(std::move(title)),
       language_(language),
       texts_(WindowTextsIn(language)),
+      rows_{FilteredRows(texts_.noMatch), FilteredRows(texts_.noMatch)},
       clock_([] { return std::chrono::steady_clock::now(); }) {
     // Every button starts enabled, as the controls are made.
     enabled_.fill(true);
@@ -61,6 +62,9 @@ void EditorForm::Guarded(const std::function<void()>& body) {
     } catch (...) {
         view_.ShowError(title_, ErrorDisplayText(FailureText(std::current_exception(), language_)));
     }
+    // Asked while a load ran; what was loaded, if anything, decides what
+    // closing asks now.
+    if (!loading_ && std::exchange(closeAfterLoad_, false)) view_.Close();
 }
 
 std::size_t EditorForm::Side(Control control) {
@@ -75,14 +79,6 @@ Control EditorForm::FilterOf(Control list) {
     return list == Control::ListBox1 ? Control::Edit4 : Control::Edit5;
 }
 
-int EditorForm::RowOfPosition(Control list, int position) const {
-    if (position < 0) return -1;
-    const std::vector<std::size_t>& rows = rows_[Side(list)];
-    const auto target = static_cast<std::size_t>(position);
-    const auto row = std::lower_bound(rows.begin(), rows.end(), target);
-    return row != rows.end() && *row == target ? static_cast<int>(row - rows.begin()) : -1;
-}
-
 const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
     static const catalog::EntryList none;
     if (list == Control::ListBox2) return SlotNumberTexts();
@@ -92,9 +88,7 @@ const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
 
 int EditorForm::PositionOfRow(Control list, int row) const {
     if (list == Control::ListBox2) return row;
-    const std::vector<std::size_t>& rows = rows_[Side(list)];
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return -1;
-    return static_cast<int>(rows[static_cast<std::size_t>(row)]);
+    return rows_[Side(list)].PositionOfRow(row);
 }
 
 // The text of the entry at a position of the list (not a row: a filtered
@@ -108,29 +102,23 @@ std::string EditorForm::EntryText(Control list, int position) const {
 }
 
 void EditorForm::ShowRows(Control list) {
-    const catalog::EntryList& entries = EntriesOf(list);
-    std::vector<std::size_t>& rows = rows_[Side(list)];
-    rows = catalog::MatchingPositions(entries, filter_[Side(list)]);
-    std::vector<std::string> shown;
-    shown.reserve(rows.size());
-    for (const std::size_t position : rows) shown.push_back(entries[position]);
+    FilteredRows& rows = rows_[Side(list)];
+    rows.Filter(filter_[Side(list)]);
+    view_.SetRows(list, rows);
     // An empty box would look like a list that failed to load; the one row
     // that says so is no entry, and the list takes no choice while it shows.
-    const bool noMatch = rows.empty() && !entries.empty();
-    if (noMatch) shown.emplace_back(texts_.noMatch);
-    view_.SetEntries(list, shown);
-    SetEnabled(list, !noMatch);
+    SetEnabled(list, !rows.MatchesNothing());
 }
 
 // Selects the entry at `position`, clearing the list's filter first when it
 // hides that entry, so that the player sees what is chosen.
 void EditorForm::SelectPosition(Control list, std::int32_t position) {
-    int row = RowOfPosition(list, position);
+    int row = rows_[Side(list)].RowOfPosition(position);
     if (row < 0) {
         filter_[Side(list)].clear();
         view_.SetText(FilterOf(list), "");
         ShowRows(list);
-        row = RowOfPosition(list, position);
+        row = rows_[Side(list)].RowOfPosition(position);
     }
     if (row >= 0) view_.SetItemIndex(list, row);
 }
@@ -193,12 +181,21 @@ void EditorForm::Load() {
 }
 
 void EditorForm::LoadFile(const std::string& chosen) {
-    // Nothing may start a second load in the middle of this one.
-    SetEnabled(Control::Button1, false);
+    // Nothing may start a second load, or any other command, while this one
+    // runs; a save that stays loaded takes its commands again after a
+    // failure.
+    const bool couldModify = IsEnabled(Control::Button2);
+    const bool couldSave = IsEnabled(Control::Button3);
+    for (Control button : {Control::Button1, Control::Button2, Control::Button3}) {
+        SetEnabled(button, false);
+    }
     const FormState before = state_;
     bool labelShown = false;
     const OnFailure brokenOff([&] {
+        loading_ = false;
         SetEnabled(Control::Button1, true);
+        SetEnabled(Control::Button2, couldModify);
+        SetEnabled(Control::Button3, couldSave);
         if (session_) {
             // A save stays loaded (its save was refused); it is still edited.
             view_.SetVisible(Control::Label4, false);
@@ -208,17 +205,26 @@ void EditorForm::LoadFile(const std::string& chosen) {
         }
     });
 
-    // Read whole before the window changes: a load that fails leaves the
-    // save that was loaded as it was.
-    session::SaveSession loaded =
-        session::SaveSession::Open(gameFolder_, chosen, session::MissingSave::NoBlock, [&] {
-            view_.SetVisible(Control::Label4, true);
-            labelShown = true;
-            state_ = FormState::Loading;
-            // The rest of the load does not return to the event loop.
-            view_.PaintNow();
-        });
-    session_.emplace(std::move(loaded));
+    // Read whole before the window changes, away from the window's thread so
+    // that it goes on painting and moving: a load that fails leaves the save
+    // that was loaded as it was.
+    std::optional<session::SaveSession> loaded;
+    loading_ = true;
+    view_.RunInBackground([&, gameFolder = gameFolder_](const View::ToWindow& toWindow) {
+        loaded.emplace(
+            session::SaveSession::Open(gameFolder, chosen, session::MissingSave::NoBlock, [&] {
+                toWindow([&] {
+                    view_.SetVisible(Control::Label4, true);
+                    labelShown = true;
+                    state_ = FormState::Loading;
+                    view_.PaintNow();
+                });
+            }));
+    });
+    loading_ = false;
+    session_.emplace(std::move(*loaded));
+    rows_[Side(Control::ListBox1)].SetList(session_->Catalog().items);
+    rows_[Side(Control::ListBox3)].SetList(session_->Catalog().modifiers);
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
@@ -337,7 +343,7 @@ void EditorForm::FilterChanged(Control filter, const std::string& text) {
     const int chosen = PositionOfRow(list, view_.ItemIndex(list));
     filter_[Side(list)] = text;
     ShowRows(list);
-    const int row = RowOfPosition(list, chosen);
+    const int row = rows_[Side(list)].RowOfPosition(chosen);
     if (row >= 0) view_.SetItemIndex(list, row);
 }
 
@@ -348,7 +354,7 @@ void EditorForm::FilterEscape(Control filter) {
 
 void EditorForm::FilterDown(Control filter) {
     const Control list = ListOf(filter);
-    if (rows_[Side(list)].empty()) return;
+    if (rows_[Side(list)].Positions().empty()) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
     view_.SetFocus(list);
 }
@@ -357,7 +363,8 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
     if (!session_ || character.empty()) return;
     const std::string& prefix = typed_.Add(static_cast<int>(list), character, clock_());
     const catalog::EntryList& entries = EntriesOf(list);
-    const std::size_t count = list == Control::ListBox2 ? entries.size() : rows_[Side(list)].size();
+    const std::size_t count =
+        list == Control::ListBox2 ? entries.size() : rows_[Side(list)].Positions().size();
     for (std::size_t row = 0; row < count; ++row) {
         const int position = PositionOfRow(list, static_cast<int>(row));
         if (!StartsWithFolded(entries[static_cast<std::size_t>(position)], prefix)) continue;
@@ -372,6 +379,10 @@ void EditorForm::ListEnter(Control list) {
 }
 
 bool EditorForm::CloseQuery() {
+    if (loading_) {
+        closeAfterLoad_ = true;
+        return false;
+    }
     if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
     switch (view_.AskBeforeClose(title_, std::string(texts_.closeQuestion),
                                  std::string(texts_.closeSave), std::string(texts_.closeDontSave),

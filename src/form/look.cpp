@@ -4,10 +4,10 @@
 
 namespace form {
 
-int ListExtent(const std::vector<std::string>& entries,
-               const std::function<int(std::size_t i)>& width) {
+int ListExtent(const ListRows& entries, const std::function<int(std::size_t i)>& width) {
     int widest = 0;
-    for (const std::size_t i : WidestEntries(entries)) widest = std::max(widest, width(i));
+    for (const std::size_t i : entries.WidestRows(kWidestToMeasure))
+        widest = std::max(widest, width(i));
     return std::max(kListExtent, widest + kRoomAfterWidestEntry);
 }
 

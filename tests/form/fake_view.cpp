@@ -86,6 +86,11 @@ void FakeView::PaintNow() {
     if (onPaint) onPaint();
 }
 
+void FakeView::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    ++backgroundRuns;
+    work([](const std::function<void()>& step) { step(); });
+}
+
 std::vector<std::string> FakeView::Fields() const {
     return {Text(Control::Edit1), Text(Control::Edit2), Text(Control::Edit3)};
 }

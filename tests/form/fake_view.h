@@ -37,6 +37,10 @@ class FakeView : public form::View {
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
     void PaintNow() override;
+    // Runs the work at once, on the caller's thread, and each step it hands
+    // on as it comes.
+    void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
+    void Close() override { ++closes; }
 
     bool Enabled(form::Control control) const { return enabled_[Index(control)]; }
     bool Visible(form::Control control) const { return visible_[Index(control)]; }
@@ -73,6 +77,8 @@ class FakeView : public form::View {
     std::vector<std::string> closeQuestions;
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
     int paints = 0;
+    int backgroundRuns = 0;
+    int closes = 0;
     // Runs in the middle of a load, where the form paints "loading..".
     std::function<void()> onPaint;
 
