@@ -190,7 +190,10 @@ void EditorForm::LoadFile(const std::string& chosen) {
         SetEnabled(button, false);
     }
     const FormState before = state_;
-    bool labelShown = false;
+    // "loading.." stands while the load runs; the window takes the loading
+    // state once the save's bytes are read.
+    view_.SetVisible(Control::Label4, true);
+    bool saveRead = false;
     const OnFailure brokenOff([&] {
         loading_ = false;
         SetEnabled(Control::Button1, true);
@@ -200,8 +203,11 @@ void EditorForm::LoadFile(const std::string& chosen) {
             // A save stays loaded (its save was refused); it is still edited.
             view_.SetVisible(Control::Label4, false);
             state_ = before;
-        } else if (labelShown) {
+        } else if (saveRead) {
             state_ = FormState::BrokenOff;
+        } else {
+            // Ended before the save was read: the window is as it was.
+            view_.SetVisible(Control::Label4, before == FormState::BrokenOff);
         }
     });
 
@@ -214,8 +220,7 @@ void EditorForm::LoadFile(const std::string& chosen) {
         loaded.emplace(
             session::SaveSession::Open(gameFolder, chosen, session::MissingSave::NoBlock, [&] {
                 toWindow([&] {
-                    view_.SetVisible(Control::Label4, true);
-                    labelShown = true;
+                    saveRead = true;
                     state_ = FormState::Loading;
                     view_.PaintNow();
                 });

@@ -88,6 +88,7 @@ void FakeView::PaintNow() {
 
 void FakeView::RunInBackground(const std::function<void(const ToWindow&)>& work) {
     ++backgroundRuns;
+    if (onBackground) onBackground();
     work([](const std::function<void()>& step) { step(); });
 }
 

@@ -37,8 +37,8 @@ class FakeView : public form::View {
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
     void PaintNow() override;
-    // Runs the work at once, on the caller's thread, and each step it hands
-    // on as it comes.
+    // Runs `onBackground`, then the work at once, on the caller's thread,
+    // and each step it hands on as it comes.
     void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
     void Close() override { ++closes; }
 
@@ -81,6 +81,8 @@ class FakeView : public form::View {
     int closes = 0;
     // Runs in the middle of a load, where the form paints "loading..".
     std::function<void()> onPaint;
+    // Runs as background work starts, before any of it.
+    std::function<void()> onBackground;
 
   private:
     static std::size_t Index(form::Control control) { return static_cast<std::size_t>(control); }

@@ -240,6 +240,19 @@ TEST(FormLoad, ClosingDuringALoadWaitsForItsEnd) {
     }
 }
 
+// A large save takes a while to read: "loading.." stands from the start.
+TEST(FormLoad, LoadingStandsFromTheStartOfTheLoad) {
+    FormHarness h;
+    std::string shownAtStart;
+    h.view.onBackground = [&] { shownAtStart = h.view.ShownLists(); };
+
+    h.PressLoad(h.game.savePath);
+
+    EXPECT_EQ(shownAtStart, "L");
+    EXPECT_EQ(h.form.State(), FormState::Loaded);
+    EXPECT_EQ(h.view.ShownLists(), "123");
+}
+
 // A load over a save whose save was refused (the game wrote the file): while
 // it runs, neither modify nor save nor a drop does anything to the save that
 // is still loaded.
