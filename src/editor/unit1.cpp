@@ -14,14 +14,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
-#include <exception>
-#include <thread>
 #include <utility>
 
 #include "editor/application_title.h"
 #include "editor/error_display.h"
 #include "form/layout.h"
 #include "form/look.h"
+#include "form/worker.h"
 
 namespace editor {
 namespace {
@@ -322,25 +321,14 @@ void TForm1::PaintNow() { Label4->repaint(); }
 
 void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
     // Steps are queued calls on the window, run by its own thread in the
-    // order they came; the last one says that the work has ended.
-    const ToWindow toWindow = [this](std::function<void()> step) {
+    // order they came.
+    form::Worker worker(work, [this](std::function<void()> step) {
         QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
-    };
-    bool ended = false;
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            work(toWindow);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        toWindow([&ended] { ended = true; });
     });
     // Not a QEventLoop of its own: one that the application's quit ends
     // would return before the steps ran.
-    while (!ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
+    while (!worker.Ended()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    worker.Finish();
 }
 
 }  // namespace editor

@@ -1,9 +1,9 @@
 #include "win32/background_work.h"
 
-#include <exception>
 #include <memory>
-#include <thread>
 #include <utility>
+
+#include "form/worker.h"
 
 namespace win32 {
 
@@ -17,24 +17,15 @@ void RunInBackground(HWND window,
             posted.release();
         }
     };
-    bool ended = false;
-    std::exception_ptr failure;
-    std::thread worker([&] {
-        try {
-            work(toWindow);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // The last step, after all that the work handed on.
-        toWindow([&ended] { ended = true; });
-    });
+    form::Worker worker(work, toWindow);
     MSG message;
-    while (!ended) {
+    bool quit = false;
+    int exitCode = 0;
+    while (!worker.Ended()) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
-            // The program ends: its own loop gets the quit too, once the
-            // work has ended.
-            if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+            quit = got == 0;
+            exitCode = static_cast<int>(message.wParam);
             break;
         }
         // Tab, the arrow keys and Enter move between the controls as in a dialog.
@@ -42,8 +33,16 @@ void RunInBackground(HWND window,
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
+    if (!worker.Ended()) {
+        // The program ends: the work's last steps still run before this
+        // returns, and the program's own loop gets the quit after them.
+        worker.Wait();
+        while (PeekMessageW(&message, window, kRunStepMessage, kRunStepMessage, PM_REMOVE)) {
+            RunStep(message.lParam);
+        }
+        if (quit) PostQuitMessage(exitCode);
+    }
+    worker.Finish();
 }
 
 void RunStep(LPARAM step) {

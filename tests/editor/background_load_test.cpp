@@ -10,11 +10,10 @@
 
 #include "form_driver.h"
 #include "support/fixture_game.h"
+#include "support/stepped_work.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-using form::View;
 
 // The window whose background work waits, on its own thread, until the test
 // lets it go from the window's thread.
@@ -76,24 +75,13 @@ TEST(EditorLoad, TheWindowHandlesItsEventsWhileTheLoadRunsAndClosesOnceItEnds) {
 
 TEST(EditorLoad, BackgroundWorkHandsItsStepsToTheWindowsThreadInOrderAndItsFailureBack) {
     testsupport::TempDir dir;
-    const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir);
-    editortest::FormDriver driver(game.gameFolder);
-    std::vector<int> steps;
-    std::vector<std::thread::id> threads;
+    editortest::FormDriver driver(dir.Path());
+    testsupport::SteppedWork work;
+    QTimer::singleShot(0, &driver.Form(), [&] { work.Release(); });
 
-    EXPECT_THROW(driver.Form().RunInBackground([&](const View::ToWindow& toWindow) {
-        for (int step = 0; step < 3; ++step) {
-            toWindow([&, step] {
-                steps.push_back(step);
-                threads.push_back(std::this_thread::get_id());
-            });
-        }
-        throw std::runtime_error("Stream read error");
-    }),
-                 std::runtime_error);
+    EXPECT_THROW(driver.Form().RunInBackground(work.Work()), std::runtime_error);
 
-    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(threads, std::vector<std::thread::id>(3, std::this_thread::get_id()));
+    work.ExpectTheStepsRanHereInOrder();
 }
 
 }  // namespace
