@@ -215,6 +215,8 @@ void EditorForm::LoadFile(const std::string& chosen) {
     // that it goes on painting and moving: a load that fails leaves the save
     // that was loaded as it was.
     std::optional<session::SaveSession> loaded;
+    std::vector<std::size_t> itemWidths;
+    std::vector<std::size_t> modifierWidths;
     loading_ = true;
     view_.RunInBackground([&, gameFolder = gameFolder_](const View::ToWindow& toWindow) {
         loaded.emplace(
@@ -225,11 +227,14 @@ void EditorForm::LoadFile(const std::string& chosen) {
                     view_.PaintNow();
                 });
             }));
+        itemWidths = FilteredRows::WidthsOf(loaded->Catalog().items);
+        modifierWidths = FilteredRows::WidthsOf(loaded->Catalog().modifiers);
     });
     loading_ = false;
     session_.emplace(std::move(*loaded));
-    rows_[Side(Control::ListBox1)].SetList(session_->Catalog().items);
-    rows_[Side(Control::ListBox3)].SetList(session_->Catalog().modifiers);
+    rows_[Side(Control::ListBox1)].SetList(session_->Catalog().items, std::move(itemWidths));
+    rows_[Side(Control::ListBox3)].SetList(session_->Catalog().modifiers,
+                                           std::move(modifierWidths));
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "catalog/entry_filter.h"
 #include "form/widest_entries.h"
@@ -10,15 +11,24 @@ namespace form {
 
 const catalog::EntryList FilteredRows::kNone;
 
-void FilteredRows::SetList(const catalog::EntryList& entries) {
+std::vector<std::size_t> FilteredRows::WidthsOf(const catalog::EntryList& entries) {
+    std::vector<std::size_t> cells(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) cells[i] = WidthInCells(entries[i]);
+    return cells;
+}
+
+void FilteredRows::SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths) {
     entries_ = &entries;
-    cells_.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) cells_[i] = WidthInCells(entries[i]);
-    positions_.resize(entries.size());
-    std::iota(positions_.begin(), positions_.end(), std::size_t{0});
+    cells_ = std::move(widths);
+    Filter("");
 }
 
 void FilteredRows::Filter(std::string_view filter) {
+    if (filter.empty()) {
+        positions_.resize(entries_->size());
+        std::iota(positions_.begin(), positions_.end(), std::size_t{0});
+        return;
+    }
     positions_ = catalog::MatchingPositions(*entries_, filter);
 }
 

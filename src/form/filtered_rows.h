@@ -18,9 +18,12 @@ class FilteredRows final : public ListRows {
   public:
     explicit FilteredRows(std::string_view noMatch) : noMatch_(noMatch) {}
 
-    // The list to filter, read until the next call; its guesses of the
-    // entries' widths are taken here, once. It shows all its entries.
-    void SetList(const catalog::EntryList& entries);
+    // The guesses of the entries' widths that the rows need of a list,
+    // taken once per list, on any thread.
+    static std::vector<std::size_t> WidthsOf(const catalog::EntryList& entries);
+    // The list to filter, read until the next call, with its WidthsOf. It
+    // shows all its entries.
+    void SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths);
     // Shows the entries that `filter` matches.
     void Filter(std::string_view filter);
 

@@ -36,7 +36,7 @@ TEST(FilteredRows, ShowTheMatchingEntriesByTheirPositionsOrOneRowThatSaysNoneMat
     };
     form::FilteredRows rows("无匹配");
     EXPECT_EQ(rows.Count(), 0u);  // no list yet: no row, not even the one that says so
-    rows.SetList(entries);
+    rows.SetList(entries, form::FilteredRows::WidthsOf(entries));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
         rows.Filter(c.filter);
@@ -66,7 +66,7 @@ TEST(FilteredRows, TheWidestRowsAreThoseOfTheRowsShownOfTheListNowHeld) {
     second[10] = "itm_sword_010 非常非常非常长的剑";
 
     form::FilteredRows rows("无匹配");
-    rows.SetList(first);
+    rows.SetList(first, form::FilteredRows::WidthsOf(first));
     EXPECT_EQ(Sorted(rows.WidestRows(form::kWidestToMeasure)),
               Sorted(form::WidestEntries(form::TextRows(first))));
     rows.Filter("sword");
@@ -74,7 +74,7 @@ TEST(FilteredRows, TheWidestRowsAreThoseOfTheRowsShownOfTheListNowHeld) {
     ASSERT_EQ(widest.size(), 1u);
     EXPECT_EQ(rows.PositionOfRow(static_cast<int>(widest[0])), 150);
 
-    rows.SetList(second);
+    rows.SetList(second, form::FilteredRows::WidthsOf(second));
     rows.Filter("sword");
     EXPECT_EQ(rows.WidestRows(1), Rows{10});
     rows.Filter("非常非常");
