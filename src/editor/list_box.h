@@ -59,6 +59,7 @@ class TListBox : public QListView {
     // Entry `index`; fails with "List index out of bounds (<index>)" outside
     // 0 to count - 1.
     QString Entry(int index) const;
+    // What hovering entry `index` shows; empty where nothing does.
     QString ToolTip(int index) const;
 
     // Replaces every entry with rows held elsewhere (see form::View::SetRows)
