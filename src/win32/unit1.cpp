@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/application_title.h"
+#include "win32/background_work.h"
 #include "win32/windows_controls.h"
 
 namespace win32 {
@@ -438,6 +439,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             PostQuitMessage(0);
             return 0;
+        case kRunStepMessage:
+            RunStep(lParam);
+            return 0;
         case WM_ACTIVATE:
             // The keyboard focus comes back to the control that had it, as in
             // a dialog; to the first tab stop the first time.
@@ -725,6 +729,13 @@ bool TForm1::TakeShortcut(const MSG& message) {
     }
     return true;
 }
+
+void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    win32::RunInBackground(window_, work);
+}
+
+// Posted: the window is not destroyed inside the handler that asks.
+void TForm1::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 int RunMessageLoop(HWND mainWindow) {
     MSG message;

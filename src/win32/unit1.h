@@ -76,6 +76,8 @@ class TForm1 : public form::View {
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
     void PaintNow() override;
+    void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
+    void Close() override;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
