@@ -37,6 +37,9 @@ class TForm1 : public form::View {
     // The tooltip that shows what the hovered slot holds.
     HWND SlotTips() const { return slotTips_; }
 
+    // The text that a list's row shows; empty past its last row.
+    const std::string& RowText(form::Control list, int row) const;
+
     form::EditorForm& Form() { return form_; }
     const form::EditorForm& Form() const { return form_; }
 
@@ -80,6 +83,7 @@ class TForm1 : public form::View {
     void Dropped(WPARAM drop);
     void PlaceControls();
     void HoverSlot(LPARAM point);
+    void DrawRow(const DRAWITEMSTRUCT& row);
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
@@ -87,6 +91,8 @@ class TForm1 : public form::View {
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
+    // Per control, the entries of the lists, which draw them on demand.
+    std::array<std::vector<std::string>, form::kControlCount> rows_;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;
     // The control that had the keyboard focus when the window was left.

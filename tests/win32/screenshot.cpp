@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -129,7 +130,9 @@ std::string Setting(const wchar_t* name) {
 // what the screen shows to INVEDITOR_SCREENSHOT (a .png) for a person to look
 // at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
 // window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
-// typed into the item list's filter. Skipped without the first; it needs a
+// typed into the item list's filter; INVEDITOR_SCREENSHOT_SIZE, "max" or
+// "WIDTHxHEIGHT", maximises or resizes the window once it is loaded. Skipped
+// without the first; it needs a
 // display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
 // another game folder and save in place of a copy of the demo game; they are
 // only read.
@@ -157,6 +160,23 @@ TEST(Win32Window, Screenshot) {
         SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
     }
     SetForegroundWindow(window.Form().Handle());
+    // Painted first at its first size, so that the picture shows what a new
+    // size leaves of the old pixels.
+    const std::string size = Setting(L"INVEDITOR_SCREENSHOT_SIZE");
+    if (!size.empty()) {
+        win32test::PumpMessages();
+        UpdateWindow(window.Form().Handle());
+        int width = 0;
+        int height = 0;
+        if (size == "max") {
+            ShowWindow(window.Form().Handle(), SW_MAXIMIZE);
+        } else if (std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2) {
+            SetWindowPos(window.Form().Handle(), nullptr, 0, 0, width, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else {
+            FAIL() << "INVEDITOR_SCREENSHOT_SIZE is \"max\" or WIDTHxHEIGHT, not " << size;
+        }
+    }
     // With INVEDITOR_SCREENSHOT_HOVER, the mouse rests on slot 2, whose
     // tooltip then shows; the picture is of the window's place on the screen.
     if (!Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
