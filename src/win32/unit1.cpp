@@ -134,27 +134,31 @@ SIZE TextSize(HDC dc, const std::wstring& text) {
     return size;
 }
 
-SIZE TextSize(HWND control, const std::wstring& text) {
+// What `measure` finds out with a control's font selected in its device
+// context.
+template <typename Measure>
+auto InFontOf(HWND control, Measure measure) {
     HDC dc = GetDC(control);
     HGDIOBJ before =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    const SIZE size = TextSize(dc, text);
+    const auto found = measure(dc);
     SelectObject(dc, before);
     ReleaseDC(control, dc);
-    return size;
+    return found;
+}
+
+SIZE TextSize(HWND control, const std::wstring& text) {
+    return InFontOf(control, [&](HDC dc) { return TextSize(dc, text); });
 }
 
 // The height of a font's characters, which is the height the system gives
 // the rows of a list of strings in that font.
 int FontHeight(HWND control) {
-    HDC dc = GetDC(control);
-    HGDIOBJ before =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, before);
-    ReleaseDC(control, dc);
-    return static_cast<int>(metrics.tmHeight);
+    return InFontOf(control, [](HDC dc) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        return static_cast<int>(metrics.tmHeight);
+    });
 }
 
 bool IsList(Control control) {
@@ -562,18 +566,24 @@ void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
 void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     HWND box = Window(list);
     rows_[IndexOf(list)] = entries;
-    // The selection and the scroll position go with the entries they were of.
-    SendMessageW(box, LB_RESETCONTENT, 0, 0);
+    // Under Wine every change of the count, the selection, the top row or
+    // the extent draws the scroll bars at once; with redrawing off they are
+    // drawn once, when it is turned on again. Turning it on shows a hidden
+    // window, and a hidden one draws nothing anyway.
+    const bool shown = IsWindowVisible(box) != FALSE;
+    if (shown) SendMessageW(box, WM_SETREDRAW, FALSE, 0);
     SendMessageW(box, LB_SETCOUNT, entries.size(), 0);
-    HDC dc = GetDC(box);
-    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    // The selection and the scroll position go with the entries they were of.
+    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(box, LB_SETTOPINDEX, 0, 0);
     // Whole entries, however long: no entry is cut off at the list's edge.
-    const int extent = form::ListExtent(entries, [&](std::size_t i) {
-        return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+    const int extent = InFontOf(box, [&](HDC dc) {
+        return form::ListExtent(entries, [&](std::size_t i) {
+            return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+        });
     });
-    SelectObject(dc, before);
-    ReleaseDC(box, dc);
     SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+    if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box, nullptr, TRUE);
     if (list == Control::ListBox2) hoveredSlot_ = -1;
 }
@@ -598,13 +608,12 @@ void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
             if (Window(each) == row.hwndItem) list = each;
         }
         const bool selected = (row.itemState & ODS_SELECTED) != 0;
-        const bool disabled = (row.itemState & ODS_DISABLED) != 0 || !IsWindowEnabled(row.hwndItem);
+        const bool disabled = (row.itemState & ODS_DISABLED) != 0;
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
                                      : selected ? COLOR_HIGHLIGHTTEXT
                                                 : COLOR_WINDOWTEXT));
-        HGDIOBJ before =
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(row.hwndItem, WM_GETFONT, 0, 0)));
+        HGDIOBJ before = SelectObject(dc, fonts_[IndexOf(form::FontOf(list))]);
         const std::wstring text = platform::Wide(RowText(list, static_cast<int>(row.itemID)));
         ExtTextOutW(dc, box.left + 1, box.top, ETO_OPAQUE | ETO_CLIPPED, &box, text.c_str(),
                     static_cast<UINT>(text.size()), nullptr);
