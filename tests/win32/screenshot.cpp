@@ -85,10 +85,14 @@ std::vector<std::uint8_t> Png(int width, int height, const std::vector<std::uint
     return png;
 }
 
-// What the screen shows of the window, frame included.
+// What the screen shows of the window, frame included; a maximised window's
+// frame lies past the screen's edges, which the picture stops at.
 bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT display = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     RECT r{};
-    GetWindowRect(window, &r);
+    IntersectRect(&r, &frame, &display);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     HDC screen = GetDC(nullptr);
@@ -179,7 +183,11 @@ TEST(Win32Window, Screenshot) {
     }
     // With INVEDITOR_SCREENSHOT_HOVER, the mouse rests on slot 2, whose
     // tooltip then shows; the picture is of the window's place on the screen.
-    if (!Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
+    // Otherwise it rests in a corner, away from every list, so that no
+    // tooltip of an earlier picture shows.
+    if (Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
+        SetCursorPos(0, 0);
+    } else {
         HWND slots = window.Window(Control::ListBox2);
         RECT row{};
         SendMessageW(slots, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
