@@ -608,7 +608,8 @@ void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
             if (Window(each) == row.hwndItem) list = each;
         }
         const bool selected = (row.itemState & ODS_SELECTED) != 0;
-        const bool disabled = (row.itemState & ODS_DISABLED) != 0;
+        const bool disabled =
+            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE;
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
                                      : selected ? COLOR_HIGHLIGHTTEXT
