@@ -311,6 +311,8 @@ TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     window.ChooseRow(Control::ListBox2, 0);
     EXPECT_EQ(window.Text(Control::Edit2), "itm_long_sword 长剑");
+}
+
 // Controls moved by a new size would otherwise keep the pixels of their old
 // place: every control is painted again.
 TEST(Win32Window, MaximisingAndResizingPaintEveryControlAgain) {
