@@ -100,11 +100,10 @@ class Parser {
         if (!extras.empty()) ThrowUsageError(msg::kUsageUnexpectedArgument, extras.front());
         inv.verb = command->verb;
         const bool lists = inv.verb == Verb::Items || inv.verb == Verb::Modifiers;
-        RefuseUnless(json_, lists || inv.verb == Verb::Show);
+        RefuseUnless(json_, lists || inv.verb == Verb::Show || inv.verb == Verb::Backups);
         RefuseUnless(find_, lists);
         RefuseUnless(noBackup_, inv.verb == Verb::Set);
         RefuseUnless(dryRun_, inv.verb == Verb::Set);
-        RefuseUnless(game_, inv.verb != Verb::Restore);
         if (command->app->get_option("SAVE")->count() == 0) {
             if (word == words.end()) ThrowUsageError(msg::kUsageNoSave);
             save_ = *word++;
@@ -138,8 +137,8 @@ class Parser {
     }
 
   private:
-    static constexpr std::array<std::string_view, 5> kNames = {"show", "items", "modifiers", "set",
-                                                               "restore"};
+    static constexpr std::array<std::string_view, 6> kNames = {"show", "items",   "modifiers",
+                                                               "set",  "restore", "backups"};
     struct Command {
         CLI::App* app = nullptr;
         Verb verb = Verb::Show;
@@ -222,6 +221,8 @@ std::string_view HelpText(std::optional<Verb> command) {
             return msg::kCliSetHelp;
         case Verb::Restore:
             return msg::kCliRestoreHelp;
+        case Verb::Backups:
+            return msg::kCliBackupsHelp;
         case Verb::Help:
         case Verb::Version:
             break;

@@ -8,7 +8,7 @@
 namespace cli {
 
 // The commands come first, in the order of their names in the parser.
-enum class Verb { Show, Items, Modifiers, Set, Restore, Help, Version };
+enum class Verb { Show, Items, Modifiers, Set, Restore, Backups, Help, Version };
 
 // One SLOT=ITEM[:MODIFIER] of the set command, as written.
 struct AssignmentText {

@@ -1,12 +1,16 @@
 #include "cli/commands.h"
 
 #include <array>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "platform/backups.h"
 #include "platform/messages.h"
+#include "platform/native_file.h"
 
 namespace cli {
 namespace {
@@ -98,10 +102,13 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     std::array<session::SlotView, savefile::kSlotCount> before;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    if (mode == SetMode::DryRun) {
-        save.CheckStore();
-    } else {
-        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    const session::Stored stored =
+        mode == SetMode::DryRun
+            ? save.CheckStore()
+            : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    if (stored == session::Stored::NothingToWrite) {
+        out << platform::FormatMessage(msg::kCliNothingChanged, save.SavePath()) << "\n";
+        return;
     }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView now = save.Slot(slot);
@@ -113,6 +120,41 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
                     std::to_string(now.modifier), Shown(now.modifierEntry)})
             << "\n";
     }
+}
+
+namespace {
+
+std::string LocalTimeText(std::int64_t seconds) {
+    const auto t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+}  // namespace
+
+void PrintBackups(std::string_view savePath, bool json, std::ostream& out) {
+    const std::vector<platform::BackupEntry> backups = platform::BackupEntriesOf(savePath);
+    if (json) out << "[";
+    bool first = true;
+    for (const platform::BackupEntry& b : backups) {
+        const std::string name = platform::Utf8Of(platform::FsPath(b.path).filename());
+        const std::string time = LocalTimeText(b.madeAt);
+        if (json) {
+            out << (first ? "" : ", ") << "{\"file\": " << JsonString(name)
+                << ", \"time\": " << JsonString(time) << ", \"size\": " << b.size << "}";
+        } else {
+            out << name << "  " << time << "  " << b.size << "\n";
+        }
+        first = false;
+    }
+    if (json) out << "]\n";
 }
 
 }  // namespace cli

@@ -32,6 +32,10 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 << "\n";
             return 0;
         }
+        if (inv.verb == Verb::Backups) {
+            PrintBackups(inv.savePath, inv.json, out);
+            return 0;
+        }
         const std::string game =
             inv.gameFolder ? *inv.gameFolder : catalog::GameFolderOf(executablePath);
         session::SaveSession save =
@@ -54,6 +58,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                          out);
                 break;
             case Verb::Restore:
+            case Verb::Backups:
             case Verb::Help:
             case Verb::Version:
                 break;

@@ -130,22 +130,40 @@ std::string FileNameOf(const std::string& full) {
     return slash == std::string::npos ? full : full.substr(slash + 1);
 }
 
-[[noreturn]] void ThrowChanged(const std::string& full) {
-    throw ChangedSinceLoad(full);
+[[noreturn]] void ThrowChanged(const std::string& full) { throw ChangedSinceLoad(full); }
+
+[[noreturn]] void ThrowSaveInProgress(const std::string& full) { throw SaveInProgress(full); }
+
+// What the later checks compare, once the file `now` was found to be the one
+// `before`: its identity and times as they are now, the hash of the bytes it
+// was found to hold, and recent where either was (its times do not tell).
+FileStamp Settled(const FileStamp& now, const FileStamp& before) {
+    FileStamp settled = now;
+    settled.bytesHash = before.bytesHash;
+    settled.recent = now.recent || before.recent;
+    return settled;
 }
 
-[[noreturn]] void ThrowSaveInProgress(const std::string& full) {
-    throw SaveInProgress(full);
-}
+// Runs a replacement's failure step when it is left without having landed.
+// Made after the lock, so that it runs while the lock is still held.
+class UnlessLanded {
+  public:
+    explicit UnlessLanded(const std::function<void()>& ifFailed) : ifFailed_(ifFailed) {}
+    ~UnlessLanded() {
+        if (landed_ || !ifFailed_) return;
+        try {
+            ifFailed_();
+        } catch (...) {  // the failure that brought us here is the one to tell
+        }
+    }
+    UnlessLanded(const UnlessLanded&) = delete;
+    UnlessLanded& operator=(const UnlessLanded&) = delete;
+    void Landed() { landed_ = true; }
 
-// The stamp `now`, taken after the backup, still the file `expected`? A
-// backup made as a hard link adds a name to the file and so moves its change
-// time; that alone is no change of its content. (The bytes are compared once,
-// at the replacement, where it counts.)
-bool StillLoadedAfterBackup(FileStamp now, const FileStamp& expected, std::uint64_t linksBefore) {
-    if (now.changed != expected.changed && now.links > linksBefore) now.changed = expected.changed;
-    return now == expected;
-}
+  private:
+    const std::function<void()>& ifFailed_;
+    bool landed_ = false;
+};
 
 }  // namespace
 
@@ -162,7 +180,8 @@ namespace {
 // killed never blocks the next one.
 class SaveLock {
   public:
-    SaveLock(const std::string& full, std::chrono::milliseconds wait) {
+    SaveLock(const std::string& full, std::chrono::milliseconds wait, bool take = true) {
+        if (!take) return;
         const std::string name = NameAsCompared(full);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(name.data());
         const std::wstring mutexName =
@@ -178,6 +197,7 @@ class SaveLock {
         }
     }
     ~SaveLock() {
+        if (mutex_ == nullptr) return;
         ReleaseMutex(mutex_);
         CloseHandle(mutex_);
     }
@@ -261,13 +281,29 @@ bool SameFile(const FileStamp& a, const FileStamp& b) {
     return a.exists && b.exists && a.volume == b.volume && a.fileId == b.fileId;
 }
 
+// Whether the file under a name is still the one `expected` (see
+// detail::StillTheFileRead), with its stamp as it is now.
+bool StillTheFileAt(const std::wstring& path, const FileStamp& expected, FileStamp& now) {
+    Handle h = OpenToLook(path);
+    now = h.IsOpen() ? detail::StampOfOpenFile(h.Get()) : FileStamp{};
+    return now.exists && detail::StillTheFileRead(h.Get(), now, expected);
+}
+
+std::string_view WriteFailureReason(const OsError& error) {
+    if (error.code == ERROR_DISK_FULL || error.code == ERROR_HANDLE_DISK_FULL)
+        return msg::kDiskFull;
+    if (error.code == ERROR_FILE_TOO_LARGE) return msg::kFileTooLarge;
+    return error.text;
+}
+
 FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
                   const FileStamp* whenRead, const ReplaceSteps& steps) {
     const std::string full = FullPath(path);
     const std::wstring target = Wide(full);
     const std::wstring folder = FolderOf(target);
     const std::string fileName = FileNameOf(full);
-    const SaveLock lock(full, steps.lockWait);
+    const SaveLock lock(full, steps.lockWait, !steps.lockHeld);
+    if (steps.bytesUnderLock) bytes = steps.bytesUnderLock();
 
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -288,29 +324,30 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     }
 
     FileStamp expected;
-    std::uint64_t linksBefore = 0;
     if (exists) {
-        std::optional<std::uint64_t> hash;
-        const FileStamp now = StampAt(target, whenRead ? nullptr : &hash);
-        if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
         if (whenRead && whenRead->exists) {
-            if (!(now == *whenRead)) ThrowChanged(full);
-            expected = *whenRead;
+            FileStamp now;
+            const bool same = StillTheFileAt(target, *whenRead, now);
+            if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
+            if (!same) ThrowChanged(full);
+            expected = Settled(now, *whenRead);
         } else {
-            expected = now;
-            if (now.recent) expected.bytesHash = hash;
+            std::optional<std::uint64_t> hash;
+            expected = StampAt(target, &hash);
+            if (!expected.exists) ThrowCannotCreateFile(full, LastOsError().text);
+            expected.bytesHash = hash;
         }
-        linksBefore = now.links;
     }
+    if (steps.checkOnly) return expected;
 
     RemoveLeftovers(folder, fileName);
     if (steps.beforeReplace) steps.beforeReplace();
+    UnlessLanded undo(steps.ifFailed);
     FileStamp settled = expected;
     if (exists) {
-        const FileStamp now = StampAt(target);
-        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
-        settled = now;
-        settled.bytesHash = expected.bytesHash;
+        FileStamp now;
+        if (!StillTheFileAt(target, expected, now)) ThrowChanged(full);
+        settled = Settled(now, expected);
     }
 
     std::wstring temp;
@@ -333,11 +370,12 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         done += wrote;
     }
     ok = ok && FlushFileBuffers(out.Get());
+    const OsError writeError = LastOsError();
     FileStamp ours = detail::StampOfOpenFile(out.Get());
     out.Close();
     if (!ok) {
         DeleteFileW(temp.c_str());
-        ThrowStreamWriteError();
+        throw CannotWriteFile(full, WriteFailureReason(writeError));
     }
     auto refuse = [&] {
         DeleteFileW(temp.c_str());
@@ -356,7 +394,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         }
     } else {
         // The last check, right before the replace.
-        if (!(StampAt(target) == settled)) refuse();
+        FileStamp now;
+        if (!StillTheFileAt(target, settled, now)) refuse();
         if (steps.atSwap) steps.atSwap();
 
         // The replace call is meant to carry the old file's attributes over,
@@ -399,6 +438,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         DeleteFileW(aside.c_str());
     }
 
+    undo.Landed();
+    if (steps.afterReplace) steps.afterReplace();
     // The stamp of the file now under the name, if it is still ours; if
     // another program replaced it already, ours tells the next save so.
     const FileStamp atName = StampAt(target);
@@ -495,7 +536,8 @@ class Fd {
 // without one; the checks against other programs still guard it.
 class SaveLock {
   public:
-    SaveLock(const std::string& folder, const std::string& full, std::chrono::milliseconds wait)
+    SaveLock(const std::string& folder, const std::string& full, std::chrono::milliseconds wait,
+             bool take = true)
         : dir_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (!dir_.IsOpen() && errno == EACCES) {
             // A folder that we may write in but not list: no lock on it, and
@@ -505,6 +547,7 @@ class SaveLock {
             errno = EACCES;
         }
         if (!dir_.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
+        if (!take) return;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(dir_.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
@@ -558,14 +601,22 @@ void CopyExtendedAttributes(int from, int to) {
 
 bool NoExchangeHere(int code) { return code == EINVAL || code == ENOSYS || code == ENOTSUP; }
 
+std::string WriteFailureReason(int code) {
+    if (code == 0) return std::string(msg::kStreamWrite);
+    if (code == ENOSPC) return std::string(msg::kDiskFull);
+    if (code == EFBIG) return std::string(msg::kFileTooLarge);
+    return std::strerror(code);
+}
+
 FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
                   const FileStamp* whenRead, const ReplaceSteps& steps) {
     const std::string full = FullPath(path);  // as messages name it
     const std::string target = FinalTarget(full);
     const std::string folder = FolderOf(target);
     const std::string fileName = FileNameOf(target);
-    const SaveLock lock(folder, full, steps.lockWait);
+    const SaveLock lock(folder, full, steps.lockWait, !steps.lockHeld);
     const int dir = lock.Folder();
+    if (steps.bytesUnderLock) bytes = steps.bytesUnderLock();
 
     struct stat oldStat {};
     const bool exists = ::stat(target.c_str(), &oldStat) == 0;
@@ -582,30 +633,29 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     // loaded.
     Fd old;
     FileStamp expected;
-    std::uint64_t linksBefore = 0;
     if (exists) {
         old = Fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!old.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (whenRead && whenRead->exists) {
-            if (!(now == *whenRead)) ThrowChanged(full);
-            expected = *whenRead;
+            if (!detail::StillTheFileRead(old.Get(), now, *whenRead)) ThrowChanged(full);
+            expected = Settled(now, *whenRead);
         } else {
             expected = now;
             std::uint64_t hash = 0;
-            if (now.recent && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
+            if (detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
         }
-        linksBefore = now.links;
     }
+    if (steps.checkOnly) return expected;
 
     RemoveLeftovers(dir, fileName);
     if (steps.beforeReplace) steps.beforeReplace();
+    UnlessLanded undo(steps.ifFailed);
     FileStamp settled = expected;
     if (exists) {
         const FileStamp now = detail::StampOfOpenFile(old.Get());
-        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
-        settled = now;
-        settled.bytesHash = expected.bytesHash;
+        if (!detail::StillTheFileRead(old.Get(), now, expected)) ThrowChanged(full);
+        settled = Settled(now, expected);
     }
 
     std::string temp;
@@ -621,8 +671,10 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     if (!out.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
 
     bool ok = WriteAll(out.Get(), bytes);
+    int writeError = ok ? 0 : errno;
     if (ok && exists) {
         ok = ::fchmod(out.Get(), oldStat.st_mode & 07777) == 0;
+        if (!ok) writeError = errno;
         // Keep the owner where we may; a user's own file is already theirs.
         if (ok && ::geteuid() == 0) (void)!::fchown(out.Get(), oldStat.st_uid, oldStat.st_gid);
         if (ok) CopyExtendedAttributes(old.Get(), out.Get());
@@ -632,7 +684,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     // own, if its times already tell every write made after this moment (if
     // not, its bytes are compared after the exchange).
     const bool oldHashedNow =
-        exists && settled.bytesHash && detail::TimesTellWritesFromNow(expected);
+        exists && settled.recent && settled.bytesHash && detail::TimesTellWritesFromNow(settled);
     std::uint64_t ourHash = 0;
     bool oldAsRead = true;
     std::thread hashing([&] {
@@ -642,12 +694,15 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
             oldAsRead = detail::HashOfOpenFile(old.Get(), oldHash) && oldHash == *settled.bytesHash;
         }
     });
-    ok = ok && ::fsync(out.Get()) == 0;
+    if (ok && ::fsync(out.Get()) != 0) {
+        ok = false;
+        writeError = errno;
+    }
     hashing.join();
     if (!ok) {
         out.Close();
         ::unlinkat(dir, temp.c_str(), 0);
-        ThrowStreamWriteError();
+        throw CannotWriteFile(full, WriteFailureReason(writeError));
     }
     auto removeOurs = [&] { (void)::unlinkat(dir, temp.c_str(), 0); };
     auto refuse = [&] {
@@ -680,7 +735,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (::fstatat(dir, fileName.c_str(), &atName, 0) != 0 ||
             static_cast<std::uint64_t>(atName.st_dev) != settled.volume ||
-            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId || !(now == settled)) {
+            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId ||
+            !(now == settled || detail::StillTheFileRead(old.Get(), now, settled))) {
             refuse();
         }
         if (steps.atSwap) steps.atSwap();
@@ -718,6 +774,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 
     // The rename is durable only once the folder's entry is on disk too.
     (void)::fsync(dir);
+    undo.Landed();
+    if (steps.afterReplace) steps.afterReplace();
     FileStamp ours = detail::StampOfOpenFile(out.Get());
     // Our own file is recent by its nature: its bytes stand in for its times.
     ours.recent = true;

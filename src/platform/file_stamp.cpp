@@ -139,7 +139,6 @@ FileStamp StampOfOpenFile(NativeFile handle) {
         static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
     stamp.modified = basic.LastWriteTime.QuadPart;
     stamp.changed = basic.ChangeTime.QuadPart;
-    stamp.links = info.nNumberOfLinks;
     stamp.recent = !TimesTellWritesFromNow(stamp);
     return stamp;
 }
@@ -179,7 +178,6 @@ FileStamp StampOfStat(const struct stat& st) {
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNanosecondsPerSecond + st.st_mtim.tv_nsec;
     stamp.changed =
         static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNanosecondsPerSecond + st.st_ctim.tv_nsec;
-    stamp.links = static_cast<std::uint64_t>(st.st_nlink);
     stamp.recent = !TimesTellWritesFromNow(stamp);
     return stamp;
 }
@@ -208,8 +206,15 @@ bool HashOfOpenFile(NativeFile fd, std::uint64_t& hash) {
 #endif
 
 bool StillTheFileRead(NativeFile file, const FileStamp& now, const FileStamp& whenRead) {
-    if (!(now == whenRead)) return false;
-    if (!whenRead.bytesHash) return true;
+    if (!now.exists || now.volume != whenRead.volume || now.fileId != whenRead.fileId ||
+        now.size != whenRead.size) {
+        return false;
+    }
+    // Times that tell, unmoved: nothing wrote the file.
+    if (now == whenRead && (!whenRead.recent || !whenRead.bytesHash)) return true;
+    // Moved times (a mode changed, a link added or taken, a touch) or times
+    // too recent to tell: the bytes decide.
+    if (!whenRead.bytesHash) return false;
     std::uint64_t hash = 0;
     return HashOfOpenFile(file, hash) && hash == *whenRead.bytesHash;
 }
@@ -275,6 +280,10 @@ bool ChangedSince(std::string_view path, const FileStamp& whenRead) {
 
 void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead) {
     if (stamp.exists && stamp.recent) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
+}
+
+void AddBytesHash(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead) {
+    if (stamp.exists) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
 }
 
 void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {

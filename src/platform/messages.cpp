@@ -126,6 +126,12 @@ Error NotABackupOf(std::string_view path, std::string_view savePath) {
     return Error(FormatMessage(msg::kNotABackupOf, path, savePath));
 }
 
+Error NotASave(std::string_view path) { return Error(FormatMessage(msg::kNotASave, path)); }
+
+Error CannotWriteFile(std::string_view fullPath, std::string_view reason) {
+    return Error(FormatMessage(msg::kCannotWriteFile, fullPath, reason));
+}
+
 Error ChangedSinceLoad(std::string_view fullPath) {
     return Error(FormatMessage(msg::kChangedSinceLoad, fullPath));
 }

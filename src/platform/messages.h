@@ -16,6 +16,7 @@ inline constexpr std::string_view kStreamRead = "Stream read error";
 inline constexpr std::string_view kStreamWrite = "Stream write error";
 inline constexpr std::string_view kCannotOpenFile = "Cannot open file \"%s\". %s";
 inline constexpr std::string_view kCannotCreateFile = "Cannot create file \"%s\". %s";
+inline constexpr std::string_view kCannotWriteFile = "Cannot write file \"%s\". %s";
 inline constexpr std::string_view kNotAnInteger = "'%s' is not a valid integer value";
 inline constexpr std::string_view kListIndexOutOfBounds = "List index out of bounds (%d)";
 inline constexpr std::string_view kCannotCreateWindow = "Cannot create the window. %s";
@@ -36,6 +37,7 @@ inline constexpr std::string_view kTooManyOpenFiles = "Too many open files";
 inline constexpr std::string_view kFileAccessDenied = "File access denied";
 inline constexpr std::string_view kReadBeyondEnd = "Read beyond end of file";
 inline constexpr std::string_view kDiskFull = "Disk full";
+inline constexpr std::string_view kFileTooLarge = "File too large";
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
 inline constexpr std::string_view kInOutError = "I/O error %d";
 inline constexpr std::string_view kSlotDoesNotExist = "Slot %s does not exist (1 to 96)";
@@ -47,6 +49,9 @@ inline constexpr std::string_view kCannotKeepBackup =
     "Cannot make a backup of \"%s\", so nothing was written. %s";
 inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
 inline constexpr std::string_view kNotABackupOf = "\"%s\" is not a backup of the save \"%s\"";
+inline constexpr std::string_view kNotASave =
+    "\"%s\" cannot be a save: it is too short to hold the slot block and its anchor, or its "
+    "block would lie outside it; nothing was written";
 inline constexpr std::string_view kFalseAnchor =
     "Slot %d cannot be saved with this item and modifier: their bytes would mislead the next "
     "load about where the slots lie. Nothing was written; choose another item or modifier for "
@@ -75,6 +80,7 @@ inline constexpr std::string_view kCliUsage =
     "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
     "                SLOT=ITEM[:MODIFIER] [SLOT=ITEM[:MODIFIER] ...]\n"
     "  inveditor-cli restore SAVE [BACKUP]\n"
+    "  inveditor-cli backups SAVE [--json]\n"
     "  inveditor-cli COMMAND --help\n"
     "  inveditor-cli --help | --version\n"
     "\n"
@@ -128,24 +134,46 @@ inline constexpr std::string_view kCliSetHelp =
     "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
     "modifier. Every assignment is checked before anything is written, and one\n"
     "that names no slot, item or modifier writes nothing. Then the save as it was\n"
-    "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
-    "is written in one safe step, and the slots that changed are printed.\n"
+    "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten\n"
+    "are kept), SAVE is written in one safe step, and the slots that changed are\n"
+    "printed. When no slot's bytes change, nothing is written and set says so.\n"
     "\n"
     "Options:\n"
     "  --dry-run    check the assignments and print the slots that would change;\n"
-    "               write nothing\n"
+    "               write nothing, but fail as the save would (read-only, another\n"
+    "               save at work, changed since loaded)\n"
     "  --no-backup  keep no backup of the save before writing it\n"
     "  --game DIR   the game folder (default: the folder of this program)\n"
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliRestoreHelp =
-    "Usage: inveditor-cli restore SAVE [BACKUP]\n"
+    "Usage: inveditor-cli [--game DIR] restore SAVE [BACKUP]\n"
     "\n"
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
-    "beside it, or the newest of them. The save is replaced in one safe step, and\n"
-    "what it held is itself kept as a backup first.\n"
+    "beside it (a path, or a bare file name in the save's folder), or else the\n"
+    "newest backup that the editor made. The save is replaced in one safe step,\n"
+    "and what it held is itself kept as a backup first. A file that cannot be a\n"
+    "save is refused, and nothing is written.\n"
+    "\n"
+    "Which backups are kept: the editor notes each backup it makes in a hidden\n"
+    "file beside the save (.SAVE.ive-backups) and keeps the oldest of them (the\n"
+    "closest to the save before the editor first wrote it) and the newest ten.\n"
+    "It never removes or restores on its own a file that it did not make: your\n"
+    "own files, links and folders of such names are left alone.\n"
     "\n"
     "Options:\n"
+    "  --game DIR   accepted as by every command; restore needs no game\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliBackupsHelp =
+    "Usage: inveditor-cli [--game DIR] backups SAVE [--json]\n"
+    "\n"
+    "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
+    "one a line: file name, local time it was made, size in bytes.\n"
+    "\n"
+    "Options:\n"
+    "  --json       a JSON list of objects with file, time and size\n"
+    "  --game DIR   accepted as by every command; backups needs no game\n"
     "  -h, --help   this help\n";
 
 // What show and set print. The table's head names its columns; an entry that
@@ -161,6 +189,8 @@ inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifi
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
+// What set prints when no slot's bytes change: nothing was written.
+inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" was not written";
 }  // namespace msg
 
 // The window's own texts, in the languages the window speaks. Chinese is the
@@ -210,6 +240,8 @@ Error FalseAnchor(int slot);
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);
 Error NoBackups(std::string_view savePath);
 Error NotABackupOf(std::string_view path, std::string_view savePath);
+Error NotASave(std::string_view path);
+Error CannotWriteFile(std::string_view fullPath, std::string_view reason);
 Error ChangedSinceLoad(std::string_view fullPath);
 Error SaveInProgress(std::string_view fullPath);
 

@@ -18,11 +18,11 @@ const std::string kChanges =
     "slot 3: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
     "slot 4: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n";
 
-// The names of the backups beside the demo save.
+// The names of the backups beside the demo save (not the hidden record of them).
 std::vector<std::string> Backups(const DemoProgram& demo) {
     std::vector<std::string> names;
     for (const std::string& name : testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo")) {
-        if (name != "demo.sav") names.push_back(name);
+        if (name != "demo.sav" && !name.starts_with(".")) names.push_back(name);
     }
     return names;
 }

@@ -202,7 +202,7 @@ TEST(FormSave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
     FormHarness h;
     ASSERT_TRUE(h.Load());
     GiveItem(h, 1, 3);
-    h.GameWritesTheSave(formtest::DefaultSaveWith({}));
+    h.GameWritesTheSave(formtest::DefaultSaveWith({{3, {4, 0, 0, 0, 0, 0, 0, 0}}}));
     h.form.Button3Click();
     ASSERT_EQ(h.view.errors.size(), 1u);
     h.PressLoad(std::nullopt);  // a cancel changes nothing either
