@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <thread>
 
 #include "demo_program.h"
 #include "support/temp_dir.h"
@@ -66,7 +68,8 @@ TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {
     const std::vector<std::uint8_t> edited = ReadBytes(demo.SavePath());
     const std::string first = Backups(demo).at(0);
 
-    ProgramResult r = demo.Run({"restore", "@S@"});
+    // --game is taken as by every command, and changes nothing here.
+    ProgramResult r = demo.Run({"--game", "@D@", "restore", "@S@"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "\"" + folder + first + "\" put back as \"" + folder + "demo.sav\"\n");
     EXPECT_EQ(ReadBytes(demo.SavePath()), original);
@@ -79,6 +82,86 @@ TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {
     r = demo.Run({"restore", "--", "@S@", "@D@/User/Saves/Demo/" + backups[0]});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(ReadBytes(demo.SavePath()), edited);
+    // A bare name is one beside the save.
+    r = demo.Run({"restore", "@S@", first});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadBytes(demo.SavePath()), original);
+}
+
+// Nothing to write: set says so, exits 0, and leaves the file and its
+// backups alone (ten such saves would otherwise rotate every real backup away).
+TEST(SetOptions, ASetThatChangesNoSlotWritesNothing) {
+    for (const std::string option : {"", "--dry-run", "--no-backup"}) {
+        SCOPED_TRACE(option);
+        const DemoProgram demo;
+        const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+        std::vector<std::string> args = {"--game", "@D@", "set", "@S@", "1=13:14", "2=24"};
+        if (!option.empty()) args.push_back(option);
+        const ProgramResult r = demo.Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n");
+        EXPECT_EQ(ReadBytes(demo.SavePath()), before);
+        EXPECT_TRUE(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo") ==
+                    std::vector<std::string>{"demo.sav"});
+    }
+}
+
+// Lines of `backups`: newest first, file name, local time, size.
+TEST(Backups, ListsTheEditorsBackupsNewestFirstAsTextOrJson) {
+    const DemoProgram demo;
+    ProgramResult r = demo.Run({"backups", "@S@"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(demo.Run({"backups", "@S@", "--json"}).out, "[]\n");
+
+    const std::size_t size = ReadBytes(demo.SavePath()).size();
+    ASSERT_EQ(Set(demo, "").code, 0);
+    ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "5=1"}).code, 0);
+    const std::vector<std::uint8_t> restored = ReadBytes(demo.SavePath());
+    demo.Run({"restore", "@S@"});  // a third, of what the restore replaced
+    std::vector<std::string> names = Backups(demo);
+    ASSERT_EQ(names.size(), 3u);
+
+    r = demo.Run({"--game", "@D@", "backups", "@S@"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    const std::regex line(
+        R"((demo\.sav\.\d{8}-\d{6}(?:-\d+)?\.bak)  \d{4}-\d\d-\d\d \d\d:\d\d:\d\d  (\d+)\n)");
+    std::vector<std::string> listed;
+    for (std::sregex_iterator it(r.out.begin(), r.out.end(), line), end; it != end; ++it) {
+        listed.push_back((*it)[1]);
+        EXPECT_EQ(std::stoul((*it)[2]), size);
+    }
+    ASSERT_EQ(listed.size(), 3u) << r.out;
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> sorted = listed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, names);
+    EXPECT_EQ(ReadBytes(demo.Folder() + "/User/Saves/Demo/" + listed[0]), restored);
+
+    r = demo.Run({"backups", "@S@", "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("[{\"file\": \"" + listed[0] + "\", \"time\": \"", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\"size\": " + std::to_string(size) + "}]\n"), std::string::npos) << r.out;
+}
+
+// restore chooses its backup under the lock of the save: a set that lands
+// meanwhile is what it puts aside, never rolled back two versions with it.
+TEST(Restore, ASetAndARestoreAtOnceNeverRollBackTwoVersions) {
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const DemoProgram demo;
+        const std::vector<std::uint8_t> original = ReadBytes(demo.SavePath());
+        ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "3=13"}).code, 0);
+        ProgramResult runs[2];
+        std::thread programs[2];
+        programs[0] = std::thread([&] { runs[0] = demo.Run({"--game", "@D@", "set", "@S@", "3=14"}); });
+        programs[1] = std::thread([&] { runs[1] = demo.Run({"restore", "@S@"}); });
+        for (std::thread& t : programs) t.join();
+        ASSERT_EQ(runs[1].code, 0) << runs[1].err;
+        if (runs[0].code == 0) {
+            EXPECT_NE(ReadBytes(demo.SavePath()), original) << "the set's save was rolled back too";
+        }
+    }
 }
 
 TEST(Restore, FailsWithoutABackupOrWithAFileThatIsNoneAndWritesNothing) {
