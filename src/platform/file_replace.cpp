@@ -144,6 +144,21 @@ FileStamp Settled(const FileStamp& now, const FileStamp& before) {
     return settled;
 }
 
+// The check right after the backup: the same file, of the same size. Times
+// that moved (a backup made as a hard link moves the change time, and so may
+// anything else) leave the bytes to tell, at the replacement, where they are
+// compared anyway; without the loaded bytes' hash they are a change.
+bool SettledAfterBackup(const FileStamp& now, const FileStamp& expected, FileStamp& settled) {
+    if (!now.exists || now.volume != expected.volume || now.fileId != expected.fileId ||
+        now.size != expected.size) {
+        return false;
+    }
+    settled = Settled(now, expected);
+    if (now == expected) return true;
+    settled.recent = true;
+    return settled.bytesHash.has_value();
+}
+
 // Runs a replacement's failure step when it is left without having landed.
 // Made after the lock, so that it runs while the lock is still held.
 class UnlessLanded {
@@ -326,10 +341,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     FileStamp expected;
     if (exists) {
         if (whenRead && whenRead->exists) {
-            FileStamp now;
-            const bool same = StillTheFileAt(target, *whenRead, now);
+            FileStamp now = StampAt(target);
             if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
-            if (!same) ThrowChanged(full);
+            if (!(now == *whenRead) && !StillTheFileAt(target, *whenRead, now)) ThrowChanged(full);
             expected = Settled(now, *whenRead);
         } else {
             std::optional<std::uint64_t> hash;
@@ -345,9 +359,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     UnlessLanded undo(steps.ifFailed);
     FileStamp settled = expected;
     if (exists) {
-        FileStamp now;
-        if (!StillTheFileAt(target, expected, now)) ThrowChanged(full);
-        settled = Settled(now, expected);
+        if (!SettledAfterBackup(StampAt(target), expected, settled)) ThrowChanged(full);
     }
 
     std::wstring temp;
@@ -394,8 +406,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         }
     } else {
         // The last check, right before the replace.
-        FileStamp now;
-        if (!StillTheFileAt(target, settled, now)) refuse();
+        FileStamp now = StampAt(target);
+        if (!(now == settled) && !StillTheFileAt(target, settled, now)) refuse();
         if (steps.atSwap) steps.atSwap();
 
         // The replace call is meant to carry the old file's attributes over,
@@ -638,7 +650,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         if (!old.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (whenRead && whenRead->exists) {
-            if (!detail::StillTheFileRead(old.Get(), now, *whenRead)) ThrowChanged(full);
+            if (!(now == *whenRead) && !detail::StillTheFileRead(old.Get(), now, *whenRead)) {
+                ThrowChanged(full);
+            }
             expected = Settled(now, *whenRead);
         } else {
             expected = now;
@@ -653,9 +667,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     UnlessLanded undo(steps.ifFailed);
     FileStamp settled = expected;
     if (exists) {
-        const FileStamp now = detail::StampOfOpenFile(old.Get());
-        if (!detail::StillTheFileRead(old.Get(), now, expected)) ThrowChanged(full);
-        settled = Settled(now, expected);
+        if (!SettledAfterBackup(detail::StampOfOpenFile(old.Get()), expected, settled)) {
+            ThrowChanged(full);
+        }
     }
 
     std::string temp;

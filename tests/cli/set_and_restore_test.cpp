@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <thread>
 
 #include "demo_program.h"
+#include "platform/native_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -106,6 +108,20 @@ TEST(SetOptions, ASetThatChangesNoSlotWritesNothing) {
     }
 }
 
+// A dry run says what the save would say, not only what would change.
+TEST(SetOptions, ADryRunFailsWhereTheSaveWouldBeRefused) {
+    namespace fs = std::filesystem;
+    const DemoProgram demo;
+    const fs::path save = platform::FsPath(demo.SavePath());
+    fs::permissions(save, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const ProgramResult r = Set(demo, "--dry-run");
+    fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Cannot create file \"@D@/User/Saves/Demo/demo.sav\". ", 0), 0u) << r.err;
+}
+
 // Lines of `backups`: newest first, file name, local time, size.
 TEST(Backups, ListsTheEditorsBackupsNewestFirstAsTextOrJson) {
     const DemoProgram demo;
@@ -147,14 +163,16 @@ TEST(Backups, ListsTheEditorsBackupsNewestFirstAsTextOrJson) {
 // restore chooses its backup under the lock of the save: a set that lands
 // meanwhile is what it puts aside, never rolled back two versions with it.
 TEST(Restore, ASetAndARestoreAtOnceNeverRollBackTwoVersions) {
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         const DemoProgram demo;
         const std::vector<std::uint8_t> original = ReadBytes(demo.SavePath());
         ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "3=13"}).code, 0);
         ProgramResult runs[2];
         std::thread programs[2];
-        programs[0] = std::thread([&] { runs[0] = demo.Run({"--game", "@D@", "set", "@S@", "3=14"}); });
+        programs[0] = std::thread([&] {
+            runs[0] = demo.Run({"--game", "@D@", "set", "@S@", "3=14"});
+        });
         programs[1] = std::thread([&] { runs[1] = demo.Run({"restore", "@S@"}); });
         for (std::thread& t : programs) t.join();
         ASSERT_EQ(runs[1].code, 0) << runs[1].err;

@@ -426,8 +426,9 @@ TEST(SaveSession, RestoreTakesTheEditorsBackupsOrANamedFileThatCanBeASave) {
     const std::vector<std::uint8_t> save = testsupport::ReadBytes(paths.savePath);
     const std::string folder = "user/Saves/Demo/";
     const std::string notes = dir.Write(folder + "slot1.sav.29990101-000000.bak", "my notes\n");
-    EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, std::nullopt); }),
-              platform::FormatMessage(platform::msg::kNoBackups, platform::FullPath(paths.savePath)));
+    EXPECT_EQ(
+        MessageOf([&] { session::RestoreBackup(paths.savePath, std::nullopt); }),
+        platform::FormatMessage(platform::msg::kNoBackups, platform::FullPath(paths.savePath)));
 
     // The anchor's own place is 24 bytes before the end: in 100 bytes the
     // block would begin before the file.
