@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <array>
-#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -122,35 +121,17 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     }
 }
 
-namespace {
-
-std::string LocalTimeText(std::int64_t seconds) {
-    const auto t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &t);
-#else
-    localtime_r(&t, &local);
-#endif
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
-}  // namespace
-
 void PrintBackups(std::string_view savePath, bool json, std::ostream& out) {
     const std::vector<platform::BackupEntry> backups = platform::BackupEntriesOf(savePath);
     if (json) out << "[";
     bool first = true;
     for (const platform::BackupEntry& b : backups) {
         const std::string name = platform::Utf8Of(platform::FsPath(b.path).filename());
-        const std::string time = LocalTimeText(b.madeAt);
         if (json) {
             out << (first ? "" : ", ") << "{\"file\": " << JsonString(name)
-                << ", \"time\": " << JsonString(time) << ", \"size\": " << b.size << "}";
+                << ", \"time\": " << JsonString(b.localTime) << ", \"size\": " << b.size << "}";
         } else {
-            out << name << "  " << time << "  " << b.size << "\n";
+            out << name << "  " << b.localTime << "  " << b.size << "\n";
         }
         first = false;
     }

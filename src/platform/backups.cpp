@@ -77,8 +77,7 @@ std::optional<BackupName> ParseBackupName(std::string_view name, std::string_vie
     return parsed;
 }
 
-std::string LocalStamp(std::chrono::system_clock::time_point now) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+std::string LocalTime(std::time_t t, const char* format) {
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &t);
@@ -86,8 +85,12 @@ std::string LocalStamp(std::chrono::system_clock::time_point now) {
     localtime_r(&t, &local);
 #endif
     char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    std::strftime(text, sizeof text, format, &local);
     return text;
+}
+
+std::string LocalStamp(std::chrono::system_clock::time_point now) {
+    return LocalTime(std::chrono::system_clock::to_time_t(now), "%Y%m%d-%H%M%S");
 }
 
 // One line of the record: when the backup was made, the identity of the file
@@ -286,7 +289,7 @@ void RecordBackup(std::string_view savePath, std::string_view backupPath,
 
 std::string KeepBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
                        BackupMethod method) {
-    const std::string made = MakeBackup(savePath, now, method);
+    std::string made = MakeBackup(savePath, now, method);
     RecordBackup(savePath, made, now, SaveLockHeld::No);
     return made;
 }
@@ -302,7 +305,9 @@ std::vector<BackupEntry> BackupEntriesOf(std::string_view savePath) {
         std::error_code ec;
         const std::uintmax_t size = fs::file_size(path, ec);
         if (ec) continue;
-        entries.push_back({Utf8Of(path), it->madeAt, static_cast<std::int64_t>(size)});
+        entries.push_back({Utf8Of(path), it->madeAt,
+                           LocalTime(static_cast<std::time_t>(it->madeAt), "%Y-%m-%d %H:%M:%S"),
+                           static_cast<std::int64_t>(size)});
     }
     return entries;
 }

@@ -53,9 +53,10 @@ std::string KeepBackup(std::string_view savePath, std::chrono::system_clock::tim
 
 // One of the editor's backups of a save.
 struct BackupEntry {
-    std::string path;     // full path
-    std::int64_t madeAt;  // when the editor made it, seconds since 1970 (UTC)
-    std::int64_t size;    // bytes
+    std::string path;       // full path
+    std::int64_t madeAt;    // when the editor made it, seconds since 1970 (UTC)
+    std::string localTime;  // the same as local time, "YYYY-MM-DD HH:MM:SS"
+    std::int64_t size;      // bytes
 };
 
 // The editor's backups of a save that are still there, newest first, in the

@@ -90,7 +90,7 @@ bool CanBeASave(std::span<const std::uint8_t> bytes) {
 std::string NamedBackup(const std::string& save, const std::string& named) {
     const bool bare = named.find_first_of("/\\") == std::string::npos;
     const std::filesystem::path folder = platform::FsPath(save).parent_path();
-    const std::string full =
+    std::string full =
         platform::FullPath(bare ? platform::Utf8Of(folder / platform::FsPath(named)) : named);
     const std::filesystem::path path = platform::FsPath(full);
     std::error_code ec;

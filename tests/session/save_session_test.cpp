@@ -494,8 +494,8 @@ TEST(SaveSession, TenFailedSavesChangeNoBackupAndTheNextOneLands) {
     }
     const std::vector<std::string> backups = platform::BackupsOf(paths.savePath);
     ASSERT_EQ(backups.size(), 10u);
-    std::vector<std::string> contents;
-    for (const std::string& b : backups) contents.push_back(SaveOfBackup(b));
+    std::vector<std::string> contents(backups.size());
+    std::transform(backups.begin(), backups.end(), contents.begin(), SaveOfBackup);
 
     SaveSession s = Open(paths);
     s.Assign(20, 4, std::nullopt);
