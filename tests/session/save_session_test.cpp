@@ -324,11 +324,6 @@ namespace {
 
 using session::Stored;
 
-std::string SaveOfBackup(const std::string& backup) {
-    const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(backup);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // Things that move the file's times but leave its bytes as loaded: none is a
 // change by another program, and a retry after a refused store lands.
 TEST(SaveSession, AFileWhoseTimesMovedButNotItsBytesIsNoChange) {
@@ -481,6 +476,11 @@ class FileSizeLimit {
     rlimit before_{};
     void (*oldHandler_)(int) = nullptr;
 };
+
+std::string SaveOfBackup(const std::string& backup) {
+    const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(backup);
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // Each failed save takes its backup with it and prunes nothing, so the ten
 // backups of ten good saves survive ten failures, and the next save lands.
