@@ -305,8 +305,9 @@ bool StillTheFileAt(const std::wstring& path, const FileStamp& expected, FileSta
 }
 
 std::string_view WriteFailureReason(const OsError& error) {
-    if (error.code == ERROR_DISK_FULL || error.code == ERROR_HANDLE_DISK_FULL)
+    if (error.code == ERROR_DISK_FULL || error.code == ERROR_HANDLE_DISK_FULL) {
         return msg::kDiskFull;
+    }
     if (error.code == ERROR_FILE_TOO_LARGE) return msg::kFileTooLarge;
     return error.text;
 }
