@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "demo_program.h"
@@ -140,12 +140,17 @@ TEST(Backups, ListsTheEditorsBackupsNewestFirstAsTextOrJson) {
 
     r = demo.Run({"--game", "@D@", "backups", "@S@"});
     EXPECT_EQ(r.code, 0) << r.err;
-    const std::regex line(
-        R"((demo\.sav\.\d{8}-\d{6}(?:-\d+)?\.bak)  \d{4}-\d\d-\d\d \d\d:\d\d:\d\d  (\d+)\n)");
+    // "<name>  YYYY-MM-DD HH:MM:SS  <size>"
     std::vector<std::string> listed;
-    for (std::sregex_iterator it(r.out.begin(), r.out.end(), line), end; it != end; ++it) {
-        listed.push_back((*it)[1]);
-        EXPECT_EQ(std::stoul((*it)[2]), size);
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t gap = line.find("  ");
+        ASSERT_NE(gap, std::string::npos) << line;
+        listed.push_back(line.substr(0, gap));
+        const std::string time = line.substr(gap + 2, 19);
+        EXPECT_EQ(time.size(), 19u) << line;
+        EXPECT_EQ(time.find_first_not_of("0123456789-: "), std::string::npos) << line;
+        EXPECT_EQ(line.substr(gap + 2 + 19), "  " + std::to_string(size)) << line;
     }
     ASSERT_EQ(listed.size(), 3u) << r.out;
     std::sort(names.begin(), names.end());
