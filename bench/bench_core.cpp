@@ -23,6 +23,7 @@
 #include "bench/floor.h"
 #include "bench/harness.h"
 #include "bench/literal_reference.h"
+#include "bench/options.h"
 #include "bench/synthetic_game.h"
 #include "catalog/catalog.h"
 #include "catalog/definition_lists.h"
@@ -196,23 +197,16 @@ std::string CpuModel() {
 }
 
 struct Options {
-    std::string work;
+    std::string work = bench::DefaultWorkFolder();
     bool quick = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    options.work = (std::filesystem::temp_directory_path() / "inveditor-bench").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--work" && i + 1 < argc) {
-            options.work = argv[++i];
-        } else if (a == "--quick") {
-            options.quick = true;
-        } else {
-            throw std::invalid_argument("usage: inveditor_bench [--work FOLDER] [--quick]");
-        }
-    }
+    bench::OptionParser("usage: inveditor_bench [--work FOLDER] [--quick]")
+        .Text("--work", options.work)
+        .Flag("--quick", options.quick)
+        .Parse(argc, argv);
     return options;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "bench/harness.h"
+#include "bench/options.h"
 #include "bench/synthetic_game.h"
 #include "platform/executable_path.h"
 #include "platform/native_file.h"
@@ -25,24 +26,16 @@ namespace {
 using form::Control;
 
 struct Options {
-    std::string work;
+    std::string work = bench::DefaultWorkFolder();
     int runs = 11;
 };
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    options.work = (std::filesystem::temp_directory_path() / "inveditor-bench").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--work" && i + 1 < argc) {
-            options.work = argv[++i];
-        } else if (a == "--runs" && i + 1 < argc) {
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        } else {
-            throw std::invalid_argument(
-                "usage: inveditor_bench_win32_window [--work FOLDER] [--runs R]");
-        }
-    }
+    bench::OptionParser("usage: inveditor_bench_win32_window [--work FOLDER] [--runs R]")
+        .Text("--work", options.work)
+        .Runs("--runs", options.runs)
+        .Parse(argc, argv);
     return options;
 }
 

@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "bench/harness.h"
+#include "bench/options.h"
 #include "bench/synthetic_game.h"
 #include "catalog/catalog.h"
 #include "editor/editor_application.h"
@@ -32,27 +33,18 @@
 namespace {
 
 struct Options {
-    std::string work;
+    std::string work = bench::DefaultWorkFolder();
     int runs = 11;
     std::string demo;  // empty: the demo game is not measured
 };
 
 Options ParseOptions(int argc, char** argv) {
     Options options;
-    options.work = (std::filesystem::temp_directory_path() / "inveditor-bench").string();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (a == "--work" && i + 1 < argc) {
-            options.work = argv[++i];
-        } else if (a == "--demo" && i + 1 < argc) {
-            options.demo = argv[++i];
-        } else if (a == "--runs" && i + 1 < argc) {
-            options.runs = std::max(1, std::atoi(argv[++i]));
-        } else {
-            throw std::invalid_argument(
-                "usage: inveditor_bench_window [--work FOLDER] [--runs R] [--demo FOLDER]");
-        }
-    }
+    bench::OptionParser("usage: inveditor_bench_window [--work FOLDER] [--runs R] [--demo FOLDER]")
+        .Text("--work", options.work)
+        .Text("--demo", options.demo)
+        .Runs("--runs", options.runs)
+        .Parse(argc, argv);
     return options;
 }
 

@@ -13,6 +13,8 @@ import random
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo-game")
 
+# Two names are written as real Chinese tables write many, with a space after
+# every character; players type them without.
 ITEMS = [  # identifier, Chinese name, English name
     ("itm_no_item", "无", "Nothing"),
     ("itm_bread", "面包", "Bread"),
@@ -28,9 +30,9 @@ ITEMS = [  # identifier, Chinese name, English name
     ("itm_silver_key", "银钥匙", "Silver Key"),
     ("itm_short_sword", "短剑", "Short Sword"),
     ("itm_long_sword", "长剑", "Long Sword"),
-    ("itm_tide_saber", "潮汐弯刀", "Tide Saber"),
+    ("itm_tide_saber", "潮 汐 弯 刀", "Tide Saber"),
     ("itm_hand_axe", "手斧", "Hand Axe"),
-    ("itm_war_hammer", "战锤", "War Hammer"),
+    ("itm_war_hammer", "战 锤", "War Hammer"),
     ("itm_spear", "长矛", "Spear"),
     ("itm_short_bow", "短弓", "Short Bow"),
     ("itm_long_bow", "长弓", "Long Bow"),

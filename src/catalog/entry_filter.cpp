@@ -18,15 +18,28 @@ constexpr std::array<unsigned char, 256> kFolded = [] {
 
 unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
 
+// The second and later bytes of a UTF-8 character: no character starts there.
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Whether `word` stands in `text` from `at` on, the spaces of `text` skipped,
+// ending where a character ends.
+bool MatchesAt(std::string_view text, std::size_t at, std::string_view word) {
+    for (const char w : word) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (at == text.size() || Folded(text[at]) != Folded(w)) return false;
+        ++at;
+    }
+    return at == text.size() || !IsContinuation(text[at]);
+}
+
+// Name tables may put a space after every character ("木 棒"), which the
+// player does not type; a word matches whole characters only, so that part of
+// one character never finds another that shares its bytes.
 bool ContainsFolded(std::string_view text, std::string_view word) {
-    if (word.size() > text.size()) return false;
     const unsigned char first = Folded(word[0]);
-    const std::size_t lastStart = text.size() - word.size();
-    for (std::size_t at = 0; at <= lastStart; ++at) {
-        if (Folded(text[at]) != first) continue;
-        std::size_t k = 1;
-        while (k < word.size() && Folded(text[at + k]) == Folded(word[k])) ++k;
-        if (k == word.size()) return true;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (Folded(text[at]) != first || IsContinuation(text[at])) continue;
+        if (MatchesAt(text, at, word)) return true;
     }
     return false;
 }

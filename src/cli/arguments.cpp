@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/texts.h"
 #include "platform/messages.h"
 
 namespace cli {
 namespace {
 
-namespace msg = platform::msg;
 using platform::ThrowUsageError;
 
 AssignmentText SplitAssignment(const std::string& text) {
@@ -19,12 +19,33 @@ AssignmentText SplitAssignment(const std::string& text) {
     parts.slot = text.substr(0, eq);
     const std::string rest = text.substr(eq + 1);
     const std::size_t colon = rest.find(':');
-    parts.item = rest.substr(0, colon);
+    if (colon != 0) parts.item = rest.substr(0, colon);
     if (colon != std::string::npos) parts.modifier = rest.substr(colon + 1);
-    if (parts.slot.empty() || parts.item.empty() || (parts.modifier && parts.modifier->empty())) {
+    if (parts.slot.empty() || (parts.item && parts.item->empty()) ||
+        !(parts.item || parts.modifier) || (parts.modifier && parts.modifier->empty())) {
         ThrowUsageError(msg::kUsageNotAnAssignment, text);
     }
     return parts;
+}
+
+// The slot that a slot's text names, for telling two texts of one slot
+// apart ("7" and "07"); a text that is no number stands for itself.
+std::string SlotKey(const std::string& slot) {
+    if (slot.find_first_not_of("0123456789") != std::string::npos) return slot;
+    const std::size_t first = slot.find_first_not_of('0');
+    return first == std::string::npos ? "0" : slot.substr(first);
+}
+
+// Two assignments of one slot would leave one of them undone: which one the
+// player meant is theirs to say.
+void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
+    for (std::size_t i = 0; i < assignments.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (SlotKey(assignments[j].slot) == SlotKey(assignments[i].slot)) {
+                ThrowUsageError(msg::kUsageSlotTwice, assignments[i].slot);
+            }
+        }
+    }
 }
 
 // The library's parser, set up so that it finds the words and leaves every
@@ -132,6 +153,7 @@ class Parser {
                 inv.assignments.push_back(SplitAssignment(text));
             }
             if (inv.assignments.empty()) ThrowUsageError(msg::kUsageNoAssignment);
+            RefuseSlotGivenTwice(inv.assignments);
         }
         return inv;
     }

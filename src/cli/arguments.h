@@ -10,10 +10,10 @@ namespace cli {
 // The commands come first, in the order of their names in the parser.
 enum class Verb { Show, Items, Modifiers, Set, Restore, Backups, Help, Version };
 
-// One SLOT=ITEM[:MODIFIER] of the set command, as written.
+// One SLOT=ITEM[:MODIFIER] or SLOT=:MODIFIER of the set command, as written.
 struct AssignmentText {
     std::string slot;
-    std::string item;
+    std::optional<std::string> item;      // none: the slot keeps its item
     std::optional<std::string> modifier;  // none: the slot keeps its modifier
 };
 
@@ -33,8 +33,9 @@ struct Invocation {
 
 // Reads the arguments after the program's name. Options may stand anywhere,
 // as --option VALUE or --option=VALUE, each at most once; after "--" every
-// argument is a save or an assignment. An argument that does not fit, or an
-// assignment without "=" or with an empty part, fails as a usage error
+// argument is a save or an assignment. An argument that does not fit, an
+// assignment without "=" or with an empty part (but the item of
+// SLOT=:MODIFIER), or a slot given twice fails as a usage error
 // (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);
 

@@ -1,6 +1,7 @@
 #include "cli/assignments.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/messages.h"
 #include "savefile/slot_records.h"
@@ -25,10 +26,15 @@ std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, 
         if (static_cast<std::uint64_t>(*n) < list.size()) return static_cast<std::int32_t>(*n);
         throw platform::NumberNotInList(what, ref, list.size());
     }
+    std::vector<std::size_t> found;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (catalog::IdentifierOf(list[i]) == ref) return static_cast<std::int32_t>(i);
+        if (catalog::IdentifierOf(list[i]) == ref) found.push_back(i);
     }
-    throw platform::NoSuchIdentifier(what, ref);
+    if (found.empty()) throw platform::NoSuchIdentifier(what, ref);
+    // Real modules define some identifiers twice; which entry the player
+    // means only the number tells.
+    if (found.size() > 1) throw platform::IdentifierAtSeveralPositions(what, ref, found);
+    return static_cast<std::int32_t>(found.front());
 }
 
 }  // namespace
@@ -40,8 +46,10 @@ Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog&
     }
     Assignment a;
     a.slot = static_cast<int>(*slot);
-    a.item = PositionIn(lists.items, text.item, "item");
-    savefile::CheckItemNumber(a.slot, a.item);
+    if (text.item) {
+        a.item = PositionIn(lists.items, *text.item, "item");
+        savefile::CheckItemNumber(a.slot, *a.item);
+    }
     if (text.modifier) {
         a.modifier = PositionIn(lists.modifiers, *text.modifier, "modifier");
         savefile::CheckModifierNumber(a.slot, *a.modifier);

@@ -9,16 +9,17 @@
 
 namespace cli {
 
-// One SLOT=ITEM[:MODIFIER] of the set command, resolved to list positions.
+// One assignment of the set command, resolved to list positions.
 struct Assignment {
     int slot = 0;
-    std::int32_t item = 0;
+    std::optional<std::int32_t> item;      // none: the slot keeps its item
     std::optional<std::int32_t> modifier;  // none: the slot keeps its modifier
 };
 
 // Resolves an assignment against the lists. ITEM and MODIFIER are a position
 // in their list or an identifier matched exactly; a slot, number or
-// identifier that names nothing fails with a message that says which.
+// identifier that names nothing fails with a message that says which, and an
+// identifier that stands at several positions with one that names them all.
 Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog& lists);
 
 }  // namespace cli

@@ -7,14 +7,13 @@
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "cli/texts.h"
 #include "platform/backups.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
 namespace cli {
 namespace {
-
-namespace msg = platform::msg;
 
 std::string JsonOrNull(const std::optional<std::string>& text) {
     return text ? JsonString(*text) : "null";
@@ -114,7 +113,7 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
         const session::SlotView& was = before[slot - 1];
         if (now.item == was.item && now.modifier == was.modifier) continue;
         out << platform::FormatMessage(
-                   msg::kCliSlotChanged,
+                   mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
                    {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
                     std::to_string(now.modifier), Shown(now.modifierEntry)})
             << "\n";

@@ -1,10 +1,12 @@
 #include "cli/run.h"
 
-#include <new>
+#include <exception>
 
 #include "catalog/folder_locations.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/texts.h"
+#include "form/failure_text.h"
 #include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -12,6 +14,13 @@
 namespace cli {
 
 namespace {
+
+// Tells the failure being handled, in English as the rest of the command line
+// speaks; its exit code.
+int TellFailure(std::ostream& err) {
+    err << form::FailureText(std::current_exception(), form::WindowLanguage::English) << "\n";
+    return 1;
+}
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
                std::ostream& out, std::ostream& err) {
@@ -22,12 +31,12 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             return 0;
         }
         if (inv.verb == Verb::Version) {
-            out << platform::FormatMessage(platform::msg::kVersionLine, INVEDITOR_VERSION) << "\n";
+            out << platform::FormatMessage(msg::kVersionLine, INVEDITOR_VERSION) << "\n";
             return 0;
         }
         if (inv.verb == Verb::Restore) {
             const std::string chosen = session::RestoreBackup(inv.savePath, inv.backupPath);
-            out << platform::FormatMessage(platform::msg::kCliRestored, chosen,
+            out << platform::FormatMessage(msg::kCliRestored, chosen,
                                            platform::FullPath(inv.savePath))
                 << "\n";
             return 0;
@@ -64,13 +73,12 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
         }
     } catch (const platform::Error& e) {
-        if (e.GetKind() == platform::Error::Kind::Usage) {
-            err << platform::FormatMessage(platform::msg::kUsageErrorLine, e.Message()) << "\n\n"
-                << platform::msg::kCliUsage;
-            return 2;
-        }
-        err << e.Message() << "\n";
-        return 1;
+        if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
+        err << platform::FormatMessage(msg::kUsageErrorLine, e.Message()) << "\n\n"
+            << msg::kCliUsage;
+        return 2;
+    } catch (...) {
+        return TellFailure(err);
     }
     return 0;
 }
@@ -79,18 +87,12 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err) {
-    int code = 0;
-    try {
-        code = RunCommand(args, executablePath, out, err);
-    } catch (const std::bad_alloc&) {
-        err << platform::msg::kOutOfMemory << "\n";
-        return 1;
-    }
+    const int code = RunCommand(args, executablePath, out, err);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();
     if (!out) {
-        err << platform::msg::kCannotWriteOutput << "\n";
+        err << msg::kCannotWriteOutput << "\n";
         return code == 0 ? 1 : code;
     }
     return code;

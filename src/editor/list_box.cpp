@@ -3,35 +3,30 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "form/widest_entries.h"
+#include "form/look.h"
 #include "platform/messages.h"
 
 namespace editor {
 namespace {
 
-// The fixed horizontal extent of a list: what it scrolls to at least.
-constexpr int kHorizontalExtent = 500;
-
 class FixedHeightDelegate : public QStyledItemDelegate {
   public:
-    FixedHeightDelegate(int height, const int* width, QObject* parent)
-        : QStyledItemDelegate(parent), height_(height), width_(width) {}
+    FixedHeightDelegate(const int* width, QObject* parent)
+        : QStyledItemDelegate(parent), width_(width) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        // Where the font asked for is missing, the one that stands in may
-        // need more room; entries must never overlap.
-        size.setHeight(std::max(height_, option.fontMetrics.height()));
+        size.setHeight(form::ListItemHeight(option.fontMetrics.height()));
         // Every entry is as wide as the widest: all sizes are taken from one.
         size.setWidth(std::max(size.width(), *width_));
         return size;
     }
 
   private:
-    int height_;
     const int* width_;
 };
 
@@ -45,6 +40,7 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemDelegate(new FixedHeightDelegate(&scrollWidth_, this));
 }
 
 int TListBox::ItemIndex() const {
@@ -70,12 +66,11 @@ void TListBox::SetEntries(const std::vector<std::string>& entries) {
     texts.reserve(static_cast<qsizetype>(entries.size()));
     const QFontMetrics metrics(font());
     for (const std::string& entry : entries) texts.append(QString::fromStdString(entry));
-    int widest = 0;
-    for (const std::size_t i : form::WidestEntries(entries)) {
-        widest = std::max(widest, metrics.horizontalAdvance(texts[static_cast<qsizetype>(i)]));
-    }
-    // The margins that the style puts around an entry's text.
-    scrollWidth_ = std::max(kHorizontalExtent, widest + 2 * metrics.averageCharWidth());
+    // The margins that the style puts on both sides of an entry's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    scrollWidth_ = form::ListExtent(entries, [&](std::size_t i) {
+        return metrics.horizontalAdvance(texts[static_cast<qsizetype>(i)]) + margins;
+    });
     clear();
     addItems(texts);
 }
@@ -85,10 +80,6 @@ void TListBox::SetToolTips(const std::vector<std::string>& tips) {
     for (int i = 0; i < n; ++i) {
         item(i)->setToolTip(QString::fromStdString(tips[static_cast<std::size_t>(i)]));
     }
-}
-
-void TListBox::SetItemHeight(int pixels) {
-    setItemDelegate(new FixedHeightDelegate(pixels, &scrollWidth_, this));
 }
 
 void TListBox::ClickIfChanged(int before) {
@@ -124,10 +115,22 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
         emit Enter();
         return;
     }
-    // Arrows, paging and typed prefixes (keyboardSearch) all arrive here.
+    const QString text = event->text();
+    const bool typed =
+        !text.isEmpty() && text.at(0).isPrint() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed) {
+        emit Typed(text);
+        return;
+    }
+    // Arrows and paging arrive here.
     const int before = ItemIndex();
     QListWidget::keyPressEvent(event);
     ClickIfChanged(before);
+}
+
+void TListBox::keyboardSearch(const QString&) {
+    // The form chooses by typed prefix; see Typed.
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,

@@ -9,11 +9,11 @@ namespace editor {
 
 // A list box as the window uses it: unsorted, one selection at a time, and a
 // click event for the user's choices only. `Click` fires when the user
-// presses the mouse on an entry, or changes the selection by dragging, by
-// keys or by typing the start of an entry (keys typed within the
-// application's keyboard input interval make one prefix, case-insensitive).
-// A selection made from code fires nothing. The user cannot clear the
-// selection, as with the list boxes players know.
+// presses the mouse on an entry, or changes the selection by dragging or by
+// keys. A typed character is no search of the list's own: `Typed` hands it
+// on, so that both windows choose by typed prefixes alike. A selection made
+// from code fires nothing. The user cannot clear the selection, as with the
+// list boxes players know.
 class TListBox : public QListWidget {
     Q_OBJECT
 
@@ -31,27 +31,26 @@ class TListBox : public QListWidget {
     QString Entry(int index) const;
 
     // Replaces every entry, which are UTF-8 texts. Entries are shown whole,
-    // never cut with "…"; the list scrolls sideways to the widest one, and at
-    // least 500 pixels.
+    // never cut with "…"; the list scrolls sideways as far as the window's
+    // look says (form::ListExtent).
     void SetEntries(const std::vector<std::string>& entries);
 
     // What hovering each entry shows, in entry order.
     void SetToolTips(const std::vector<std::string>& tips);
 
-    // Every entry is drawn this many pixels high, or as high as the font
-    // in use needs when that is more.
-    void SetItemHeight(int pixels);
-
   signals:
     void Click();
     // Enter or Return was pressed in the list.
     void Enter();
+    // A character was typed in the list.
+    void Typed(const QString& text);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyboardSearch(const QString& search) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 

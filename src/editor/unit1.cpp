@@ -18,6 +18,7 @@
 #include "editor/application_title.h"
 #include "editor/error_display.h"
 #include "form/layout.h"
+#include "form/look.h"
 
 namespace editor {
 namespace {
@@ -26,42 +27,46 @@ QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Fonts are asked for by name and pixel height; where a font is missing, Qt
-// picks the nearest one and takes Chinese glyphs from any font that has them.
-QFont FontOf(const char* family, int pixelHeight) {
-    QFont font(QString::fromUtf8(family));
-    font.setPixelSize(pixelHeight);
-    return font;
+QFont QtFont(form::Font font) {
+    const form::FontFace face = form::FaceOf(font);
+    QFont qtFont(Text(face.family));
+    qtFont.setPixelSize(face.pixelHeight);
+    return qtFont;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, std::string_view text) {
+QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text) {
     auto* label = new QLabel(Text(text), parent);
     label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
-TListBox* MakeListBox(QWidget* parent, const char* name, QRect geometry) {
+TListBox* MakeListBox(QWidget* parent, const char* name) {
     auto* list = new TListBox(parent);
     list->setObjectName(QString::fromUtf8(name));
-    list->setGeometry(geometry);
-    list->SetItemHeight(13);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return list;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, std::string_view text) {
+QPushButton* MakeButton(QWidget* parent, const char* name, std::string_view text) {
     auto* button = new QPushButton(Text(text), parent);
     button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(geometry);
     return button;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, QRect geometry, bool readOnly = true) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromUtf8(name));
-    edit->setGeometry(geometry);
-    edit->setReadOnly(readOnly);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLineEdit* MakeFilter(QWidget* parent, const char* name, std::string_view hint) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromUtf8(name));
+    edit->setClearButtonEnabled(true);
+    edit->setPlaceholderText(Text(hint));
+    edit->installEventFilter(parent);
     return edit;
 }
 
@@ -85,7 +90,7 @@ form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, c
 
 }  // namespace
 
-TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language, QWidget* parent)
+TForm1::TForm1(std::string gameFolder, form::WindowLanguage language, QWidget* parent)
     : QWidget(parent),
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
@@ -96,7 +101,7 @@ TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language, QWidge
 }
 
 void TForm1::CreateControls() {
-    const platform::WindowTexts& texts = form_.Texts();
+    const form::WindowTexts& texts = form_.Texts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(texts.caption));
     form::Rect first = form::kFirstWindow;
@@ -105,57 +110,25 @@ void TForm1::CreateControls() {
         first = form::FitOnScreen(first, {a.left(), a.top(), a.width(), a.height()});
     }
     setGeometry(first.left, first.top, first.width, first.height);
-    setFont(FontOf("MS Sans Serif", 11));
+    setFont(QtFont(form::Font::Form));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Created in this order, which is also their stacking order; placed by
-    // the layout of the window's first size.
+    // Placed by the layout of the window's first size.
     const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
-    auto place = [&at](form::Control c) { return RectOf(at[static_cast<std::size_t>(c)]); };
-    using form::Control;
-    Label1 = MakeLabel(this, "Label1", place(Control::Label1), texts.slotLabel);
-    Label2 = MakeLabel(this, "Label2", place(Control::Label2), texts.itemLabel);
-    Label3 = MakeLabel(this, "Label3", place(Control::Label3), texts.modifierLabel);
-    Label4 = MakeLabel(this, "Label4", place(Control::Label4), texts.loading);
-    Label4->setFont(FontOf("宋体", 24));
-    // Unlike the captions, this label takes the size of its text in its font.
-    Label4->adjustSize();
-    ListBox1 = MakeListBox(this, "ListBox1", place(Control::ListBox1));
-    ListBox1->setFont(FontOf("宋体", 13));
-    ListBox2 = MakeListBox(this, "ListBox2", place(Control::ListBox2));
-    ListBox2->hide();
-    Button1 = MakeButton(this, "Button1", place(Control::Button1), texts.loadButton);
-    Button2 = MakeButton(this, "Button2", place(Control::Button2), texts.modifyButton);
-    ListBox3 = MakeListBox(this, "ListBox3", place(Control::ListBox3));
-    ListBox3->setFont(FontOf("宋体", 13));
-    Edit1 = MakeEdit(this, "Edit1", place(Control::Edit1));
-    Edit2 = MakeEdit(this, "Edit2", place(Control::Edit2));
-    Edit3 = MakeEdit(this, "Edit3", place(Control::Edit3));
-    Button3 = MakeButton(this, "Button3", place(Control::Button3), texts.saveButton);
-    Edit4 = MakeEdit(this, "Edit4", place(Control::Edit4), false);
-    Edit5 = MakeEdit(this, "Edit5", place(Control::Edit5), false);
-    Edit4->setClearButtonEnabled(true);
-    Edit5->setClearButtonEnabled(true);
-    Edit4->setPlaceholderText(Text(texts.filterHint));
-    Edit5->setPlaceholderText(Text(texts.filterHint));
-    Edit4->installEventFilter(this);
-    Edit5->installEventFilter(this);
-    Label5 = MakeLabel(this, "Label5", place(Control::Label5), "");
-    Label5->setWordWrap(true);
+    for (const form::Control c : form::kCreationOrder) {
+        QWidget* control = CreateControl(c);
+        control->setGeometry(RectOf(at[static_cast<std::size_t>(c)]));
+        control->setFont(QtFont(form::FontOf(c)));
+        if (form::SizedToItsText(c)) control->adjustSize();
+    }
     setMinimumSize(form::kFirstWindow.width, form::kFirstWindow.height);
     setAcceptDrops(true);
 
-    // The filters come before their lists.
-    QWidget* tabOrder[] = {Edit4,    ListBox1, ListBox2, Button1, Button2, Edit5,
-                           ListBox3, Edit1,    Edit2,    Edit3,   Button3};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
-    for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (std::size_t i = 1; i < form::kTabOrder.size(); ++i) {
+        setTabOrder(Widget(form::kTabOrder[i - 1]), Widget(form::kTabOrder[i]));
     }
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -167,6 +140,53 @@ void TForm1::CreateControls() {
     connect(Edit5, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
     connect(ListBox1, &TListBox::Enter, this, &TForm1::ListEntered);
     connect(ListBox3, &TListBox::Enter, this, &TForm1::ListEntered);
+    for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
+        connect(list, &TListBox::Typed, this, &TForm1::ListTyped);
+    }
+}
+
+QWidget* TForm1::CreateControl(form::Control control) {
+    const auto& texts = form_.Texts();
+    using form::Control;
+    switch (control) {
+        case Control::Label1:
+            return Label1 = MakeLabel(this, "Label1", texts.slotLabel);
+        case Control::Label2:
+            return Label2 = MakeLabel(this, "Label2", texts.itemLabel);
+        case Control::Label3:
+            return Label3 = MakeLabel(this, "Label3", texts.modifierLabel);
+        case Control::Label4:
+            return Label4 = MakeLabel(this, "Label4", texts.loading);
+        case Control::ListBox1:
+            return ListBox1 = MakeListBox(this, "ListBox1");
+        case Control::ListBox2:
+            ListBox2 = MakeListBox(this, "ListBox2");
+            ListBox2->hide();
+            return ListBox2;
+        case Control::Button1:
+            return Button1 = MakeButton(this, "Button1", texts.loadButton);
+        case Control::Button2:
+            return Button2 = MakeButton(this, "Button2", texts.modifyButton);
+        case Control::ListBox3:
+            return ListBox3 = MakeListBox(this, "ListBox3");
+        case Control::Edit1:
+            return Edit1 = MakeEdit(this, "Edit1");
+        case Control::Edit2:
+            return Edit2 = MakeEdit(this, "Edit2");
+        case Control::Edit3:
+            return Edit3 = MakeEdit(this, "Edit3");
+        case Control::Button3:
+            return Button3 = MakeButton(this, "Button3", texts.saveButton);
+        case Control::Edit4:
+            return Edit4 = MakeFilter(this, "Edit4", texts.filterHint);
+        case Control::Edit5:
+            return Edit5 = MakeFilter(this, "Edit5", texts.filterHint);
+        case Control::Label5:
+            Label5 = MakeLabel(this, "Label5", "");
+            Label5->setWordWrap(true);
+            return Label5;
+    }
+    return nullptr;
 }
 
 QWidget* TForm1::Widget(form::Control control) const {
@@ -224,9 +244,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     const auto at = form::LayoutFor(width(), height());
     for (int i = 0; i < form::kControlCount; ++i) {
         const auto control = static_cast<form::Control>(i);
-        // The label keeps the size of its text, only its place follows.
-        if (control == form::Control::Label4) {
-            Label4->move(at[static_cast<std::size_t>(i)].left, at[static_cast<std::size_t>(i)].top);
+        if (form::SizedToItsText(control)) {
+            Widget(control)->move(at[static_cast<std::size_t>(i)].left,
+                                  at[static_cast<std::size_t>(i)].top);
             continue;
         }
         Widget(control)->setGeometry(RectOf(at[static_cast<std::size_t>(i)]));
@@ -234,7 +254,12 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+    // Refused here, the drag shows no drop cursor over the window.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile() &&
+        form_.DropWouldLoad(urls.first().toLocalFile().toStdString())) {
+        event->acceptProposedAction();
+    }
 }
 
 void TForm1::dropEvent(QDropEvent* event) {

@@ -27,8 +27,7 @@ class TForm1 : public QWidget, public form::View {
     // `gameFolder` is the folder of the editor's executable, which sits in
     // the game's installation folder.
     // The window speaks `language`; the system's own by default.
-    explicit TForm1(std::string gameFolder,
-                    platform::WindowLanguage language = SystemWindowLanguage(),
+    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage(),
                     QWidget* parent = nullptr);
 
     form::EditorForm& Form() { return form_; }
@@ -100,9 +99,17 @@ class TForm1 : public QWidget, public form::View {
     void ListEntered() {
         form_.ListEnter(sender() == ListBox1 ? form::Control::ListBox1 : form::Control::ListBox3);
     }
+    void ListTyped(const QString& text) {
+        const form::Control list = sender() == ListBox1   ? form::Control::ListBox1
+                                   : sender() == ListBox2 ? form::Control::ListBox2
+                                                          : form::Control::ListBox3;
+        form_.ListTyped(list, text.toStdString());
+    }
 
   private:
     void CreateControls();
+    // Makes the control with its text; the caller places it.
+    QWidget* CreateControl(form::Control control);
     QWidget* Widget(form::Control control) const;
     TListBox* List(form::Control list) const;
 

@@ -8,7 +8,7 @@
 
 namespace editor {
 
-platform::WindowLanguage SystemWindowLanguage() {
+form::WindowLanguage SystemWindowLanguage() {
     const QByteArray chosen = qgetenv(form::kLanguageSetting);
     const QStringList system = QLocale::system().uiLanguages();
     const QByteArray tag = system.isEmpty() ? QByteArray() : system.first().toUtf8();
@@ -16,8 +16,8 @@ platform::WindowLanguage SystemWindowLanguage() {
                                       std::string_view(tag.constData(), tag.size()));
 }
 
-bool InstallQtTranslation(QCoreApplication& application, platform::WindowLanguage language) {
-    if (language != platform::WindowLanguage::Chinese) return false;
+bool InstallQtTranslation(QCoreApplication& application, form::WindowLanguage language) {
+    if (language != form::WindowLanguage::Chinese) return false;
     auto* translator = new QTranslator(&application);
     if (!translator->load(QStringLiteral("qtbase_zh_CN"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

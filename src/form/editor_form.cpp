@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "catalog/entry_filter.h"
+#include "form/failure_text.h"
 #include "form/on_failure.h"
 #include "platform/error.h"
 #include "platform/int_text.h"
+#include "platform/messages.h"
 
 namespace form {
 namespace {
@@ -35,11 +37,13 @@ std::string ErrorDisplayText(std::string_view message) {
 }
 
 EditorForm::EditorForm(View& view, std::string gameFolder, std::string title,
-                       platform::WindowLanguage language)
+                       WindowLanguage language)
     : view_(view),
       gameFolder_(std::move(gameFolder)),
       title_(std::move(title)),
-      texts_(platform::WindowTextsIn(language)) {
+      language_(language),
+      texts_(WindowTextsIn(language)),
+      clock_([] { return std::chrono::steady_clock::now(); }) {
     // Every button starts enabled, as the controls are made.
     enabled_.fill(true);
 }
@@ -54,12 +58,8 @@ void EditorForm::SetEnabled(Control control, bool enabled) {
 void EditorForm::Guarded(const std::function<void()>& body) {
     try {
         body();
-    } catch (const platform::Error& error) {
-        const bool inProgress = error.GetKind() == platform::Error::Kind::SaveInProgress;
-        view_.ShowError(
-            title_, ErrorDisplayText(
-                        inProgress ? platform::FormatMessage(texts_.saveInProgress, error.Subject())
-                                   : error.Message()));
+    } catch (...) {
+        view_.ShowError(title_, ErrorDisplayText(FailureText(std::current_exception(), language_)));
     }
 }
 
@@ -114,7 +114,12 @@ void EditorForm::ShowRows(Control list) {
     std::vector<std::string> shown;
     shown.reserve(rows.size());
     for (const std::size_t position : rows) shown.push_back(entries[position]);
+    // An empty box would look like a list that failed to load; the one row
+    // that says so is no entry, and the list takes no choice while it shows.
+    const bool noMatch = rows.empty() && !entries.empty();
+    if (noMatch) shown.emplace_back(texts_.noMatch);
     view_.SetEntries(list, shown);
+    SetEnabled(list, !noMatch);
 }
 
 // Selects the entry at `position`, clearing the list's filter first when it
@@ -168,16 +173,16 @@ void EditorForm::Button1Click() {
     if (IsEnabled(Control::Button1)) Guarded([this] { Load(); });
 }
 
-void EditorForm::FileDropped(const std::string& path) {
+bool EditorForm::TakesDrops() const { return IsEnabled(Control::Button1); }
+
+bool EditorForm::DropWouldLoad(std::string_view path) const {
     // Only a save, and only where the load button could be pressed.
-    auto isSave = [](std::string_view p) {
-        if (p.size() < 4) return false;
-        std::string end(p.substr(p.size() - 4));
-        for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return end == ".sav";
-    };
-    if (!IsEnabled(Control::Button1) || !isSave(path)) return;
-    Guarded([&] { LoadFile(path); });
+    return TakesDrops() && path.size() >= 4 &&
+           StartsWithFolded(path.substr(path.size() - 4), ".sav");
+}
+
+void EditorForm::FileDropped(const std::string& path) {
+    if (DropWouldLoad(path)) Guarded([&] { LoadFile(path); });
 }
 
 void EditorForm::Load() {
@@ -251,13 +256,23 @@ void EditorForm::ShowSlot() {
     view_.SetText(Control::Edit3, "");
     const session::SlotView slot = session_->Slot(k + 1);
     // The lists move to what the slot holds, so that modify, pressed now,
-    // changes nothing the player did not choose.
+    // changes nothing the player did not choose; a list that does not hold
+    // the slot's number highlights nothing, so that no other entry takes its
+    // place unasked.
+    if (slot.itemEntry) {
+        view_.SetText(Control::Edit2, *slot.itemEntry);
+        SelectPosition(Control::ListBox1, slot.item);
+    } else {
+        view_.SetItemIndex(Control::ListBox1, -1);
+    }
+    if (slot.modifierEntry) {
+        view_.SetText(Control::Edit3, *slot.modifierEntry);
+        SelectPosition(Control::ListBox3, slot.modifier);
+    } else {
+        view_.SetItemIndex(Control::ListBox3, -1);
+    }
     if (!slot.itemEntry) throw platform::ListIndexOutOfBounds(slot.item);
-    view_.SetText(Control::Edit2, *slot.itemEntry);
-    SelectPosition(Control::ListBox1, slot.item);
     if (!slot.modifierEntry) throw platform::ListIndexOutOfBounds(slot.modifier);
-    view_.SetText(Control::Edit3, *slot.modifierEntry);
-    SelectPosition(Control::ListBox3, slot.modifier);
 }
 
 void EditorForm::Button2Click() {
@@ -274,10 +289,17 @@ void EditorForm::ModifySlot() {
     const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
     if (item >= 0 || modifier >= 0) {
         const int slot = platform::StrToInt(slotText);
-        if (item >= 0) itemText = EntryText(Control::ListBox1, item);
-        if (modifier >= 0) modifierText = EntryText(Control::ListBox3, modifier);
+        // A slot whose item the list does not hold keeps it only when the
+        // player says which item is meant.
+        if (item < 0 && !session_->Slot(slot).itemEntry) {
+            throw platform::Error(std::string(texts_.noItemChosen));
+        }
         session_->Assign(slot, item >= 0 ? std::optional<std::int32_t>(item) : std::nullopt,
                          modifier >= 0 ? std::optional<std::int32_t>(modifier) : std::nullopt);
+        // What the slot holds now, also what no highlighted row shows.
+        const session::SlotView now = session_->Slot(slot);
+        if (now.itemEntry) itemText = *now.itemEntry;
+        if (now.modifierEntry) modifierText = *now.modifierEntry;
     }
     view_.SetText(Control::Edit1, slotText);
     view_.SetText(Control::Edit2, itemText);
@@ -326,8 +348,23 @@ void EditorForm::FilterEscape(Control filter) {
 
 void EditorForm::FilterDown(Control filter) {
     const Control list = ListOf(filter);
+    if (rows_[Side(list)].empty()) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
     view_.SetFocus(list);
+}
+
+void EditorForm::ListTyped(Control list, std::string_view character) {
+    if (!session_ || character.empty()) return;
+    const std::string& prefix = typed_.Add(static_cast<int>(list), character, clock_());
+    const catalog::EntryList& entries = EntriesOf(list);
+    const std::size_t count = list == Control::ListBox2 ? entries.size() : rows_[Side(list)].size();
+    for (std::size_t row = 0; row < count; ++row) {
+        const int position = PositionOfRow(list, static_cast<int>(row));
+        if (!StartsWithFolded(entries[static_cast<std::size_t>(position)], prefix)) continue;
+        view_.SetItemIndex(list, static_cast<int>(row));
+        if (list == Control::ListBox2) ListBox2Click();
+        return;
+    }
 }
 
 void EditorForm::ListEnter(Control list) {

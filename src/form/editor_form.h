@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "form/typed_prefix.h"
 #include "form/view.h"
-#include "platform/messages.h"
+#include "form/window_texts.h"
 #include "session/save_session.h"
 
 namespace form {
@@ -18,15 +19,17 @@ enum class FormState { Waiting, Loading, Loaded, BrokenOff, Finished };
 
 // The editor's window without its toolkit: its states and its handlers,
 // written once against a View. Each handler ends at the first error, which
-// the view's error display shows; the window goes on in the state reached.
+// the view's error display shows in the window's language; the window goes on
+// in the state reached.
 class EditorForm {
   public:
     // `gameFolder` is the folder of the editor's executable; `title` the
     // application's title, which captions every message box.
     EditorForm(View& view, std::string gameFolder, std::string title,
-               platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+               WindowLanguage language = WindowLanguage::Chinese);
 
-    const platform::WindowTexts& Texts() const noexcept { return texts_; }
+    const WindowTexts& Texts() const noexcept { return texts_; }
+    WindowLanguage Language() const noexcept { return language_; }
     const std::string& Title() const noexcept { return title_; }
 
     void FormCreate();
@@ -43,9 +46,21 @@ class EditorForm {
     void FilterDown(Control filter);
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
+    // A character typed in a list (UTF-8): the characters typed less than
+    // kTypedPrefixPause apart make a prefix, and the first row that starts
+    // with it (ASCII letters in either case) is selected as if clicked.
+    void ListTyped(Control list, std::string_view character);
+    // The time that typed characters are taken at; the system's steady clock
+    // unless set.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
     // A file dropped on the window loads as if chosen in the file dialog,
     // while the load button may be pressed.
     void FileDropped(const std::string& path);
+    // Whether a dropped file would load now: the view shows no drop cursor
+    // otherwise. The first asks without the file, for a view that cannot see
+    // it before the drop.
+    bool TakesDrops() const;
+    bool DropWouldLoad(std::string_view path) const;
     // The window is about to close: true when it may. With edits not yet
     // saved, the player is asked first; saving closes only when it worked.
     bool CloseQuery();
@@ -81,7 +96,8 @@ class EditorForm {
     View& view_;
     std::string gameFolder_;
     std::string title_;
-    const platform::WindowTexts& texts_;
+    WindowLanguage language_;
+    const WindowTexts& texts_;
     FormState state_ = FormState::Waiting;
     std::array<bool, kControlCount> enabled_{};
     // Per list, the item list first: the filter's text and the positions of
@@ -89,6 +105,8 @@ class EditorForm {
     std::array<std::string, 2> filter_;
     std::array<std::vector<std::size_t>, 2> rows_;
     std::optional<session::SaveSession> session_;
+    Clock clock_;
+    TypedPrefix typed_;
 };
 
 // The text that the error display shows for a message: the message, followed

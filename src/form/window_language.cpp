@@ -16,16 +16,15 @@ bool StartsWithWord(std::string_view tag, std::string_view word) {
 
 }  // namespace
 
-platform::WindowLanguage ChooseWindowLanguage(std::string_view override,
-                                              std::string_view systemLanguage) {
-    if (StartsWithWord(override, "en")) return platform::WindowLanguage::English;
-    if (StartsWithWord(override, "zh")) return platform::WindowLanguage::Chinese;
+WindowLanguage ChooseWindowLanguage(std::string_view override, std::string_view systemLanguage) {
+    if (StartsWithWord(override, "en")) return WindowLanguage::English;
+    if (StartsWithWord(override, "zh")) return WindowLanguage::Chinese;
     // "C" and "POSIX" say that no language was set.
     if (systemLanguage.empty() || systemLanguage == "C" || systemLanguage == "POSIX" ||
         StartsWithWord(systemLanguage, "c") || StartsWithWord(systemLanguage, "zh")) {
-        return platform::WindowLanguage::Chinese;
+        return WindowLanguage::Chinese;
     }
-    return platform::WindowLanguage::English;
+    return WindowLanguage::English;
 }
 
 }  // namespace form

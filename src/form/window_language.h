@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-#include "platform/messages.h"
-
 namespace form {
+
+// The languages the window speaks. Chinese is the window's source language
+// and what it shows wherever it knows no better.
+enum class WindowLanguage { Chinese, English };
 
 // The language the window speaks. `override` is what the player asked for
 // (the INVEDITOR_LANG setting: "en" or "zh"; anything else is no choice);
@@ -12,8 +14,7 @@ namespace form {
 // "zh-CN", "en_US" or "de". Chinese is the window's own language and what it
 // speaks where the system's language is not known; every other known
 // language gets English.
-platform::WindowLanguage ChooseWindowLanguage(std::string_view override,
-                                              std::string_view systemLanguage);
+WindowLanguage ChooseWindowLanguage(std::string_view override, std::string_view systemLanguage);
 
 // The name of the setting that overrides the system's language.
 inline constexpr char kLanguageSetting[] = "INVEDITOR_LANG";

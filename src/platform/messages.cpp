@@ -1,6 +1,7 @@
 #include "platform/messages.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "platform/error.h"
 
@@ -24,53 +25,15 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
-constexpr WindowTexts kChinese = {
-    .caption = "Form1",
-    .slotLabel = "箱子号",
-    .itemLabel = "物品",
-    .modifierLabel = "前缀",
-    .loading = "loading..",
-    .loadButton = "载入存档",
-    .modifyButton = "修改",
-    .saveButton = "保存存档",
-    .saveFilesFilter = "存档",
-    .saved = "ok保存成功,请关闭修改器进行游戏",
-    .unsavedMark = " (未保存)",
-    .closeQuestion = "存档有尚未保存的修改。关闭前保存吗?",
-    .closeSave = "保存",
-    .closeDontSave = "不保存",
-    .closeCancel = "取消",
-    .beyondList = "%d (不在列表中)",
-    .filterHint = "筛选:名称的任意部分",
-    .saveInProgress = "另一个程序正在保存\"%s\"，未写入任何内容。请等它完成后再试",
-};
-
-constexpr WindowTexts kEnglish = {
-    .caption = "Form1",
-    .slotLabel = "Slot",
-    .itemLabel = "Item",
-    .modifierLabel = "Modifier",
-    .loading = "loading..",
-    .loadButton = "Load save",
-    .modifyButton = "Modify",
-    .saveButton = "Save",
-    .saveFilesFilter = "Saves",
-    .saved = "ok, saved. Close the editor to play the game",
-    .unsavedMark = " (not saved)",
-    .closeQuestion = "The save has edits that are not saved yet. Save them before closing?",
-    .closeSave = "Save",
-    .closeDontSave = "Don't save",
-    .closeCancel = "Cancel",
-    .beyondList = "%d (not in the list)",
-    .filterHint = "Filter: any part of a name",
-    .saveInProgress = msg::kSaveInProgress,
-};
+// One of our own errors: its English text, and its kind and values for the
+// window to word it in its language.
+Error Own(Error::Kind kind, std::string_view pattern,
+          std::initializer_list<std::string_view> values) {
+    return Error(Fill(pattern, values), kind,
+                 std::vector<std::string>(values.begin(), values.end()));
+}
 
 }  // namespace
-
-const WindowTexts& WindowTextsIn(WindowLanguage language) {
-    return language == WindowLanguage::English ? kEnglish : kChinese;
-}
 
 std::string FormatMessage(std::string_view pattern, std::string_view a) {
     return Fill(pattern, {a});
@@ -90,14 +53,13 @@ std::string FormatMessage(std::string_view pattern, std::int64_t n) {
 }
 
 Error SlotDoesNotExist(std::string_view slotText) {
-    return Error(FormatMessage(msg::kSlotDoesNotExist, slotText));
+    return Own(Error::Kind::SlotDoesNotExist, msg::kSlotDoesNotExist, {slotText});
 }
 
 Error NumberCannotBeStored(int slot, std::string_view what, std::int64_t number,
                            std::int64_t largest) {
-    return Error(
-        Fill(msg::kNumberCannotBeStored,
-             {std::to_string(slot), what, std::to_string(number), std::to_string(largest)}));
+    return Own(Error::Kind::NumberCannotBeStored, msg::kNumberCannotBeStored,
+               {std::to_string(slot), what, std::to_string(number), std::to_string(largest)});
 }
 
 Error NumberNotInList(std::string_view what, std::string_view numberText, std::size_t listSize) {
@@ -105,25 +67,40 @@ Error NumberNotInList(std::string_view what, std::string_view numberText, std::s
     if (!noun.empty()) noun[0] = static_cast<char>(noun[0] - 'a' + 'A');
     const std::string range =
         listSize == 0 ? "the list is empty" : "0 to " + std::to_string(listSize - 1);
-    return Error(Fill(msg::kNumberNotInList, {noun, numberText, what, range}));
+    return Error(Fill(msg::kNumberNotInList, {noun, numberText, what, range}),
+                 Error::Kind::NumberNotInList,
+                 {std::string(what), std::string(numberText), std::to_string(listSize)});
 }
 
 Error NoSuchIdentifier(std::string_view what, std::string_view identifier) {
-    return Error(FormatMessage(msg::kNoSuchIdentifier, what, identifier));
+    return Own(Error::Kind::NoSuchIdentifier, msg::kNoSuchIdentifier, {what, identifier});
+}
+
+Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
+                                   const std::vector<std::size_t>& positions) {
+    std::string listed;
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        if (i > 0) listed += i + 1 == positions.size() ? " and " : ", ";
+        listed += std::to_string(positions[i]);
+    }
+    return Own(Error::Kind::IdentifierAtSeveralPositions, msg::kIdentifierAtSeveralPositions,
+               {what, identifier, listed, what});
 }
 
 Error ListIndexOutOfBounds(std::int64_t index) {
     return Error(FormatMessage(msg::kListIndexOutOfBounds, index));
 }
 
-Error FalseAnchor(int slot) { return Error(FormatMessage(msg::kFalseAnchor, slot)); }
+Error FalseAnchor(int slot) {
+    return Own(Error::Kind::FalseAnchor, msg::kFalseAnchor, {std::to_string(slot)});
+}
 
 Error NoBackups(std::string_view savePath) {
-    return Error(FormatMessage(msg::kNoBackups, savePath));
+    return Own(Error::Kind::NoBackups, msg::kNoBackups, {savePath});
 }
 
 Error NotABackupOf(std::string_view path, std::string_view savePath) {
-    return Error(FormatMessage(msg::kNotABackupOf, path, savePath));
+    return Own(Error::Kind::NotABackupOf, msg::kNotABackupOf, {path, savePath});
 }
 
 Error NotASave(std::string_view path) { return Error(FormatMessage(msg::kNotASave, path)); }
@@ -133,17 +110,24 @@ Error CannotWriteFile(std::string_view fullPath, std::string_view reason) {
 }
 
 Error ChangedSinceLoad(std::string_view fullPath) {
-    return Error(FormatMessage(msg::kChangedSinceLoad, fullPath));
+    return Own(Error::Kind::ChangedSinceLoad, msg::kChangedSinceLoad, {fullPath});
 }
 
 Error SaveInProgress(std::string_view fullPath) {
-    return Error(FormatMessage(msg::kSaveInProgress, fullPath), Error::Kind::SaveInProgress,
-                 std::string(fullPath));
+    return Own(Error::Kind::SaveInProgress, msg::kSaveInProgress, {fullPath});
 }
 
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason) {
-    return Error(FormatMessage(msg::kCannotKeepBackup, fullPath, reason));
+    return Own(Error::Kind::CannotKeepBackup, msg::kCannotKeepBackup, {fullPath, reason});
 }
+
+Error CannotCreateWindow(std::string_view reason) {
+    return Own(Error::Kind::CannotCreateWindow, msg::kCannotCreateWindow, {reason});
+}
+
+Error OutOfMemory() { return Own(Error::Kind::OutOfMemory, msg::kOutOfMemory, {}); }
+
+Error UnknownError() { return Own(Error::Kind::Unknown, msg::kUnknownError, {}); }
 
 void ThrowStreamReadError() { throw Error(std::string(msg::kStreamRead)); }
 

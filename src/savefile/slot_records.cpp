@@ -76,7 +76,16 @@ SlotBlock SlotTables::Encoded() const {
         SlotNumbers numbers;
         numbers.modifier = platform::StrToInt(modifierNumbers_[slot]);
         numbers.item = platform::StrToInt(itemNumbers_[slot]);
-        if (numbers != DecodeRecord(block_[i])) block[i] = EncodeRecord(slot, numbers);
+        const SlotNumbers was = DecodeRecord(block_[i]);
+        if (numbers == was) continue;
+        if (numbers.item == was.item) {
+            // The bytes beside the item number (a stack's size, a wear) are
+            // the item's own; a new modifier leaves them as they are.
+            CheckModifierNumber(slot, numbers.modifier);
+            block[i][7] = static_cast<std::uint8_t>(numbers.modifier);
+        } else {
+            block[i] = EncodeRecord(slot, numbers);
+        }
     }
     return block;
 }

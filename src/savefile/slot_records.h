@@ -58,7 +58,8 @@ class SlotTables {
 
     // Writes the tables back into the image where the block was read. A slot
     // whose numbers are those it was read with keeps its bytes exactly; a
-    // changed slot is encoded afresh. Every table entry is checked before
+    // slot that keeps its item keeps bytes 0 to 6 and takes the new modifier
+    // in byte 7; a slot with another item is encoded afresh. Every table entry is checked before
     // anything is changed, so a failure leaves the block and the image as
     // they were.
     void Write(SaveImage& image, std::int64_t anchorOffset);

@@ -4,9 +4,11 @@
 
 #include "catalog/folder_locations.h"
 #include "form/editor_form.h"
+#include "form/failure_text.h"
 #include "platform/executable_path.h"
 #include "win32/application_title.h"
 #include "win32/dialogs.h"
+#include "win32/system_language.h"
 #include "win32/unit1.h"
 #include "win32/windows_controls.h"
 
@@ -17,14 +19,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     int code = 1;
+    const form::WindowLanguage language = win32::SystemWindowLanguage();
     try {
         // The editor sits in the game's folder and finds every data file from there.
-        win32::TForm1 Form1(catalog::GameFolderOf(platform::ExecutablePath()));
+        win32::TForm1 Form1(catalog::GameFolderOf(platform::ExecutablePath()), language);
         Form1.Show();
         code = win32::RunMessageLoop(Form1.Handle());
-    } catch (const std::exception& error) {
-        win32::ShowErrorBox(nullptr, win32::ApplicationTitle(),
-                            form::ErrorDisplayText(error.what()));
+    } catch (...) {
+        win32::ShowErrorBox(
+            nullptr, win32::ApplicationTitle(),
+            form::ErrorDisplayText(form::FailureText(std::current_exception(), language)));
     }
     if (SUCCEEDED(com)) CoUninitialize();
     return code;

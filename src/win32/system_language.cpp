@@ -29,7 +29,7 @@ std::string UserInterfaceLanguage() {
 
 }  // namespace
 
-platform::WindowLanguage SystemWindowLanguage() {
+form::WindowLanguage SystemWindowLanguage() {
     const std::wstring name = platform::Wide(form::kLanguageSetting);
     return form::ChooseWindowLanguage(Setting(name.c_str()), UserInterfaceLanguage());
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/messages.h"
+#include "form/window_language.h"
 
 namespace win32 {
 
 // The language the window speaks on this system: INVEDITOR_LANG when the
 // player set it, otherwise the system's user interface language.
-platform::WindowLanguage SystemWindowLanguage();
+form::WindowLanguage SystemWindowLanguage();
 
 }  // namespace win32

@@ -4,8 +4,9 @@
 #include <exception>
 #include <utility>
 
+#include "form/failure_text.h"
 #include "form/layout.h"
-#include "form/widest_entries.h"
+#include "form/look.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/application_title.h"
@@ -16,30 +17,32 @@ namespace {
 
 using form::Control;
 using form::EditorForm;
-using platform::WindowTexts;
+using form::WindowTexts;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 
+// How wide the slot's tooltip grows before it breaks a line, at the
+// standard DPI.
+constexpr int kSlotTipWidth = 600;
+
 // A kind of control: the system's window class and the styles it is made with
-// besides WS_CHILD (WS_VISIBLE for one that is shown from the start).
+// besides WS_CHILD (WS_VISIBLE for one that is shown from the start) and
+// WS_TABSTOP, which the tab order gives.
 struct Kind {
     const wchar_t* windowClass;
     DWORD style;
     DWORD exStyle;
 };
 
-constexpr DWORD kListStyle =
-    WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+constexpr DWORD kListStyle = WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
 // A file name may hold "&", which is no accelerator here.
 constexpr Kind kLabel = {L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0};
 constexpr Kind kList = {L"LISTBOX", WS_VISIBLE | kListStyle, WS_EX_CLIENTEDGE};
 constexpr Kind kHiddenList = {L"LISTBOX", kListStyle, WS_EX_CLIENTEDGE};
-constexpr Kind kButton = {L"BUTTON", WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0};
-constexpr Kind kReadOnlyEdit = {L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_READONLY | ES_AUTOHSCROLL,
+constexpr Kind kButton = {L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 0};
+constexpr Kind kReadOnlyEdit = {L"EDIT", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
                                 WS_EX_CLIENTEDGE};
-constexpr Kind kFilterEdit = {L"EDIT", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-
-enum class Font { Form, List, Loading };
+constexpr Kind kFilterEdit = {L"EDIT", WS_VISIBLE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
 
 // A control's event: the notification its parent is sent, and the handler of
 // the form that it runs.
@@ -57,45 +60,34 @@ struct ControlDefinition {
     Control id;
     Kind kind;
     std::string_view WindowTexts::*text;  // nullptr: no text
-    Font font;
-    int tab;  // place in the tab order, -1 for none
     Event event;
 };
 
-// The window's controls in creation order; their places come from the
-// layout. The slot list starts hidden; FormCreate hides the others that wait
-// for a load. Each filter comes just before its list in the tab order.
+// The window's controls, in the order of form::Control; the look says the
+// order they are made in, their fonts and their tab order, the layout their
+// places. The slot list starts hidden; FormCreate hides the others that wait
+// for a load.
 // clang-format off
 constexpr ControlDefinition kControls[] = {
-    {Control::Label1,   kLabel,        &WindowTexts::slotLabel,     Font::Form,    -1, kNone},
-    {Control::Label2,   kLabel,        &WindowTexts::itemLabel,     Font::Form,    -1, kNone},
-    {Control::Label3,   kLabel,        &WindowTexts::modifierLabel, Font::Form,    -1, kNone},
-    {Control::Label4,   kLabel,        &WindowTexts::loading,       Font::Loading, -1, kNone},
-    {Control::ListBox1, kList,         nullptr,                     Font::List,     1, kNone},
-    {Control::ListBox2, kHiddenList,   nullptr,                     Font::Form,     2, kSlotChosen},
-    {Control::Button1,  kButton,       &WindowTexts::loadButton,    Font::Form,     3, kLoad},
-    {Control::Button2,  kButton,       &WindowTexts::modifyButton,  Font::Form,     4, kModify},
-    {Control::ListBox3, kList,         nullptr,                     Font::List,     6, kNone},
-    {Control::Edit1,    kReadOnlyEdit, nullptr,                     Font::Form,     7, kNone},
-    {Control::Edit2,    kReadOnlyEdit, nullptr,                     Font::Form,     8, kNone},
-    {Control::Edit3,    kReadOnlyEdit, nullptr,                     Font::Form,     9, kNone},
-    {Control::Button3,  kButton,       &WindowTexts::saveButton,    Font::Form,    10, kSave},
-    {Control::Edit4,    kFilterEdit,   nullptr,                     Font::Form,     0, kNone},
-    {Control::Edit5,    kFilterEdit,   nullptr,                     Font::Form,     5, kNone},
-    {Control::Label5,   kLabel,        nullptr,                     Font::Form,    -1, kNone},
+    {Control::Label1,   kLabel,        &WindowTexts::slotLabel,     kNone},
+    {Control::Label2,   kLabel,        &WindowTexts::itemLabel,     kNone},
+    {Control::Label3,   kLabel,        &WindowTexts::modifierLabel, kNone},
+    {Control::Label4,   kLabel,        &WindowTexts::loading,       kNone},
+    {Control::ListBox1, kList,         nullptr,                     kNone},
+    {Control::ListBox2, kHiddenList,   nullptr,                     kSlotChosen},
+    {Control::Button1,  kButton,       &WindowTexts::loadButton,    kLoad},
+    {Control::Button2,  kButton,       &WindowTexts::modifyButton,  kModify},
+    {Control::ListBox3, kList,         nullptr,                     kNone},
+    {Control::Edit1,    kReadOnlyEdit, nullptr,                     kNone},
+    {Control::Edit2,    kReadOnlyEdit, nullptr,                     kNone},
+    {Control::Edit3,    kReadOnlyEdit, nullptr,                     kNone},
+    {Control::Button3,  kButton,       &WindowTexts::saveButton,    kSave},
+    {Control::Edit4,    kFilterEdit,   nullptr,                     kNone},
+    {Control::Edit5,    kFilterEdit,   nullptr,                     kNone},
+    {Control::Label5,   kLabel,        nullptr,                     kNone},
 };
 // clang-format on
 static_assert(std::size(kControls) == form::kControlCount);
-
-// Every entry of a list box is this many pixels high, or as high as the font
-// in use needs when that is more: where the font asked for is missing, the
-// one that stands in may need more room, and entries must never overlap.
-constexpr int kItemHeight = 13;
-// The lists scroll sideways over at least this many pixels, so that each
-// shows its horizontal scroll bar; further where an entry is wider.
-constexpr int kHorizontalExtent = 500;
-// Room after the widest entry, so that its last letter is not on the edge.
-constexpr int kExtentMargin = 8;
 
 // Control ids start above those that dialog keys send (IDOK, IDCANCEL).
 constexpr int kFirstControlId = 100;
@@ -104,19 +96,29 @@ constexpr int kFirstControlId = 100;
 constexpr UINT_PTR kSubclassId = 1;
 
 constexpr std::size_t IndexOf(Control control) { return static_cast<std::size_t>(control); }
-constexpr std::size_t IndexOf(Font font) { return static_cast<std::size_t>(font); }
+constexpr std::size_t IndexOf(form::Font font) { return static_cast<std::size_t>(font); }
 
-HFONT MakeFont(const wchar_t* face, int height) {
-    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+constexpr bool InOrderOfControls() {
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        if (IndexOf(kControls[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(InOrderOfControls());
+
+// A negative height asks for the height of the characters, as the look
+// gives it; the system's font mapper stands in for a missing family.
+HFONT MakeFont(form::Font font, int dpi) {
+    const form::FontFace face = form::FaceOf(font, dpi);
+    return CreateFontW(-face.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
+                       DEFAULT_PITCH | FF_DONTCARE, platform::Wide(face.family).c_str());
 }
 
 HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
 
 [[noreturn]] void ThrowCannotCreateWindow() {
-    throw platform::Error(
-        platform::FormatMessage(platform::msg::kCannotCreateWindow, platform::LastOsError().text));
+    throw platform::CannotCreateWindow(platform::LastOsError().text);
 }
 
 std::wstring WindowText(HWND window) {
@@ -147,6 +149,26 @@ bool IsList(Control control) {
            control == Control::ListBox3;
 }
 
+// The screen's DPI that a window which is not yet made opens at: that of the
+// main monitor.
+int SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : form::kStandardDpi;
+}
+
+// The DPI of the monitor that the window is on. Windows before 10 have no
+// DPI per window; there the system's is the window's.
+int WindowDpi(HWND window) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const int dpi = getDpiForWindow ? static_cast<int>(getDpiForWindow(window)) : 0;
+    return dpi > 0 ? dpi : SystemDpi();
+}
+
 // The screen's area that the task bar leaves free where the window opens.
 form::Rect AvailableArea(POINT at) {
     MONITORINFO info{};
@@ -162,7 +184,7 @@ form::Rect AvailableArea(POINT at) {
 
 int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
 
-TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
+TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
     : ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskCloseQuestion),
@@ -179,17 +201,22 @@ TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
         wc.lpszClassName = kWindowClass;
         if (!RegisterClassExW(&wc)) ThrowCannotCreateWindow();
     }
-    fonts_[IndexOf(Font::Form)] = MakeFont(L"MS Sans Serif", -11);
-    fonts_[IndexOf(Font::List)] = MakeFont(L"宋体", -13);
-    fonts_[IndexOf(Font::Loading)] = MakeFont(L"宋体", -24);
     // Left, top, width and height are the outer frame's, as the window is
     // defined; moved in where they would put it past the screen's edge.
-    const form::Rect at = form::FitOnScreen(
-        form::kFirstWindow, AvailableArea({form::kFirstWindow.left, form::kFirstWindow.top}));
+    dpi_ = SystemDpi();
+    const form::Rect at = FirstPlace();
     CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClass, platform::Wide(form_.Texts().caption).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, at.left, at.top, at.width, at.height,
                     nullptr, nullptr, ThisModule(), this);
     if (!window_) ThrowCannotCreateWindow();
+    // It opened on a monitor of its own DPI where that is not the main one's.
+    if (const int dpi = WindowDpi(window_); dpi != dpi_) {
+        dpi_ = dpi;
+        const form::Rect again = FirstPlace();
+        SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    MakeFonts();
     try {
         CreateControls();
         CreateSlotTips();
@@ -200,9 +227,18 @@ TForm1::TForm1(std::string gameFolder, platform::WindowLanguage language)
         throw;
     }
     form_.FormCreate();
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
-        SendMessageW(Window(list), LB_SETHORIZONTALEXTENT, kHorizontalExtent, 0);
-    }
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
+        MeasureExtent(list);
+}
+
+form::Rect TForm1::FirstPlace() const {
+    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+    return form::FitOnScreen(first, AvailableArea({first.left, first.top}));
+}
+
+void TForm1::MakeFonts() {
+    for (std::size_t i = 0; i < form::kFontCount; ++i)
+        fonts_[i] = MakeFont(static_cast<form::Font>(i), dpi_);
 }
 
 TForm1::~TForm1() { Release(); }
@@ -227,31 +263,22 @@ void TForm1::Release() noexcept {
 
 void TForm1::CreateControls() {
     const WindowTexts& texts = form_.Texts();
-    const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
-    for (const ControlDefinition& definition : kControls) {
+    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+    const auto at = form::LayoutFor(first.width, first.height, dpi_);
+    for (const Control made : form::kCreationOrder) {
+        const ControlDefinition& definition = kControls[IndexOf(made)];
         const std::wstring text =
             definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
         const form::Rect& box = at[IndexOf(definition.id)];
         const auto id = static_cast<INT_PTR>(ControlId(definition.id));
+        const DWORD tabStop = form::IsTabStop(definition.id) ? WS_TABSTOP : 0;
         HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
-                                       text.c_str(), WS_CHILD | definition.kind.style, box.left,
-                                       box.top, box.width, box.height, window_,
+                                       text.c_str(), WS_CHILD | tabStop | definition.kind.style,
+                                       box.left, box.top, box.width, box.height, window_,
                                        reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
         if (!control) ThrowCannotCreateWindow();
         controls_[IndexOf(definition.id)] = control;
-        SendMessageW(control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_[IndexOf(definition.font)]), FALSE);
-        if (IsList(definition.id)) {
-            // Setting the font has set the height that the font needs.
-            const auto needed = static_cast<int>(SendMessageW(control, LB_GETITEMHEIGHT, 0, 0));
-            SendMessageW(control, LB_SETITEMHEIGHT, 0, std::max(kItemHeight, needed));
-        }
-        if (definition.id == Control::Label4) {
-            // Unlike the captions, this label takes the size of its text.
-            const SIZE size = TextSize(control, text);
-            SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        SetLookedFont(definition.id, FALSE);
     }
     // What an empty filter box is for (drawn by the system's common controls).
     const std::wstring hint = platform::Wide(texts.filterHint);
@@ -265,18 +292,28 @@ void TForm1::CreateControls() {
                           reinterpret_cast<DWORD_PTR>(this));
     }
     // The system visits tab stops in stacking order; put them in tab order.
-    std::vector<const ControlDefinition*> stops;
-    for (const ControlDefinition& definition : kControls) {
-        if (definition.tab >= 0) stops.push_back(&definition);
-    }
-    std::stable_sort(
-        stops.begin(), stops.end(),
-        [](const ControlDefinition* a, const ControlDefinition* b) { return a->tab < b->tab; });
-    SetWindowPos(Window(stops.front()->id), HWND_TOP, 0, 0, 0, 0,
+    SetWindowPos(Window(form::kTabOrder.front()), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        SetWindowPos(Window(stops[i]->id), Window(stops[i - 1]->id), 0, 0, 0, 0,
+    for (std::size_t i = 1; i < form::kTabOrder.size(); ++i) {
+        SetWindowPos(Window(form::kTabOrder[i]), Window(form::kTabOrder[i - 1]), 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
+void TForm1::SetLookedFont(Control control, BOOL redraw) {
+    HWND window = Window(control);
+    SendMessageW(window, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_[IndexOf(form::FontOf(control))]), redraw);
+    if (IsList(control)) {
+        // Setting the font has set the height that the font needs.
+        const auto needed = static_cast<int>(SendMessageW(window, LB_GETITEMHEIGHT, 0, 0));
+        SendMessageW(window, LB_SETITEMHEIGHT, 0, form::ListItemHeight(needed, dpi_));
+    }
+    if (form::SizedToItsText(control)) {
+        // Unlike the captions, this label takes the size of its text.
+        const SIZE size = TextSize(window, WindowText(window));
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -298,7 +335,26 @@ void TForm1::CreateSlotTips() {
     tool.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(slotTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // A width makes the tip break its lines at "\n": item above modifier.
-    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, 600);
+    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
+}
+
+void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const std::array<HFONT, form::kFontCount> before = fonts_;
+    MakeFonts();
+    for (std::size_t i = 0; i < form::kControlCount; ++i)
+        SetLookedFont(static_cast<Control>(i), TRUE);
+    for (HFONT font : before) {
+        if (font) DeleteObject(font);
+    }
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
+        MeasureExtent(list);
+    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
+    // The frame that the system suggests keeps the window where it was on
+    // the monitor it moved to; the same size places nothing anew.
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
 }
 
 void TForm1::Show() {
@@ -326,10 +382,8 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
     // an error that escapes anyway, which must not unwind through the system.
     try {
         return self->HandleMessage(message, wParam, lParam);
-    } catch (const std::exception& error) {
-        self->ShowLastResort(error.what());
     } catch (...) {
-        self->ShowLastResort(platform::msg::kUnknownError);
+        self->ShowLastResort(std::current_exception());
     }
     return 0;
 }
@@ -339,17 +393,16 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
     try {
         return reinterpret_cast<TForm1*>(self)->HandleControlMessage(control, message, wParam,
                                                                      lParam);
-    } catch (const std::exception& error) {
-        reinterpret_cast<TForm1*>(self)->ShowLastResort(error.what());
     } catch (...) {
-        reinterpret_cast<TForm1*>(self)->ShowLastResort(platform::msg::kUnknownError);
+        reinterpret_cast<TForm1*>(self)->ShowLastResort(std::current_exception());
     }
     return 0;
 }
 
-void TForm1::ShowLastResort(std::string_view message) noexcept {
+void TForm1::ShowLastResort(const std::exception_ptr& failure) noexcept {
     try {
-        ShowError(form_.Title(), form::ErrorDisplayText(message));
+        ShowError(form_.Title(),
+                  form::ErrorDisplayText(form::FailureText(failure, form_.Language())));
     } catch (...) {
         // Nothing is left to tell it with.
     }
@@ -367,9 +420,14 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO: {
             // Never smaller than the first size, at which everything fits.
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            limits->ptMinTrackSize = {form::kFirstWindow.width, form::kFirstWindow.height};
+            const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+            limits->ptMinTrackSize = {first.width, first.height};
             return 0;
         }
+        case WM_DPICHANGED:
+            // Moved onto a monitor of another DPI, or the DPI itself changed.
+            ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DROPFILES:
             Dropped(wParam);
             return 0;
@@ -433,6 +491,18 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
         case WM_CHAR:
             // The keys handled above would beep as characters.
             if ((filter && wParam == 27) || (chooser && wParam == L'\r')) return 0;
+            // A typed character goes to the form's prefix, not to the list
+            // box's own search, which takes each character alone. Half of a
+            // surrogate pair is no character.
+            if ((chooser || control == Window(Control::ListBox2)) && wParam >= L' ' &&
+                (wParam < 0xD800 || wParam > 0xDFFF)) {
+                const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
+                                     : control == Window(Control::ListBox2) ? Control::ListBox2
+                                                                            : Control::ListBox3;
+                form_.ListTyped(list,
+                                platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam))));
+                return 0;
+            }
             break;
         case WM_MOUSEMOVE:
             if (control == Window(Control::ListBox2)) HoverSlot(lParam);
@@ -500,12 +570,11 @@ void TForm1::PlaceControls() {
     // The layout is of the outer frame, as the window's first size is.
     RECT frame{};
     GetWindowRect(window_, &frame);
-    const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top);
+    const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top, dpi_);
     HDWP moves = BeginDeferWindowPos(form::kControlCount);
     for (int i = 0; i < form::kControlCount && moves; ++i) {
         const form::Rect& r = at[static_cast<std::size_t>(i)];
-        // The label keeps the size of its text, only its place follows.
-        const UINT keepSize = static_cast<Control>(i) == Control::Label4 ? SWP_NOSIZE : 0;
+        const UINT keepSize = form::SizedToItsText(static_cast<Control>(i)) ? SWP_NOSIZE : 0;
         moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(i)], nullptr, r.left,
                                r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
@@ -514,6 +583,9 @@ void TForm1::PlaceControls() {
 
 void TForm1::SetEnabled(Control control, bool enabled) {
     EnableWindow(Window(control), enabled ? TRUE : FALSE);
+    // Whether a drop would load follows the controls; refused, a dragged
+    // file shows no drop cursor over the window.
+    DragAcceptFiles(window_, form_.TakesDrops() ? TRUE : FALSE);
 }
 
 void TForm1::SetVisible(Control control, bool visible) {
@@ -538,24 +610,43 @@ void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     std::size_t characters = 0;
     for (const std::string& entry : entries) characters += entry.size() + 1;
     SendMessageW(box, LB_INITSTORAGE, entries.size(), characters * sizeof(wchar_t));
-    HDC dc = GetDC(box);
-    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
     for (const std::string& entry : entries) {
         SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(entry).c_str()));
     }
-    int widest = 0;
-    for (const std::size_t i : form::WidestEntries(entries)) {
-        widest = std::max(widest, static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx));
-    }
-    SelectObject(dc, before);
-    ReleaseDC(box, dc);
-    // Whole entries, however long: no entry is cut off at the list's edge.
-    SendMessageW(box, LB_SETHORIZONTALEXTENT,
-                 static_cast<WPARAM>(std::max(kHorizontalExtent, widest + kExtentMargin)), 0);
+    SetExtent(box, entries);
     SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     if (shown) ShowWindow(box, SW_SHOWNA);
     InvalidateRect(box, nullptr, TRUE);
     if (list == Control::ListBox2) hoveredSlot_ = -1;
+}
+
+void TForm1::SetExtent(HWND box, const std::vector<std::string>& entries) {
+    HDC dc = GetDC(box);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    // Whole entries, however long: no entry is cut off at the list's edge.
+    const int extent = form::ListExtent(
+        entries,
+        [&](std::size_t i) {
+            return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+        },
+        dpi_);
+    SelectObject(dc, before);
+    ReleaseDC(box, dc);
+    SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+}
+
+void TForm1::MeasureExtent(Control list) {
+    HWND box = Window(list);
+    std::vector<std::string> entries;
+    const auto count = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
+    std::wstring entry;
+    for (int i = 0; i < count; ++i) {
+        entry.assign(static_cast<std::size_t>(SendMessageW(box, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+        const auto n = SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
+        entry.resize(static_cast<std::size_t>(std::max<LRESULT>(n, 0)));
+        entries.push_back(platform::Utf8(entry));
+    }
+    SetExtent(box, entries);
 }
 
 int TForm1::ItemIndex(Control list) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "form/editor_form.h"
+#include "form/layout.h"
+#include "form/look.h"
 #include "form/view.h"
 #include "platform/windows_api.h"
 #include "win32/dialogs.h"
@@ -21,8 +24,7 @@ class TForm1 : public form::View {
     // `gameFolder` is the folder of the editor's executable, which sits in
     // the game's installation folder. The window speaks `language`, the
     // system's own by default. It is made hidden; Show() shows it.
-    explicit TForm1(std::string gameFolder,
-                    platform::WindowLanguage language = SystemWindowLanguage());
+    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -78,13 +80,29 @@ class TForm1 : public form::View {
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
     void PlaceControls();
+    // The window's first frame at its DPI, on the screen.
+    form::Rect FirstPlace() const;
+    // The look's fonts at the window's DPI, into fonts_.
+    void MakeFonts();
+    // Gives the control its font and what follows from it: a list's row
+    // height, the loading label's size.
+    void SetLookedFont(form::Control control, BOOL redraw);
+    // The look and layout at `dpi`, in the frame that the system suggests.
+    void ChangeDpi(int dpi, const RECT& suggested);
+    // The sideways extent of a list that holds `entries`, measured in its font.
+    void SetExtent(HWND box, const std::vector<std::string>& entries);
+    // The same for the entries that the list holds.
+    void MeasureExtent(form::Control list);
     void HoverSlot(LPARAM point);
     // Shows an error that no handler caught; never throws itself.
-    void ShowLastResort(std::string_view message) noexcept;
+    void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     HWND window_ = nullptr;
+    // The dots per inch that the look and layout are scaled to: the
+    // monitor's that the window is on.
+    int dpi_ = form::kStandardDpi;
     std::array<HWND, form::kControlCount> controls_{};
-    std::array<HFONT, 3> fonts_{};
+    std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;

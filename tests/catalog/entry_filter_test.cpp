@@ -33,6 +33,18 @@ TEST(EntryMatches, EveryWordSomewhereInTheEntry) {
         {"imod_epee Épée", "épée", false},  // only ASCII letters fold
         {"imod_epee Épée", "Épée", true},
         {"itm_long_sword 长剑", "itm_long_sword_", false},  // longer than what is left
+        // Name tables that put a space after every character.
+        {"itm_club 木 棒", "木棒", true},
+        {"itm_club 木 棒", "木 棒", true},
+        {"itm_club 木 棒", "棒", true},
+        {"itm_club 木 棒", "棒木", false},
+        {"itm_cracked 开 裂 的 %s", "开裂的", true},
+        {"itm_club 木 棒 ", "木棒", true},  // a space at the end
+        // Whole characters only: 剑 is E5 89 91, 短 E7 9F AD.
+        {"itm_short_sword 短剑", "\x91", false},
+        {"itm_short_sword 短剑", "\xE5\x89", false},
+        {"itm_short_sword 短剑", "\x9F\xAD\xE5", false},
+        {"itm_short_sword 短剑", "\xAD剑", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(catalog::EntryMatches(c.entry, c.filter), c.matches)

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/texts.h"
 #include "demo_program.h"
-#include "platform/messages.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-namespace msg = platform::msg;
+namespace msg = cli::msg;
 using testsupport::DemoProgram;
 using testsupport::ExpectedDemoOutput;
 
@@ -143,6 +143,18 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"--game", "@D@", "set", "@S@", "1"}, 2, "", "unexpected argument '1'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "=3"}, 2, "", "'=3' is not SLOT=ITEM[:MODIFIER]"},
         {{"--game", "@D@", "set", "@S@", "1=2:"}, 2, "", "'1=2:' is not SLOT=ITEM[:MODIFIER]"},
+        {{"--game", "@D@", "set", "@S@", "1=:"}, 2, "", "'1=:' is not SLOT=ITEM[:MODIFIER]"},
+        {{"--game", "@D@", "set", "@S@", "1="}, 2, "", "'1=' is not SLOT=ITEM[:MODIFIER]"},
+        // One slot given twice: which one the player meant is not ours to guess.
+        {{"--game", "@D@", "set", "@S@", "2=1", "2=3"}, 2, "", "slot 2 is given more than once"},
+        {{"--game", "@D@", "set", "@S@", "7=1", "4=2", "07=:3"},
+         2,
+         "",
+         "slot 07 is given more than once"},
+        {{"--game", "@D@", "set", "@S@", "--dry-run", "x=1", "x=2"},
+         2,
+         "",
+         "slot x is given more than once"},
     });
 }
 
@@ -159,6 +171,13 @@ TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
          "12  itm_short_sword 短剑\n13  itm_long_sword 长剑\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "长 bow"}, 0, "19  itm_long_bow 长弓\n", ""},
+        // The table writes "潮 汐 弯 刀"; the player types it without spaces.
+        {{"--game", "@D@", "items", "@S@", "--find", "弯刀"},
+         0,
+         "14  itm_tide_saber 潮 汐 弯 刀\n",
+         ""},
+        // Part of a character finds nothing: 0x91 ends 剑 (E5 89 91).
+        {{"--game", "@D@", "items", "@S@", "--find", "\x91"}, 0, "", ""},
         {{"--find", "精", "--game", "@D@", "modifiers", "@S@", "--json"},
          0,
          "[{\"number\": 10, \"entry\": \"imod_fine 精良的\"}, {\"number\": 11, \"entry\": "

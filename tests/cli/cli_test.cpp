@@ -7,6 +7,7 @@
 
 #include "cli/json_text.h"
 #include "cli/run.h"
+#include "cli/texts.h"
 #include "cli_program.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -102,7 +103,7 @@ TEST_F(CliTest, ShowAndListsAsText) {
 
 TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
     const auto before = ReadBytes(paths.savePath);
-    const Result r = RunOnSave({"set", "5=itm_sword:imod_sharp", "1=4", "5=3:2"});
+    const Result r = RunOnSave({"set", "5=itm_sword:imod_rusty", "1=4"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out,
               "slot 1: item 4 itm_shield 盾, modifier 1 imod_sharp 锋利\n"
@@ -122,6 +123,77 @@ TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
         }
     }
     EXPECT_NE(RunOnSave({"show"}).out.find("   5      3  itm_sword 剑"), std::string::npos);
+}
+
+// SLOT=:MODIFIER, and a modifier given with the slot's own item, keep the
+// record's other bytes; another item starts the record afresh.
+TEST_F(CliTest, ASlotThatKeepsItsItemKeepsItsOtherBytes) {
+    struct Case {
+        std::string assignment;
+        std::string out;
+        std::vector<std::uint8_t> record;
+    };
+    const Case cases[] = {
+        {"2=:imod_sharp",
+         "slot 2: item 2 itm_bow 弓, modifier 1 imod_sharp 锋利\n",
+         {2, 0, 9, 9, 9, 9, 9, 1}},
+        {"2=itm_bow:0",
+         "slot 2: item 2 itm_bow 弓, modifier 0 imod_plain 普通\n",
+         {2, 0, 9, 9, 9, 9, 9, 0}},
+        {"2=3",
+         "slot 2: item 3 itm_sword 剑, modifier 2 imod_rusty 生锈\n",
+         {3, 0, 0, 0, 0, 0, 0, 2}},
+    };
+    const auto before = ReadBytes(paths.savePath);
+    const std::size_t slot2 = 2000 - 856 + 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        dir.Write("user/Saves/Demo/slot1.sav", before);
+        const Result r = RunOnSave({"set", "--no-backup", c.assignment});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        std::vector<std::uint8_t> expected = before;
+        std::copy(c.record.begin(), c.record.end(), expected.begin() + slot2);
+        EXPECT_EQ(ReadBytes(paths.savePath), expected);
+    }
+}
+
+// An identifier defined at several positions chooses no entry: the message
+// names them all, and the number still chooses one.
+TEST(CliIdentifiers, OneAtSeveralPositionsIsRefusedNamingEachPosition) {
+    TempDir dir;
+    testsupport::FixtureContents contents;
+    contents.items.push_back({"itm_axe", "斧"});
+    contents.items.push_back({"itm_axe", "斧"});
+    contents.modifiers.push_back({"imod_sharp", "锋利"});
+    const FixturePaths paths = testsupport::WriteFixtureGame(dir, contents);
+    const auto before = ReadBytes(paths.savePath);
+    struct Case {
+        std::string assignment;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1=itm_axe",
+         "The item identifier 'itm_axe' stands at positions 1, 5 and 6 of the item list; give "
+         "the number of the one you mean\n"},
+        {"1=2:imod_sharp",
+         "The modifier identifier 'imod_sharp' stands at positions 1 and 3 of the modifier "
+         "list; give the number of the one you mean\n"},
+        {"1=:imod_sharp",
+         "The modifier identifier 'imod_sharp' stands at positions 1 and 3 of the modifier "
+         "list; give the number of the one you mean\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        const Result r =
+            RunCommand({"--game", paths.gameFolder, "set", paths.savePath, "2=1", c.assignment});
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(ReadBytes(paths.savePath), before);
+    }
+    const Result r = RunCommand({"--game", paths.gameFolder, "set", paths.savePath, "1=6:3"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "slot 1: item 6 itm_axe 斧, modifier 3 imod_sharp 锋利\n");
 }
 
 TEST_F(CliTest, ASetThatNamesNothingWritesNothing) {
@@ -208,7 +280,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
         std::ostream out(&full);
         std::ostringstream err;
         EXPECT_EQ(cli::RunCli(args, "/nonexistent/inveditor-cli", out, err), 1);
-        EXPECT_EQ(err.str(), std::string(platform::msg::kCannotWriteOutput) + "\n");
+        EXPECT_EQ(err.str(), std::string(cli::msg::kCannotWriteOutput) + "\n");
     }
 #ifndef _WIN32
     // The program itself, its output sent to a device that is always full.
@@ -216,7 +288,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
         "/bin/sh", {"-c", "exec \"$0\" \"$@\" > /dev/full", testsupport::CliProgramPath(), "--game",
                     paths.gameFolder, "show", paths.savePath});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, std::string(platform::msg::kCannotWriteOutput) + "\n");
+    EXPECT_EQ(r.err, std::string(cli::msg::kCannotWriteOutput) + "\n");
 #endif
 }
 

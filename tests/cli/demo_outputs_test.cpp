@@ -43,7 +43,7 @@ TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
          "",
          0},
         {"cns",
-         {"--game", "@D@", "set", "@S@", "1=5:3", "1=7", "96=itm_no_item:imod_plain"},
+         {"--game", "@D@", "set", "@S@", "1=7:3", "96=itm_no_item:imod_plain"},
          "slot 1: item 7 itm_rope 麻绳, modifier 3 imod_bent 弯曲的\n",
          "",
          0},

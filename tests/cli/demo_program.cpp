@@ -1,12 +1,10 @@
 #include "demo_program.h"
 
-#include <filesystem>
-
 #include "catalog/folder_locations.h"
 #include "cli/json_text.h"
 #include "cli_program.h"
 #include "platform/executable_path.h"
-#include "platform/native_file.h"
+#include "support/demo_game.h"
 
 namespace testsupport {
 namespace {
@@ -25,11 +23,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-DemoProgram::DemoProgram(const std::string& languageCode) {
-    std::filesystem::copy(platform::FsPath(BesideTests("demo-game")), platform::FsPath(Folder()),
-                          std::filesystem::copy_options::recursive);
-    dir_.Write("User/Tessilune/language.txt", languageCode + "\r\n");
-}
+DemoProgram::DemoProgram(const std::string& languageCode) { CopyDemoGame(dir_, "", languageCode); }
 
 std::string DemoProgram::SavePath() const { return dir_ / "User/Saves/Demo/demo.sav"; }
 

@@ -8,9 +8,9 @@
 
 namespace testsupport {
 
-// A fresh copy of the bundled demo game, which the build puts beside the
-// tests with the outputs in demo_outputs/, and the command line program run
-// on it. In arguments, "@D@" stands for the copy's folder and "@S@" for its
+// A fresh copy of the bundled demo game, and the command line program run
+// on it; the build puts the outputs expected of it in demo_outputs/ beside
+// the tests. In arguments, "@D@" stands for the copy's folder and "@S@" for its
 // save; in outputs, the copy's folder is written as "@D@" and Windows'
 // separators as "/", so that one expected text fits every copy and system.
 class DemoProgram {

@@ -10,6 +10,7 @@
 
 #include "demo_program.h"
 #include "platform/native_file.h"
+#include "support/changed_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -21,6 +22,10 @@ using testsupport::ReadBytes;
 const std::string kChanges =
     "slot 3: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
     "slot 4: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n";
+// The same, said as what a dry run would do.
+const std::string kWouldChange =
+    "slot 3 would get: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
+    "slot 4 would get: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n";
 
 // The names of the backups beside the demo save (not the hidden record of them).
 std::vector<std::string> Backups(const DemoProgram& demo) {
@@ -51,7 +56,7 @@ TEST(SetOptions, DryRunPrintsTheChangesAndWritesNothingAndNoBackupWritesOnlyTheS
         const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
         const ProgramResult r = Set(demo, c.option);
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.out, kChanges);
+        EXPECT_EQ(r.out, c.written ? kChanges : kWouldChange);
         EXPECT_EQ(ReadBytes(demo.SavePath()) != before, c.written);
         const std::vector<std::string> backups = Backups(demo);
         ASSERT_EQ(backups.size(), c.backups);
@@ -60,6 +65,23 @@ TEST(SetOptions, DryRunPrintsTheChangesAndWritesNothingAndNoBackupWritesOnlyTheS
             EXPECT_EQ(ReadBytes(demo.Folder() + "/User/Saves/Demo/" + backups[0]), before);
         }
     }
+}
+
+// The demo's arrows hold their count, 23, in byte 4 of slot 7: another
+// modifier changes byte 7 of the record alone.
+TEST(SetOptions, AModifierAloneChangesOnlyTheModifiersByte) {
+    const DemoProgram demo;
+    const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+    const ProgramResult r =
+        demo.Run({"--game", "@D@", "set", "@S@", "--no-backup", "7=:imod_fine"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "slot 7: item 21 itm_arrows 箭, modifier 10 imod_fine 精良的\n");
+    const std::vector<std::uint8_t> after = ReadBytes(demo.SavePath());
+    ASSERT_EQ(after.size(), before.size());
+    const std::vector<std::size_t> changed = testsupport::ChangedOffsets(before, after);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(after[changed[0]], 10);
+    EXPECT_EQ(before[changed[0] - 3], 23);  // the count, four bytes before
 }
 
 TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {

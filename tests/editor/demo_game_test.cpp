@@ -1,26 +1,25 @@
+#include "support/demo_game.h"
+
 #include <gtest/gtest.h>
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <chrono>
 #include <filesystem>
 
 #include "form_driver.h"
+#include "support/changed_bytes.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using editortest::FormDriver;
-
-// A copy of the bundled demo game, so that nothing here touches the one in
-// the repository.
-std::string CopyDemoGame(const testsupport::TempDir& dir, const char* language) {
-    std::filesystem::copy(INVEDITOR_DEMO_GAME, dir.Path(),
-                          std::filesystem::copy_options::recursive);
-    dir.Write("User/Tessilune/language.txt", std::string(language) + "\r\n");
-    return dir.Path() + "/";
-}
+using testsupport::CopyDemoGame;
+using testsupport::DemoSave;
 
 TEST(DemoGame, LoadsInBothLanguages) {
     struct Case {
@@ -37,8 +36,9 @@ TEST(DemoGame, LoadsInBothLanguages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         testsupport::TempDir dir;
-        FormDriver driver(CopyDemoGame(dir, c.language));
-        driver.PressLoad(dir / "User/Saves/Demo/demo.sav");
+        const std::string game = CopyDemoGame(dir, "game", c.language);
+        FormDriver driver(game);
+        driver.PressLoad(DemoSave(game));
         ASSERT_TRUE(driver.errors.empty());
         editor::TForm1& form = driver.Form();
         EXPECT_EQ(form.ListBox1->count(), 42);
@@ -49,6 +49,41 @@ TEST(DemoGame, LoadsInBothLanguages) {
         EXPECT_EQ(form.Edit2->text().toStdString(), c.slot1Item);
         EXPECT_EQ(form.Edit3->text().toStdString(), c.slot1Modifier);
     }
+}
+
+// What a new player tries on the demo: slot 42 typed as 4 and 2, a name
+// whose table writes it with spaces, and the arrows given another modifier,
+// which keeps their count (byte 4 of slot 7, 23) and every other byte.
+TEST(DemoGame, TypedSlotSpacedNameAndAModifierThatKeepsTheStack) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "game", "cns");
+    FormDriver driver(game);
+    const std::string save = testsupport::DemoSave(game);
+    const std::vector<std::uint8_t> before = testsupport::ReadBytes(save);
+    driver.PressLoad(save);
+    ASSERT_TRUE(driver.errors.empty());
+    editor::TForm1& form = driver.Form();
+    form.Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
+
+    QTest::keyClicks(form.ListBox2, "42");
+    EXPECT_EQ(form.Edit1->text(), "42");
+    form.Edit4->insert(QString::fromUtf8("弯刀"));
+    EXPECT_EQ(form.ListBox1->count(), 1);
+    EXPECT_EQ(form.ListBox1->Entry(0).toStdString(), "itm_tide_saber 潮 汐 弯 刀");
+
+    driver.ClickRow(form.ListBox2, 6);  // the arrows; the filter that hid them goes
+    driver.ClickRow(form.ListBox3, 10);
+    driver.Click(form.Button2);
+    EXPECT_EQ(form.Edit2->text().toStdString(), "itm_arrows 箭");
+    EXPECT_EQ(form.Edit3->text().toStdString(), "imod_fine 精良的");
+    driver.Click(form.Button3);
+    ASSERT_TRUE(driver.errors.empty());
+    const std::vector<std::uint8_t> after = testsupport::ReadBytes(save);
+    ASSERT_EQ(after.size(), before.size());
+    const std::vector<std::size_t> changed = testsupport::ChangedOffsets(before, after);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(after[changed[0]], 10);
+    EXPECT_EQ(before[changed[0] - 3], 23);
 }
 
 // Grabs the window at the moment the "loading.." label appears.
@@ -78,10 +113,11 @@ TEST(DemoGame, Screenshot) {
     const std::string language =
         qEnvironmentVariable("INVEDITOR_SCREENSHOT_LANGUAGE", "cns").toStdString();
     testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "game", language);
     // The window speaks what INVEDITOR_LANG or the system says, as for a player.
-    FormDriver driver(CopyDemoGame(dir, language.c_str()), editor::SystemWindowLanguage());
+    FormDriver driver(game, editor::SystemWindowLanguage());
     LoadingGrab loading(driver.Form());
-    driver.PressLoad(dir / "User/Saves/Demo/demo.sav");
+    driver.PressLoad(DemoSave(game));
     ASSERT_TRUE(driver.errors.empty());
     driver.ClickRow(driver.Form().ListBox2, 0);
     EXPECT_TRUE(driver.Form().grab().save(target));

@@ -17,7 +17,7 @@ namespace {
 
 using editortest::Entries;
 using editortest::FormDriver;
-using platform::WindowLanguage;
+using form::WindowLanguage;
 
 TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
     struct Case {
@@ -64,23 +64,13 @@ TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
         EXPECT_EQ(driver.dialogFilter.toStdString(), c.filter);
         driver.Click(form.Button3);
         ASSERT_EQ(driver.messages.size(), 1u);
-        EXPECT_EQ(driver.messages[0].text.toStdString(), c.saved);
+        EXPECT_EQ(driver.messages[0].text, c.saved);
     }
 }
 
-class EditorFeatures : public ::testing::Test {
+class EditorFeatures : public editortest::LoadedWindow {
   protected:
-    void SetUp() override {
-        game_ = testsupport::WriteFixtureGame(dir_);
-        driver_ = std::make_unique<FormDriver>(game_.gameFolder);
-        driver_->PressLoad(game_.savePath);
-        ASSERT_TRUE(driver_->errors.empty());
-    }
-    editor::TForm1& Form() { return driver_->Form(); }
-
-    testsupport::TempDir dir_;
-    testsupport::FixturePaths game_;
-    std::unique_ptr<FormDriver> driver_;
+    void SetUp() override { Load(); }
 };
 
 TEST_F(EditorFeatures, TypingInAFilterBoxNarrowsItsListAndItsKeysReachTheForm) {
@@ -99,6 +89,29 @@ TEST_F(EditorFeatures, TypingInAFilterBoxNarrowsItsListAndItsKeysReachTheForm) {
     driver_->ClickRow(Form().ListBox1, 4);
     QTest::keyClick(Form().ListBox1, Qt::Key_Return);
     EXPECT_EQ(Form().Edit2->text(), "itm_shield 盾");
+}
+
+// The list's own prefix search would take "4" then "2" as two searches; the
+// form's takes them as one prefix (its clock stands still here).
+TEST_F(EditorFeatures, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
+    Form().Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
+    Form().ListBox2->setFocus();
+    QTest::keyClick(Form().ListBox2, Qt::Key_4);
+    QTest::keyClick(Form().ListBox2, Qt::Key_2);
+    EXPECT_EQ(Form().ListBox2->ItemIndex(), 41);
+    EXPECT_EQ(Form().Edit1->text(), "42");
+    EXPECT_EQ(Form().Edit2->text(), "itm_no_item 无");
+    QTest::keyClicks(Form().ListBox1, "ITM_SH");
+    EXPECT_EQ(Form().ListBox1->ItemIndex(), 4);
+}
+
+TEST_F(EditorFeatures, AFilterThatMatchesNothingSaysSoInTheListsPlace) {
+    QTest::keyClicks(Form().Edit4, "zzz");
+    EXPECT_EQ(Entries(Form().ListBox1), (std::vector<std::string>{"无匹配"}));
+    EXPECT_FALSE(Form().ListBox1->isEnabled());
+    QTest::keyClick(Form().Edit4, Qt::Key_Escape);
+    EXPECT_EQ(Form().ListBox1->count(), 5);
+    EXPECT_TRUE(Form().ListBox1->isEnabled());
 }
 
 TEST_F(EditorFeatures, SlotRowsShowWhatTheyHoldAndTheSaveNameShowsUnsavedEdits) {
@@ -134,11 +147,36 @@ TEST_F(EditorFeatures, ClosingWithUnsavedEditsAsksAndCancelKeepsTheWindow) {
     EXPECT_EQ(driver_->closeQuestions[0], "存档有尚未保存的修改。关闭前保存吗?|保存|不保存|取消");
 }
 
+// Names whose table puts a space after every character are found as typed.
+TEST(EditorFilter, FindsNamesWithoutTheirSpaces) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents contents;
+    contents.items.push_back({"itm_club", "木 棒"});
+    const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir, contents);
+    FormDriver driver(game.gameFolder);
+    driver.PressLoad(game.savePath);
+    // As an input method puts it in the box.
+    driver.Form().Edit4->insert(QString::fromUtf8("木棒"));
+    EXPECT_EQ(Entries(driver.Form().ListBox1), (std::vector<std::string>{"itm_club 木 棒"}));
+}
+
+// Whether a drag is taken (and shows a drop cursor) is the form's answer:
+// a save, while the load button may be pressed.
+bool DragIsTaken(editor::TForm1& form, const std::string& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject&>(form).event(&enter);
+    return enter.isAccepted();
+}
+
 TEST(EditorDrop, ASaveDroppedOnTheWindowLoads) {
     testsupport::TempDir dir;
     const testsupport::FixturePaths game = testsupport::WriteFixtureGame(dir);
     FormDriver driver(game.gameFolder);
     EXPECT_TRUE(driver.Form().acceptDrops());
+    EXPECT_TRUE(DragIsTaken(driver.Form(), game.savePath));
+    EXPECT_FALSE(DragIsTaken(driver.Form(), game.itemTable));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString(game.savePath))});
     QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -149,6 +187,8 @@ TEST(EditorDrop, ASaveDroppedOnTheWindowLoads) {
     EXPECT_EQ(driver.dialogsShown, 0);
     EXPECT_EQ(driver.Form().ListBox2->count(), 96);
     EXPECT_TRUE(driver.errors.empty());
+    // Loaded, another drop would do nothing: the drag is refused.
+    EXPECT_FALSE(DragIsTaken(driver.Form(), game.savePath));
 }
 
 TEST(EditorLayout, TheWindowGrowsItsListsAndKeepsButtonsAtTheCorner) {

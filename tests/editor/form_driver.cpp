@@ -7,7 +7,7 @@
 
 namespace editortest {
 
-FormDriver::FormDriver(const std::string& gameFolder, platform::WindowLanguage language)
+FormDriver::FormDriver(const std::string& gameFolder, form::WindowLanguage language)
     : form_(gameFolder, language) {
     form_.CloseQuestion = [this](QWidget*, const QString&, const QString& text, const QString& save,
                                  const QString& dontSave, const QString& cancel) {
@@ -15,26 +15,21 @@ FormDriver::FormDriver(const std::string& gameFolder, platform::WindowLanguage l
         return closeAnswer;
     };
     form_.ErrorBox = [this](QWidget*, const QString& caption, const QString& text) {
-        errors.push_back({caption, text});
+        errors.push_back({caption.toStdString(), text.toStdString()});
     };
     form_.MessageDialog = [this](QWidget*, const QString& caption, const QString& text) {
-        messages.push_back({caption, text});
+        messages.push_back({caption.toStdString(), text.toStdString()});
     };
     form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter) {
         ++dialogsShown;
         dialogFilter = filter;
-        std::optional<std::string> answer;
-        if (!answers_.empty()) {
-            answer = answers_.front();
-            answers_.pop_front();
-        }
-        return answer;
+        return answers_.Next();
     };
     form_.show();
 }
 
 void FormDriver::PressLoad(std::optional<std::string> answer) {
-    answers_.push_back(std::move(answer));
+    answers_.Queue(std::move(answer));
     Click(form_.Button1);
 }
 
@@ -46,6 +41,13 @@ void FormDriver::ClickRow(editor::TListBox* list, int row, Qt::KeyboardModifiers
 }
 
 void FormDriver::Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void LoadedWindow::Load(const testsupport::FixtureContents& contents) {
+    game_ = testsupport::WriteFixtureGame(dir_, contents);
+    driver_ = std::make_unique<FormDriver>(game_.gameFolder);
+    driver_->PressLoad(game_.savePath);
+    ASSERT_TRUE(driver_->errors.empty()) << driver_->errors[0];
+}
 
 std::vector<std::string> Entries(const editor::TListBox* list) {
     std::vector<std::string> entries;

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/unit1.h"
+#include "support/dialogs.h"
+#include "support/fixture_game.h"
+#include "support/temp_dir.h"
 
 namespace editortest {
 
-struct ShownBox {
-    QString caption;
-    QString text;
-};
+using ShownBox = testsupport::ShownBox;
 
 // The real window, shown offscreen, with its file dialog and message boxes
 // answered and recorded by the test instead of a user.
@@ -22,7 +24,7 @@ class FormDriver {
     // The window speaks Chinese unless told otherwise, whatever the machine's
     // own language.
     explicit FormDriver(const std::string& gameFolder,
-                        platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+                        form::WindowLanguage language = form::WindowLanguage::Chinese);
 
     editor::TForm1& Form() { return form_; }
 
@@ -43,8 +45,20 @@ class FormDriver {
     QString dialogFilter;
 
   private:
-    std::deque<std::optional<std::string>> answers_;
+    testsupport::DialogAnswers answers_;
     editor::TForm1 form_;
+};
+
+// Tests of the window with a fixture game's save loaded.
+class LoadedWindow : public ::testing::Test {
+  protected:
+    // Writes the fixture game and loads its save in a new window.
+    void Load(const testsupport::FixtureContents& contents = {});
+    editor::TForm1& Form() { return driver_->Form(); }
+
+    testsupport::TempDir dir_;
+    testsupport::FixturePaths game_;
+    std::unique_ptr<FormDriver> driver_;
 };
 
 std::vector<std::string> Entries(const editor::TListBox* list);

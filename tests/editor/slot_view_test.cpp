@@ -13,9 +13,6 @@
 
 namespace {
 
-using editortest::FormDriver;
-using testsupport::TempDir;
-
 struct Fields {
     std::string slot, item, modifier;
     friend bool operator==(const Fields&, const Fields&) = default;
@@ -29,20 +26,7 @@ Fields FieldsOf(editor::TForm1& form) {
             form.Edit3->text().toStdString()};
 }
 
-class SlotView : public ::testing::Test {
-  protected:
-    void Load(const testsupport::FixtureContents& contents = {}) {
-        game_ = testsupport::WriteFixtureGame(dir_, contents);
-        driver_ = std::make_unique<FormDriver>(game_.gameFolder);
-        driver_->PressLoad(game_.savePath);
-        ASSERT_TRUE(driver_->errors.empty());
-    }
-    editor::TForm1& Form() { return driver_->Form(); }
-
-    TempDir dir_;
-    testsupport::FixturePaths game_;
-    std::unique_ptr<FormDriver> driver_;
-};
+class SlotView : public editortest::LoadedWindow {};
 
 TEST_F(SlotView, MouseKeysAndTypedPrefixShowTheChosenSlot) {
     Load();

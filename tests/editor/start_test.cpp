@@ -43,22 +43,42 @@ TEST(EditorStart, WaitsWithOnlyTheLoadButton) {
     }
 }
 
-TEST(EditorStart, TabKeyVisitsTheControlsInTheirOrder) {
+TEST(EditorStart, TabKeyVisitsTheControlsInReadingOrder) {
     testsupport::TempDir dir;
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
-    const std::vector<QWidget*> order = {form.ListBox1, form.ListBox2, form.Button1,
-                                         form.Button2,  form.ListBox3, form.Edit1,
-                                         form.Edit2,    form.Edit3,    form.Button3};
+    const std::vector<QWidget*> order = {form.Edit4,    form.ListBox1, form.ListBox2, form.Edit5,
+                                         form.ListBox3, form.Edit1,    form.Edit2,    form.Edit3,
+                                         form.Button3,  form.Button2,  form.Button1};
     // Walk the focus chain and keep only the controls of the table; labels
     // take no focus.
     std::vector<QWidget*> visited;
-    QWidget* w = form.ListBox1;
+    QWidget* w = form.Edit4;
     do {
         if (std::find(order.begin(), order.end(), w) != order.end()) visited.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != form.ListBox1);
+    } while (w != form.Edit4);
     EXPECT_EQ(visited, order);
+}
+
+TEST(EditorStart, ControlsShowTheFontsOfTheirKind) {
+    testsupport::TempDir dir;
+    FormDriver driver(dir.Path() + "/");
+    editor::TForm1& form = driver.Form();
+    const struct {
+        QWidget* control;
+        const char* family;
+        int pixels;
+    } cases[] = {
+        {form.ListBox1, "宋体", 13},       {form.ListBox3, "宋体", 13},
+        {form.Label4, "宋体", 24},         {form.ListBox2, "MS Sans Serif", 11},
+        {form.Edit4, "MS Sans Serif", 11}, {form.Button3, "MS Sans Serif", 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(c.control->font().family(), QString::fromUtf8(c.family));
+        EXPECT_EQ(c.control->font().pixelSize(), c.pixels);
+    }
 }
 
 }  // namespace

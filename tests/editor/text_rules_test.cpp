@@ -32,9 +32,9 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithTheRestInLowerCase) {
 // are with the English one.
 TEST(QtTranslation, IsInstalledForTheChineseWindowOnly) {
     QCoreApplication& application = *QCoreApplication::instance();
-    EXPECT_FALSE(editor::InstallQtTranslation(application, platform::WindowLanguage::English));
+    EXPECT_FALSE(editor::InstallQtTranslation(application, form::WindowLanguage::English));
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Cancel"), "Cancel");
-    ASSERT_TRUE(editor::InstallQtTranslation(application, platform::WindowLanguage::Chinese));
+    ASSERT_TRUE(editor::InstallQtTranslation(application, form::WindowLanguage::Chinese));
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
     for (QTranslator* translator : application.findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);

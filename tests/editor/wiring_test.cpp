@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
+#include <algorithm>
 
 #include "editor/application_title.h"
 #include "form_driver.h"
@@ -43,7 +45,7 @@ TEST(EditorWiring, ClicksReachTheFormAndItsAnswersReachTheWidgets) {
     driver.Click(form.Button3);
     ASSERT_TRUE(driver.errors.empty());
     ASSERT_EQ(driver.messages.size(), 1u);
-    EXPECT_EQ(driver.messages[0].caption, editor::ApplicationTitle());
+    EXPECT_EQ(driver.messages[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.messages[0].text, "ok保存成功,请关闭修改器进行游戏");
     const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(game.savePath);
     EXPECT_EQ(bytes.at(2000 - 856 + 8), 3);
@@ -59,9 +61,25 @@ TEST(EditorWiring, AFailureReachesTheErrorBoxWithTheApplicationTitle) {
     driver.PressLoad(dir.Path() + "/missing.sav");
 
     ASSERT_EQ(driver.errors.size(), 1u);
-    EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle());
+    EXPECT_EQ(driver.errors[0].caption, editor::ApplicationTitle().toStdString());
     EXPECT_EQ(driver.errors[0].text, "Stream read error.");
     EXPECT_TRUE(driver.messages.empty());
+}
+
+// The window shows the chest that the desktop launcher shows, from the
+// images built into the program, at each size the desktop has one.
+TEST(EditorWiring, TheWindowCarriesTheIconAtEverySize) {
+    testsupport::TempDir dir;
+    FormDriver driver(testsupport::WriteFixtureGame(dir).gameFolder);
+    const QIcon icon = driver.Form().windowIcon();
+    QList<int> sides;
+    for (const QSize& size : icon.availableSizes()) {
+        EXPECT_EQ(size.width(), size.height());
+        sides.append(size.width());
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(icon.pixmap(256).toImage().pixelColor(128, 128).alpha(), 255);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(FormClose, AsksOnlyWithUnsavedEditsAndDoesWhatTheAnswerSays) {
 }
 
 TEST(FormClose, TheQuestionSpeaksTheWindowsLanguage) {
-    FormHarness h({}, platform::WindowLanguage::English);
+    FormHarness h({}, form::WindowLanguage::English);
     ASSERT_TRUE(h.Load());
     EditSlotOne(h);
     h.view.closeAnswer = CloseAnswer::DontSave;
@@ -104,18 +104,26 @@ TEST(FormDrop, ADroppedSaveLoadsWhereTheLoadButtonCouldBePressed) {
     testsupport::TempDir other;
     other.Write("notes.txt", std::vector<std::uint8_t>{'x'});
 
+    // The view asks before the drop, so that it shows a drop cursor only
+    // where the drop will load.
+    EXPECT_TRUE(h.form.TakesDrops());
+    EXPECT_FALSE(h.form.DropWouldLoad(other.Path() + "/notes.txt"));
+    EXPECT_FALSE(h.form.DropWouldLoad("sav"));
     h.form.FileDropped(other.Path() + "/notes.txt");
     EXPECT_EQ(h.form.State(), form::FormState::Waiting);
 
     // The game's saves may be named in capitals; no dialog is shown.
     const std::string upper = h.dir.Path() + "/user/Saves/Demo/SLOT2.SAV";
     h.dir.Write("user/Saves/Demo/SLOT2.SAV", testsupport::ReadBytes(h.game.savePath));
+    EXPECT_TRUE(h.form.DropWouldLoad(upper));
     h.form.FileDropped(upper);
     EXPECT_EQ(h.form.State(), form::FormState::Loaded);
     EXPECT_TRUE(h.view.dialogFilters.empty());
     EXPECT_EQ(h.view.Text(Control::Label5), "SLOT2.SAV");
 
     // Loaded, the load button takes no press, and no drop either.
+    EXPECT_FALSE(h.form.TakesDrops());
+    EXPECT_FALSE(h.form.DropWouldLoad(h.game.savePath));
     h.form.FileDropped(h.game.savePath);
     EXPECT_EQ(h.view.Text(Control::Label5), "SLOT2.SAV");
     EXPECT_TRUE(h.view.errors.empty());

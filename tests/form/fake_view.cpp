@@ -70,12 +70,7 @@ void FakeView::SetItemIndex(Control list, int row) {
 std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
                                                 const std::string& filterPattern) {
     dialogFilters.push_back(filterDescription + "|" + filterPattern);
-    std::optional<std::string> answer;
-    if (!answers_.empty()) {
-        answer = std::move(answers_.front());
-        answers_.pop_front();
-    }
-    return answer;
+    return answers_.Next();
 }
 
 void FakeView::ShowMessage(const std::string& caption, const std::string& text) {

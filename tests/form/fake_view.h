@@ -1,21 +1,17 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "form/view.h"
+#include "support/dialogs.h"
 
 namespace formtest {
 
-struct ShownBox {
-    std::string caption;
-    std::string text;
-    friend bool operator==(const ShownBox&, const ShownBox&) = default;
-};
+using ShownBox = testsupport::ShownBox;
 
 // A view without a toolkit: it keeps what the form sets, answers the file
 // dialog from a queue, and records every box it is asked to show. Every
@@ -60,7 +56,7 @@ class FakeView : public form::View {
     void UserSelects(form::Control list, int row) { selection_[Index(list)] = row; }
 
     // The next dialog's answer; a dialog with none queued is cancelled.
-    void Answer(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+    void Answer(std::optional<std::string> path) { answers_.Queue(std::move(path)); }
 
     // The three fields, slot first.
     std::vector<std::string> Fields() const;
@@ -91,7 +87,7 @@ class FakeView : public form::View {
     std::array<int, form::kControlCount> scrolledTo_{};
     std::array<std::vector<std::string>, form::kControlCount> toolTips_;
     std::optional<form::Control> focused_;
-    std::deque<std::optional<std::string>> answers_;
+    testsupport::DialogAnswers answers_;
 };
 
 }  // namespace formtest

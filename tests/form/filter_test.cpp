@@ -23,7 +23,7 @@ TEST(FormFilter, ShowsTheEntriesThatContainEveryWordAndModifyWritesTheirRealPosi
         {Control::Edit4, Control::ListBox1, "SWORD", {"itm_sword 剑"}},
         {Control::Edit4, Control::ListBox1, "盾", {"itm_shield 盾"}},
         {Control::Edit4, Control::ListBox1, "itm s", {"itm_sword 剑", "itm_shield 盾"}},
-        {Control::Edit4, Control::ListBox1, "sword 盾", {}},
+        {Control::Edit4, Control::ListBox1, "sword 盾", {"无匹配"}},
         {Control::Edit5, Control::ListBox3, "imod 锋", {"imod_sharp 锋利"}},
         {Control::Edit4,
          Control::ListBox1,
@@ -89,6 +89,27 @@ TEST(FormFilter, KeepsTheHighlightWhileShownAndTheKeysOfTheFilterBox) {
     EXPECT_EQ(h.view.Text(Control::Edit4), "");
     EXPECT_EQ(h.view.Entries(Control::ListBox1).size(), 5u);
     EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 3);  // the sword, still highlighted
+}
+
+// A filter that matches nothing says so in the list's place; that row is no
+// entry, and the list takes no choice until the filter shows entries again.
+TEST(FormFilter, NoMatchTakesTheListsPlaceUntilEntriesShowAgain) {
+    FormHarness h(testsupport::FixtureContents{}, form::WindowLanguage::English);
+    ASSERT_TRUE(h.Load());
+    h.ChooseSlot(1);
+    h.form.FilterChanged(Control::Edit4, "spear");
+    EXPECT_EQ(h.view.Entries(Control::ListBox1), (Entries{"No match"}));
+    EXPECT_FALSE(h.view.Enabled(Control::ListBox1));
+    EXPECT_EQ(h.form.PositionOfRow(Control::ListBox1, 0), -1);
+    h.form.FilterDown(Control::Edit4);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), -1);
+    EXPECT_NE(h.view.Focused(), Control::ListBox1);
+
+    h.form.FilterChanged(Control::Edit4, "a");
+    EXPECT_EQ(h.view.Entries(Control::ListBox1), (Entries{"itm_axe 斧"}));
+    EXPECT_TRUE(h.view.Enabled(Control::ListBox1));
+    h.form.FilterDown(Control::Edit4);
+    EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 0);
 }
 
 TEST(FormFilter, EnterInAListModifiesTheChosenSlot) {

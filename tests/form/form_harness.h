@@ -19,7 +19,7 @@ inline constexpr char kSaved[] = "ok保存成功,请关闭修改器进行游戏"
 class FormHarness {
   public:
     explicit FormHarness(const testsupport::FixtureContents& contents = {},
-                         platform::WindowLanguage language = platform::WindowLanguage::Chinese)
+                         form::WindowLanguage language = form::WindowLanguage::Chinese)
         : game(testsupport::WriteFixtureGame(dir, contents)),
           form(view, game.gameFolder, kTitle, language) {
         form.FormCreate();

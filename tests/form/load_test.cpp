@@ -66,7 +66,7 @@ TEST(FormLoad, ShowsTheListsWithNamesAndSelectsTheirFirstEntries) {
 }
 
 TEST(FormLoad, TheDialogSpeaksTheWindowsLanguage) {
-    FormHarness h({}, platform::WindowLanguage::English);
+    FormHarness h({}, form::WindowLanguage::English);
     h.PressLoad(std::nullopt);
     EXPECT_EQ(h.view.dialogFilters,
               std::vector<std::string>{std::string(h.form.Texts().saveFilesFilter) + "|*.sav"});

@@ -122,8 +122,8 @@ TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
              return [&h] { h.PressLoad(h.game.savePath); };
          },
          [](const FormHarness& h) {
-             return form::ErrorDisplayText(platform::FormatMessage(
-                 platform::msg::kChangedSinceLoad, platform::FullPath(h.game.savePath)));
+             return "存档\"" + platform::FullPath(h.game.savePath) +
+                    "\"在载入后被另一个程序改过，未写入任何内容。请重新载入，再修改新的版本.";
          },
          "123",
          {4, 0}},
@@ -132,8 +132,9 @@ TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
          10,
          3,
          [](FormHarness& h) -> Retry { return [&h] { GiveItem(h, 10, 4); }; },
-         [](const FormHarness&) {
-             return form::ErrorDisplayText(platform::FalseAnchor(10).Message());
+         [](const FormHarness&) -> std::string {
+             return "10号箱子不能存这个物品和前缀：它们的字节会让下次载入认错箱子的位置。"
+                    "未写入任何内容，请给这个箱子换个物品或前缀.";
          },
          "23",
          {4, 0}},
@@ -254,7 +255,7 @@ namespace {
 // window waits for it, then says so in its own language, and the player may
 // save again once it is done.
 TEST(FormSave, ASaveWhileAnotherOfOursRunsIsRefusedInTheWindowsLanguage) {
-    FormHarness h({}, platform::WindowLanguage::Chinese);
+    FormHarness h({}, form::WindowLanguage::Chinese);
     ASSERT_TRUE(h.Load());
     GiveItem(h, 5, 3);
     platform::ReplaceSteps other;

@@ -3,8 +3,6 @@
 #include <functional>
 
 #include "form_harness.h"
-#include "savefile/slot_records.h"
-#include "support/error_message.h"
 
 namespace {
 
@@ -53,16 +51,29 @@ TEST(FormSlot, ChoosingASlotShowsItAndHighlightsItsItemAndModifier) {
     EXPECT_TRUE(h.view.errors.empty());
 }
 
-TEST(FormSlot, NumberBeyondItsListShowsTheErrorAndLeavesThatListsSelection) {
+// The list that does not hold the slot's number highlights nothing, the
+// other moves to the slot's entry; modify then replaces nothing unasked.
+TEST(FormSlot, NumberBeyondItsListShowsTheErrorAndClearsThatListsHighlight) {
     struct Case {
         savefile::SlotRecord record;
         std::string error;
         Fields shown;
-        int itemRow;  // slot 2's rows stay where the lookup failed
+        int itemRow;
         int modifierRow;
+        std::string modifyError;  // empty: none
     } cases[] = {
-        {{40, 0, 0, 0, 0, 0, 0, 0}, "List index out of bounds (40)", {"1", "", ""}, 2, 2},
-        {{1, 0, 0, 0, 0, 0, 0, 9}, "List index out of bounds (9)", {"1", "itm_axe 斧", ""}, 1, 2},
+        {{40, 0, 0, 0, 0, 0, 0, 0},
+         "List index out of bounds (40)",
+         {"1", "", "imod_plain 普通"},
+         -1,
+         0,
+         "请先在物品列表中选择一个物品."},
+        {{1, 0, 0, 0, 0, 0, 0, 9},
+         "List index out of bounds (9)",
+         {"1", "itm_axe 斧", ""},
+         1,
+         -1,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -80,6 +91,18 @@ TEST(FormSlot, NumberBeyondItsListShowsTheErrorAndLeavesThatListsSelection) {
         EXPECT_EQ(h.view.Fields(), c.shown);
         EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), c.itemRow);
         EXPECT_EQ(h.view.ItemIndex(Control::ListBox3), c.modifierRow);
+        EXPECT_EQ(h.Numbers(1), std::make_pair(int{c.record[0]}, int{c.record[7]}));
+        EXPECT_FALSE(h.form.Session()->HasUnsavedEdits());
+
+        h.view.errors.clear();
+        h.form.Button2Click();
+        if (c.modifyError.empty()) {
+            EXPECT_TRUE(h.view.errors.empty());
+        } else {
+            ASSERT_EQ(h.view.errors.size(), 1u);
+            EXPECT_EQ(h.view.errors[0].text, c.modifyError);
+            EXPECT_EQ(h.view.Fields(), c.shown);
+        }
         EXPECT_EQ(h.Numbers(1), std::make_pair(int{c.record[0]}, int{c.record[7]}));
         EXPECT_FALSE(h.form.Session()->HasUnsavedEdits());
     }
@@ -119,6 +142,18 @@ TEST(FormModify, GivesTheChosenSlotTheHighlightedEntries) {
          Fields{"2", "itm_shield 盾", "imod_rusty 生锈"},
          2,
          {4, 2}},
+        // The fields show what the slot holds, also an item whose row the
+        // filter hides.
+        {"modifier only, the slot's item filtered out",
+         [](FormHarness& h) {
+             h.ChooseSlot(1);
+             h.form.FilterChanged(Control::Edit4, "bow");
+             h.view.UserSelects(Control::ListBox3, 2);
+         },
+         "",
+         Fields{"1", "itm_axe 斧", "imod_rusty 生锈"},
+         1,
+         {1, 2}},
         // Without its click the slot's entries are not highlighted: right
         // after the load the first ones are.
         {"slot selected without its click",
@@ -159,10 +194,8 @@ TEST(FormModify, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
         int modifier;
         std::string error;
     } cases[] = {
-        {"modifier 256", 5, 257, 3, 256,
-         testsupport::MessageOf([] { savefile::CheckModifierNumber(1, 256); })},
-        {"item 65280", 65281, 3, 65280, 2,
-         testsupport::MessageOf([] { savefile::CheckItemNumber(1, 65280); })},
+        {"modifier 256", 5, 257, 3, 256, "1号箱子：前缀编号 256 无法存入(0 到 255)"},
+        {"item 65280", 65281, 3, 65280, 2, "1号箱子：物品编号 65280 无法存入(0 到 65279)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,7 +217,7 @@ TEST(FormModify, RefusesAPositionThatARecordCannotHoldAndChangesNothing) {
         h.form.Button2Click();
 
         ASSERT_EQ(h.view.errors.size(), 1u);
-        EXPECT_EQ(h.view.errors[0].text, form::ErrorDisplayText(c.error));
+        EXPECT_EQ(h.view.errors[0].text, c.error);
         EXPECT_EQ(h.Numbers(1), std::make_pair(1, 1));
         EXPECT_EQ(h.view.Fields(), shown);
     }

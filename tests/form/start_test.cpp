@@ -7,8 +7,8 @@ namespace {
 
 using form::Control;
 using form::FormState;
+using form::WindowLanguage;
 using formtest::FormHarness;
-using platform::WindowLanguage;
 
 TEST(FormStart, WaitsWithOnlyTheLoadButtonAndNoHandlerButLoadDoesAnything) {
     for (WindowLanguage language : {WindowLanguage::Chinese, WindowLanguage::English}) {
@@ -16,7 +16,7 @@ TEST(FormStart, WaitsWithOnlyTheLoadButtonAndNoHandlerButLoadDoesAnything) {
         FormHarness h({}, language);
 
         EXPECT_EQ(h.form.State(), FormState::Waiting);
-        EXPECT_EQ(&h.form.Texts(), &platform::WindowTextsIn(language));
+        EXPECT_EQ(&h.form.Texts(), &form::WindowTextsIn(language));
         EXPECT_EQ(h.view.EnabledButtons(), "1");
         EXPECT_EQ(h.view.ShownLists(), "");
         for (Control shown :

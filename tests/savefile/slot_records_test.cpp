@@ -87,24 +87,29 @@ TEST(SlotTables, ReadsTheNumbersAndWritesUntouchedSlotsBackByteForByte) {
 }
 
 TEST(SlotTables, EncodesOnlyTheSlotsWhoseNumbersChanged) {
-    savefile::SaveImage image = ImageWith(
-        {{5, 1, 7, 7, 7, 7, 7, 3}, {18, 255, 1, 2, 3, 4, 5, 6}, {9, 0, 9, 9, 9, 9, 9, 1}});
+    savefile::SaveImage image = ImageWith({{5, 1, 7, 7, 7, 7, 7, 3},
+                                           {18, 255, 1, 2, 3, 4, 5, 6},
+                                           {9, 0, 9, 9, 9, 9, 9, 1},
+                                           {255, 255, 255, 255, 23, 0, 4, 2}});
     const std::vector<std::uint8_t> before(image.Bytes().begin(), image.Bytes().end());
     SlotTables tables;
     tables.Read(image, kAnchor);
     tables.ItemNumbers()[1] = "0";      // emptied
     tables.ModifierNumbers()[2] = "7";  // only the modifier
     tables.ItemNumbers()[3] = "9";      // set to what it was: unchanged
+    tables.ModifierNumbers()[4] = "8";  // only the modifier of an empty slot
     tables.ItemNumbers()[96] = "256";
 
     tables.Write(image, kAnchor);
 
     EXPECT_EQ(RecordAt(image, 1), (SlotRecord{255, 255, 255, 255, 0, 0, 0, 3}));
-    EXPECT_EQ(RecordAt(image, 2), (SlotRecord{18, 0, 0, 0, 0, 0, 0, 7}));
+    // A slot that keeps its item keeps the bytes beside it, 255 in byte 1 too.
+    EXPECT_EQ(RecordAt(image, 2), (SlotRecord{18, 255, 1, 2, 3, 4, 5, 7}));
     EXPECT_EQ(RecordAt(image, 3), (SlotRecord{9, 0, 9, 9, 9, 9, 9, 1}));
+    EXPECT_EQ(RecordAt(image, 4), (SlotRecord{255, 255, 255, 255, 23, 0, 4, 8}));
     EXPECT_EQ(RecordAt(image, 96), (SlotRecord{0, 1, 0, 0, 0, 0, 0, before[kBlockStart + 767]}));
     for (std::size_t i = 0; i < before.size(); ++i) {
-        const bool inChangedRecord = (i >= kBlockStart && i < kBlockStart + 16) ||
+        const bool inChangedRecord = (i >= kBlockStart && i < kBlockStart + 32) ||
                                      (i >= kBlockStart + 760 && i < kBlockStart + 768);
         if (!inChangedRecord) {
             ASSERT_EQ(image.Bytes()[i], before[i]) << "offset " << i;
@@ -114,7 +119,11 @@ TEST(SlotTables, EncodesOnlyTheSlotsWhoseNumbersChanged) {
 
     // After the write, the written records are what a further write keeps.
     tables.Write(image, kAnchor);
-    EXPECT_EQ(RecordAt(image, 2), (SlotRecord{18, 0, 0, 0, 0, 0, 0, 7}));
+    EXPECT_EQ(RecordAt(image, 2), (SlotRecord{18, 255, 1, 2, 3, 4, 5, 7}));
+    // Another item is the item's bytes alone, whatever the record held.
+    tables.ItemNumbers()[2] = "19";
+    tables.Write(image, kAnchor);
+    EXPECT_EQ(RecordAt(image, 2), (SlotRecord{19, 0, 0, 0, 0, 0, 0, 7}));
 }
 
 TEST(SlotTables, RefusesNumbersThatARecordCannotHoldAndChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -117,6 +118,27 @@ TEST(SaveSession, StoreWritesTheSlotsAndASecondStoreReplacesItsOwnFirst) {
     EXPECT_EQ(Open(paths).Slot(1).item, 4);
 }
 
+// A stack of arrows holds its count in byte 4: a new modifier keeps it, and
+// only another item starts the record afresh.
+TEST(SaveSession, StoreKeepsTheBytesOfASlotWhoseItemStays) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents contents;
+    contents.records = {{2, 0, 0, 0, 23, 0, 0, 1}, {2, 0, 0, 0, 23, 0, 0, 1}};
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    const auto before = testsupport::ReadBytes(paths.savePath);
+    constexpr std::size_t kSlot1 = 2000 - 856;
+    SaveSession s = Open(paths);
+    s.Assign(1, std::nullopt, 2);
+    s.Assign(2, 3, std::nullopt);
+    s.Store(session::Backup::None);
+
+    std::vector<std::uint8_t> expected = before;
+    expected[kSlot1 + 7] = 2;
+    const std::uint8_t slot2[8] = {3, 0, 0, 0, 0, 0, 0, 1};
+    std::copy(std::begin(slot2), std::end(slot2), expected.begin() + kSlot1 + 8);
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), expected);
+}
+
 // Between the load and the save the game wrote the file again: the save
 // refuses, names the file, and leaves the game's version alone.
 TEST(SaveSession, StoreRefusesASaveWrittenByAnotherProgramSinceTheLoad) {
@@ -215,12 +237,15 @@ TEST(SaveSession, EachStoreKeepsTheSaveAsItWasUnlessAskedNotTo) {
 TEST(SaveSession, RestoreTakesOnlyABackupOfThatSave) {
     testsupport::TempDir dir;
     const auto paths = testsupport::WriteFixtureGame(dir);
+    // The full paths held by name: GCC 12 at -O3 takes a text put in front of
+    // a temporary string for an overlapping copy (-Wrestrict).
+    const std::string save = platform::FullPath(paths.savePath);
     EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, std::nullopt); }),
-              "The save \"" + platform::FullPath(paths.savePath) + "\" has no backups beside it");
+              "The save \"" + save + "\" has no backups beside it");
     const std::string other = dir.Write("user/Saves/Demo/other.sav", "x");
+    const std::string otherFull = platform::FullPath(other);
     EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, other); }),
-              "\"" + platform::FullPath(other) + "\" is not a backup of the save \"" +
-                  platform::FullPath(paths.savePath) + "\"");
+              "\"" + otherFull + "\" is not a backup of the save \"" + save + "\"");
     EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
 }
 

@@ -28,12 +28,12 @@ TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithTheRestInLowerCase) {
 TEST(SystemWindowLanguage, FollowsTheSettingOverTheSystemsLanguage) {
     struct Case {
         const wchar_t* setting;  // nullptr: not set
-        platform::WindowLanguage language;
+        form::WindowLanguage language;
     } cases[] = {
-        {nullptr, platform::WindowLanguage::Chinese},
-        {L"en", platform::WindowLanguage::English},
-        {L"zh", platform::WindowLanguage::Chinese},
-        {L"klingon", platform::WindowLanguage::Chinese},
+        {nullptr, form::WindowLanguage::Chinese},
+        {L"en", form::WindowLanguage::English},
+        {L"zh", form::WindowLanguage::Chinese},
+        {L"klingon", form::WindowLanguage::Chinese},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting ? "set" : "unset");

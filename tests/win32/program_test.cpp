@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "catalog/folder_locations.h"
 #include "platform/executable_path.h"
 #include "platform/native_file.h"
+#include "support/demo_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "win32/unit1.h"
@@ -31,8 +34,19 @@ TEST(Win32Programs, CarryTheirIconAndVersion) {
         HMODULE image = LoadLibraryExW(path.c_str(), nullptr,
                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(image, nullptr);
-        EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)),
-                  nullptr);  // RT_GROUP_ICON
+        // RT_GROUP_ICON: a directory of 6 bytes, then 14 bytes for each image
+        // whose first is its width (0 for 256).
+        HRSRC group = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));
+        ASSERT_NE(group, nullptr);
+        const auto* directory =
+            static_cast<const unsigned char*>(LockResource(LoadResource(image, group)));
+        ASSERT_NE(directory, nullptr);
+        std::vector<int> widths;
+        for (int i = 0; i < (directory[4] | directory[5] << 8); ++i) {
+            const int width = directory[6 + 14 * i];
+            widths.push_back(width == 0 ? 256 : width);
+        }
+        EXPECT_EQ(widths, (std::vector<int>{16, 24, 32, 48, 256}));
         EXPECT_EQ(FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr,
                   c.manifest);  // RT_MANIFEST
         FreeLibrary(image);
@@ -43,9 +57,22 @@ TEST(Win32Programs, CarryTheirIconAndVersion) {
         ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
         void* value = nullptr;
         UINT length = 0;
-        ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\080404B0\\OriginalFilename",
-                                   &value, &length));
-        EXPECT_EQ(platform::Utf8(static_cast<const wchar_t*>(value)), c.program);
+        // The Chinese block and the English one, each naming the copyright
+        // and the licence.
+        for (const wchar_t* block : {L"080404B0", L"040904B0"}) {
+            SCOPED_TRACE(platform::Utf8(block));
+            const auto text = [&](const wchar_t* name) {
+                const std::wstring query =
+                    std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
+                if (!VerQueryValueW(info.data(), query.c_str(), &value, &length))
+                    return std::string();
+                return platform::Utf8(static_cast<const wchar_t*>(value));
+            };
+            EXPECT_EQ(text(L"OriginalFilename"), c.program);
+            EXPECT_NE(text(L"FileDescription"), "");
+            EXPECT_EQ(text(L"LegalCopyright").rfind("Copyright (c) 2026 ", 0), 0u);
+            EXPECT_NE(text(L"LegalCopyright").find("MIT"), std::string::npos);
+        }
         ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &value, &length));
         const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
         EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);  // 1.0
@@ -100,13 +127,11 @@ std::string TextOf(HWND w) {
 class RunningEditor : public ::testing::Test {
   protected:
     void SetUp() override {
-        game_ = dir_ / "游戏 Tessilune";
-        std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game_),
-                              std::filesystem::copy_options::recursive);
-        const std::string program = game_ + "\\" + INVEDITOR_WINDOW_NAME;
+        game_ = testsupport::CopyDemoGame(dir_, "游戏 Tessilune");
+        const std::string program = game_ + INVEDITOR_WINDOW_NAME;
         std::filesystem::copy_file(platform::FsPath(BesideTests(INVEDITOR_WINDOW_NAME)),
                                    platform::FsPath(program));
-        save_ = game_ + "\\User\\Saves\\Demo\\demo.sav";
+        save_ = testsupport::DemoSave(game_);
 
         std::wstring commandLine = L"\"" + platform::Wide(program) + L"\"";
         STARTUPINFOW startup{};

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/native_file.h"
+#include "support/demo_game.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
@@ -142,11 +142,8 @@ TEST(Win32Window, Screenshot) {
     std::string save = Setting(L"INVEDITOR_SCREENSHOT_SAVE");
     testsupport::TempDir dir;
     if (game.empty()) {
-        game = dir / "游戏\\";
-        std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
-                              std::filesystem::copy_options::recursive);
-        dir.Write("游戏\\User\\Tessilune\\language.txt", language + "\r\n");
-        save = game + "User\\Saves\\Demo\\demo.sav";
+        game = testsupport::CopyDemoGame(dir, "游戏", language);
+        save = testsupport::DemoSave(game);
     }
     win32test::WindowDriver window(game, win32::SystemWindowLanguage());
     window.Form().Show();

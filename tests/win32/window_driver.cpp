@@ -8,7 +8,7 @@ namespace win32test {
 
 using form::Control;
 
-WindowDriver::WindowDriver(const std::string& gameFolder, platform::WindowLanguage language)
+WindowDriver::WindowDriver(const std::string& gameFolder, form::WindowLanguage language)
     : form_(gameFolder, language) {
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});
@@ -24,17 +24,12 @@ WindowDriver::WindowDriver(const std::string& gameFolder, platform::WindowLangua
     };
     form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter) {
         dialogFilters.push_back(filter);
-        std::optional<std::string> answer;
-        if (!answers_.empty()) {
-            answer = std::move(answers_.front());
-            answers_.pop_front();
-        }
-        return answer;
+        return answers_.Next();
     };
 }
 
 void WindowDriver::PressLoad(std::optional<std::string> answer) {
-    answers_.push_back(std::move(answer));
+    answers_.Queue(std::move(answer));
     Click(Control::Button1);
 }
 

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "support/dialogs.h"
 #include "win32/unit1.h"
 
 namespace win32test {
 
-struct ShownBox {
-    std::string caption;
-    std::string text;
-    friend bool operator==(const ShownBox&, const ShownBox&) = default;
-};
+using ShownBox = testsupport::ShownBox;
 
 // The real window, never shown, with its file dialog, message boxes and the
 // question before closing answered and recorded by the test instead of a user.
 class WindowDriver {
   public:
     explicit WindowDriver(const std::string& gameFolder,
-                          platform::WindowLanguage language = platform::WindowLanguage::Chinese);
+                          form::WindowLanguage language = form::WindowLanguage::Chinese);
 
     win32::TForm1& Form() { return form_; }
     HWND Window(form::Control control) const { return form_.Window(control); }
@@ -48,7 +44,7 @@ class WindowDriver {
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
 
   private:
-    std::deque<std::optional<std::string>> answers_;
+    testsupport::DialogAnswers answers_;
     win32::TForm1 form_;
 };
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <new>
+#include <utility>
 
 #include "form/layout.h"
 #include "platform/native_file.h"
@@ -9,26 +12,31 @@
 // clang-format off
 #include <shlobj.h>  // DROPFILES, after <windows.h>
 // clang-format on
+#include "support/demo_game.h"
 #include "support/temp_dir.h"
 #include "window_driver.h"
 
 namespace {
 
 using form::Control;
-using platform::WindowLanguage;
+using form::WindowLanguage;
+using testsupport::CopyDemoGame;
+using testsupport::DemoSave;
 using win32test::TextOf;
 using win32test::WindowDriver;
 
-// A copy of the bundled demo game inside `folder` of the temporary folder, so
-// that nothing here touches the one in the repository; its game folder.
-std::string CopyDemoGame(const testsupport::TempDir& dir, const std::string& folder = "game") {
-    const std::string game = dir / folder;
-    std::filesystem::copy(platform::FsPath(INVEDITOR_DEMO_GAME), platform::FsPath(game),
-                          std::filesystem::copy_options::recursive);
-    return game + "\\";
-}
+// The window on a fresh copy of the demo game in `folder` of a temporary
+// folder, with the demo save loaded through its dialog.
+struct LoadedDemo {
+    explicit LoadedDemo(const std::string& folder = "game")
+        : game(CopyDemoGame(dir, folder)), window(game) {
+        window.PressLoad(DemoSave(game));
+    }
 
-std::string DemoSave(const std::string& game) { return game + "User\\Saves\\Demo\\demo.sav"; }
+    testsupport::TempDir dir;
+    std::string game;
+    WindowDriver window;
+};
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
@@ -148,9 +156,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
     }
     std::vector<HWND> tabOrder;
-    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Button1,
-                      Control::Button2, Control::Edit5, Control::ListBox3, Control::Edit1,
-                      Control::Edit2, Control::Edit3, Control::Button3}) {
+    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Edit5,
+                      Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
+                      Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
@@ -158,6 +166,28 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     GetWindowRect(window.Form().Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
+}
+
+TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
+    WindowDriver window("C:\\nowhere\\");
+    const struct {
+        Control control;
+        const wchar_t* face;
+        LONG height;  // of the characters, which a negative height asks for
+    } cases[] = {
+        {Control::ListBox1, L"宋体", -13},       {Control::ListBox3, L"宋体", -13},
+        {Control::Label4, L"宋体", -24},         {Control::ListBox2, L"MS Sans Serif", -11},
+        {Control::Edit4, L"MS Sans Serif", -11}, {Control::Button3, L"MS Sans Serif", -11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.control));
+        LOGFONTW font{};
+        const auto handle =
+            reinterpret_cast<HFONT>(SendMessageW(window.Window(c.control), WM_GETFONT, 0, 0));
+        ASSERT_NE(GetObjectW(handle, sizeof font, &font), 0);
+        EXPECT_EQ(std::wstring(font.lfFaceName), c.face);
+        EXPECT_EQ(font.lfHeight, c.height);
+    }
 }
 
 TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
@@ -179,11 +209,108 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
     }
 }
 
-TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
+LONG AskedFontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font.lfHeight;
+}
+
+SIZE FrameSize(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The look and layout at a DPI, as the window shows them: its frame, the load
+// button's place, the lists' font and rows, their sideways extent and the
+// smallest frame it can be given.
+struct ScaledLook {
+    int dpi;
+    SIZE frame;
+    RECT loadButton;
+    LONG listFont;
+    LRESULT listRowAtLeast;
+    LRESULT extent;
+    POINT smallest;
+};
+
+constexpr ScaledLook kScaledLooks[] = {
+    {96, {783, 564}, {648, 480, 761, 521}, -13, 13, 500, {783, 564}},
+    {144, {1174, 846}, {972, 720, 1142, 782}, -20, 20, 750, {1174, 846}},
+    {192, {1566, 1128}, {1296, 960, 1522, 1042}, -26, 26, 1000, {1566, 1128}},
+};
+
+void ExpectLook(WindowDriver& window, const ScaledLook& look) {
+    SCOPED_TRACE(look.dpi);
+    HWND form = window.Form().Handle();
+    const SIZE frame = FrameSize(form);
+    EXPECT_EQ(frame.cx, look.frame.cx);
+    EXPECT_EQ(frame.cy, look.frame.cy);
+    const RECT button = PlaceInWindow(window.Window(Control::Button1));
+    EXPECT_EQ(button.left, look.loadButton.left);
+    EXPECT_EQ(button.top, look.loadButton.top);
+    EXPECT_EQ(button.right, look.loadButton.right);
+    EXPECT_EQ(button.bottom, look.loadButton.bottom);
+    for (Control list : {Control::ListBox1, Control::ListBox3}) {
+        HWND box = window.Window(list);
+        EXPECT_EQ(AskedFontHeight(box), look.listFont);
+        EXPECT_GE(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), look.listRowAtLeast);
+        EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), look.extent);
+    }
+    MINMAXINFO limits{};
+    SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, look.smallest.x);
+    EXPECT_EQ(limits.ptMinTrackSize.y, look.smallest.y);
+}
+
+// At 150 % the load button stands at one and a half times its place, and so
+// on; the system's DPI is the registry's, which scripts/test-windows sets to
+// 144 and 192 for a second and third run of this test.
+TEST(Win32Window, OpensScaledToTheSystemsDpi) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const auto* look = std::find_if(std::begin(kScaledLooks), std::end(kScaledLooks),
+                                    [dpi](const ScaledLook& l) { return l.dpi == dpi; });
+    if (look == std::end(kScaledLooks)) GTEST_SKIP() << "no expected look at " << dpi << " dpi";
+    WindowDriver window("C:\\nowhere\\");
+    ExpectLook(window, *look);
+}
+
+// Moved onto a monitor of another DPI, the window takes the frame that the
+// system suggests and scales its look; back again, it is as it was.
+TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
     testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir, "游戏 文件夹");
+    const std::string game = CopyDemoGame(dir);
     WindowDriver window(game);
     window.PressLoad(DemoSave(game));
+    ASSERT_TRUE(window.errors.empty());
+    HWND form = window.Form().Handle();
+    // "loading.." takes the size of its text, which grows with its font.
+    const RECT loading = PlaceInWindow(window.Window(Control::Label4));
+    const double loadingWidth = loading.right - loading.left;
+    for (const ScaledLook& look : {kScaledLooks[1], kScaledLooks[2], kScaledLooks[0]}) {
+        RECT suggested = {40, 30, 40 + look.frame.cx, 30 + look.frame.cy};
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(look.dpi, look.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        ExpectLook(window, look);
+        RECT frame{};
+        GetWindowRect(form, &frame);
+        EXPECT_EQ(frame.left, 40);
+        EXPECT_EQ(frame.top, 30);
+        const RECT label = PlaceInWindow(window.Window(Control::Label4));
+        EXPECT_NEAR(label.right - label.left, loadingWidth * look.dpi / 96, loadingWidth * 0.15);
+    }
+    // The loaded lists keep their entries, and the form its state.
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    window.ChooseRow(Control::ListBox2, 0);
+    EXPECT_EQ(window.Text(Control::Edit2), "itm_long_sword 长剑");
+}
+
+TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
+    LoadedDemo demo("游戏 文件夹");
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.Entries(Control::ListBox3).size(), 30u);
@@ -205,10 +332,8 @@ TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
 }
 
 TEST(Win32Window, TheUsersChoiceOfASlotShowsItAndAChoiceFromCodeDoesNot) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     window.Form().SetItemIndex(Control::ListBox2, 4);
@@ -266,11 +391,28 @@ TEST(Win32Window, AFailureIsShownCaptionedWithTheTitle) {
     EXPECT_EQ(window.EnabledButtons(), "1");
 }
 
-TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
+// A failure that escapes even the form's guard (here its error display runs
+// out of memory once) is told by the window's last net, in its language.
+TEST(Win32Window, AFailureThatEscapesTheFormIsToldByTheLastNetInTheWindowsLanguage) {
     testsupport::TempDir dir;
     const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    const std::string notASave = dir.Write("game\\User\\Saves\\Demo\\short.sav", "short");
+    WindowDriver window(game, WindowLanguage::Chinese);
+    bool failedOnce = false;
+    window.Form().ErrorBox = [&window, &failedOnce](HWND, const std::string& caption,
+                                                    const std::string& text) {
+        if (!std::exchange(failedOnce, true)) throw std::bad_alloc();
+        window.errors.push_back({caption, text});
+    };
+    window.PressLoad(notASave);
+    const win32test::ShownBox shown = {"win32_tests", "内存不足."};
+    EXPECT_EQ(window.errors, std::vector<win32test::ShownBox>{shown});
+    EXPECT_EQ(window.EnabledButtons(), "1");
+}
+
+TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
     SetWindowTextW(window.Window(Control::Edit4), L"剑");
@@ -297,11 +439,43 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// A window with a copy of the demo save loaded.
+// The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
+// nothing says so in the list's place.
+TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    SetWindowTextW(window.Window(Control::Edit4), L"弯刀");
+    EXPECT_EQ(window.Entries(Control::ListBox1),
+              std::vector<std::string>{"itm_tide_saber 潮 汐 弯 刀"});
+    SetWindowTextW(window.Window(Control::Edit4), L"zzz");
+    EXPECT_EQ(window.Entries(Control::ListBox1), std::vector<std::string>{"无匹配"});
+    EXPECT_FALSE(IsWindowEnabled(window.Window(Control::ListBox1)));
+}
+
+// The list box's own search takes 4, then 2 as a search for "2" alone; the
+// form's prefix takes them as one (its clock stands still here).
+TEST(Win32Window, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    window.Form().Form().SetClock([] { return std::chrono::steady_clock::time_point{}; });
+    HWND slots = window.Window(Control::ListBox2);
+    SendMessageW(slots, WM_CHAR, L'4', 0);
+    SendMessageW(slots, WM_CHAR, L'2', 0);
+    EXPECT_EQ(SendMessageW(slots, LB_GETCURSEL, 0, 0), 41);
+    EXPECT_EQ(window.Text(Control::Edit1), "42");
+    EXPECT_EQ(window.Text(Control::Edit2), "itm_no_item 无");
+    for (const wchar_t c : std::wstring(L"ITM_TI")) {
+        SendMessageW(window.Window(Control::ListBox1), WM_CHAR, c, 0);
+    }
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCURSEL, 0, 0), 14);
+}
+
 TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
-    testsupport::TempDir dir;
-    const std::string game = CopyDemoGame(dir);
-    WindowDriver window(game);
-    window.PressLoad(DemoSave(game));
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     HWND slots = window.Window(Control::ListBox2);
     RECT row{};
@@ -342,6 +516,8 @@ TEST(Win32Window, ADroppedSaveLoads) {
     EXPECT_TRUE(window.dialogFilters.empty());
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     EXPECT_EQ(window.EnabledButtons(), "23");
+    // Loaded, a further drop would do nothing: the window takes none.
+    EXPECT_FALSE(GetWindowLongPtrW(window.Form().Handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
 }
 
 TEST(Win32Window, ClosingWithUnsavedEditsAsksFirst) {

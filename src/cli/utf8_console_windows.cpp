@@ -1,23 +1,17 @@
-#include "cli/utf8_console.h"
-
-#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 #include <initializer_list>
 
+#include "cli/utf8_console.h"
 #include "platform/native_file.h"
 #include "platform/windows_api.h"
-#endif
-
-#ifdef _WIN32
+// clang-format off
 #include <shellapi.h>  // after <windows.h>
-#endif
+// clang-format on
 
 namespace cli {
-
-#ifdef _WIN32
 
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     int count = 0;
@@ -41,15 +35,5 @@ Utf8Console::~Utf8Console() {
     std::fflush(stderr);
     if (previousCodePage_ != 0) SetConsoleOutputCP(previousCodePage_);
 }
-
-#else
-
-std::vector<std::string> Utf8Arguments(int argc, char** argv) {
-    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
-
-Utf8Console::Utf8Console() = default;
-
-#endif
 
 }  // namespace cli

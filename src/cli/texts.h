@@ -1,0 +1,159 @@
+#pragma once
+
+#include <string_view>
+
+// The command line's own texts: its usage and help, what its commands print
+// and its usage errors. They are English.
+namespace cli::msg {
+
+// A usage error is printed as kUsageErrorLine, then a blank line and
+// kCliUsage.
+inline constexpr std::string_view kUsageErrorLine = "inveditor-cli: %s";
+inline constexpr std::string_view kVersionLine = "inveditor-cli %s";
+inline constexpr std::string_view kUsageNoCommand = "no command given";
+inline constexpr std::string_view kUsageUnknownCommand = "unknown command '%s'";
+inline constexpr std::string_view kUsageNoSave = "no save file given";
+inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argument '%s'";
+inline constexpr std::string_view kUsageGameNeedsFolder = "--game needs a folder";
+inline constexpr std::string_view kUsageFindNeedsText = "--find needs a text";
+inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
+inline constexpr std::string_view kUsageNoAssignment =
+    "set needs at least one SLOT=ITEM[:MODIFIER]";
+inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM[:MODIFIER]";
+inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than once";
+
+inline constexpr std::string_view kCliUsage =
+    "Usage:\n"
+    "  inveditor-cli [--game DIR] show SAVE [--json]\n"
+    "  inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
+    "  inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
+    "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
+    "                SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
+    "  inveditor-cli restore SAVE [BACKUP]\n"
+    "  inveditor-cli backups SAVE [--json]\n"
+    "  inveditor-cli COMMAND --help\n"
+    "  inveditor-cli --help | --version\n"
+    "\n"
+    "DIR is the game folder (default: the folder of this program). SLOT is 1 to 96;\n"
+    "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
+    "Without MODIFIER, set keeps the slot's modifier; SLOT=:MODIFIER keeps its item.\n"
+    "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
+    "--game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
+
+inline constexpr std::string_view kCliShowHelp =
+    "Usage: inveditor-cli [--game DIR] show SAVE [--json]\n"
+    "\n"
+    "Prints the 96 slots of SAVE: each slot's item and modifier, by number and by\n"
+    "entry (identifier and name in the game's language).\n"
+    "\n"
+    "Options:\n"
+    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --json       one UTF-8 JSON document in place of the table\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliItemsHelp =
+    "Usage: inveditor-cli [--game DIR] items SAVE [--find TEXT] [--json]\n"
+    "\n"
+    "Prints the items of the module that SAVE belongs to, each with its number\n"
+    "(what a slot stores) and its entry (identifier and name in the game's language).\n"
+    "\n"
+    "Options:\n"
+    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
+    "               or the name; Latin letters match in either case, and spaces\n"
+    "               inside a name do not count (木棒 finds \"木 棒\")\n"
+    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --json       one UTF-8 JSON document in place of the list\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliModifiersHelp =
+    "Usage: inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--json]\n"
+    "\n"
+    "Prints the game's item modifiers, each with its number (what a slot stores)\n"
+    "and its entry (identifier and name in the game's language).\n"
+    "\n"
+    "Options:\n"
+    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
+    "               or the name; Latin letters match in either case, and spaces\n"
+    "               inside a name do not count (木棒 finds \"木 棒\")\n"
+    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  --json       one UTF-8 JSON document in place of the list\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliSetHelp =
+    "Usage: inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
+    "                     SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
+    "\n"
+    "Gives each SLOT (1 to 96) the ITEM and the MODIFIER, each a number in its list\n"
+    "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
+    "modifier, and SLOT=:MODIFIER keeps its item. A slot that keeps its item keeps\n"
+    "the rest of its record too (a stack's count); another item starts it afresh.\n"
+    "Each slot may be given once. An identifier that stands at more than one\n"
+    "position in its list is refused: give the number. Every assignment is checked\n"
+    "before anything is written, and one that names no slot, item or modifier\n"
+    "writes nothing. Then the save as it was is kept beside it as\n"
+    "SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten are kept), SAVE is\n"
+    "written in one safe step, and the slots that changed are printed. When no\n"
+    "slot's bytes change, nothing is written and set says so.\n"
+    "\n"
+    "Options:\n"
+    "  --dry-run    check the assignments and print what each slot would get;\n"
+    "               write nothing, but fail as the save would (read-only, another\n"
+    "               save at work, changed since loaded)\n"
+    "  --no-backup  keep no backup of the save before writing it\n"
+    "  --game DIR   the game folder (default: the folder of this program)\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliRestoreHelp =
+    "Usage: inveditor-cli [--game DIR] restore SAVE [BACKUP]\n"
+    "\n"
+    "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
+    "beside it (a path, or a bare file name in the save's folder), or else the\n"
+    "newest backup that the editor made. The save is replaced in one safe step,\n"
+    "and what it held is itself kept as a backup first. A file that cannot be a\n"
+    "save is refused, and nothing is written.\n"
+    "\n"
+    "Which backups are kept: the editor notes each backup it makes in a hidden\n"
+    "file beside the save (.SAVE.ive-backups) and keeps the oldest of them (the\n"
+    "closest to the save before the editor first wrote it) and the newest ten.\n"
+    "It never removes or restores on its own a file that it did not make: your\n"
+    "own files, links and folders of such names are left alone.\n"
+    "\n"
+    "Options:\n"
+    "  --game DIR   accepted as by every command; restore needs no game\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliBackupsHelp =
+    "Usage: inveditor-cli [--game DIR] backups SAVE [--json]\n"
+    "\n"
+    "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
+    "one a line: file name, local time it was made, size in bytes.\n"
+    "\n"
+    "Options:\n"
+    "  --json       a JSON list of objects with file, time and size\n"
+    "  --game DIR   accepted as by every command; backups needs no game\n"
+    "  -h, --help   this help\n";
+
+// What show and set print. The table's head names its columns; an entry that
+// a number beyond its list does not name is shown as kCliNotInList. set
+// prints kCliSlotChanged for each slot it changed: slot, item number and
+// entry, modifier number and entry.
+inline constexpr std::string_view kCliSlotColumn = "slot";
+inline constexpr std::string_view kCliItemColumn = "item";
+inline constexpr std::string_view kCliModifierColumn = "mod";
+inline constexpr std::string_view kCliEntryColumn = "entry";
+inline constexpr std::string_view kCliNotInList = "(not in the list)";
+inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
+// What set --dry-run prints for each slot that it would change.
+inline constexpr std::string_view kCliSlotWouldChange =
+    "slot %d would get: item %d %s, modifier %d %s";
+
+// What set prints when no slot's bytes change: nothing was written.
+inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" was not written";
+
+// What restore prints once the backup is back in the save's place.
+inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
+
+// What is told when the output did not reach its file.
+inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
+
+}  // namespace cli::msg
