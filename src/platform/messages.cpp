@@ -103,10 +103,10 @@ Error NotABackupOf(std::string_view path, std::string_view savePath) {
     return Own(Error::Kind::NotABackupOf, msg::kNotABackupOf, {path, savePath});
 }
 
-Error NotASave(std::string_view path) { return Error(FormatMessage(msg::kNotASave, path)); }
+Error NotASave(std::string_view path) { return Own(Error::Kind::NotASave, msg::kNotASave, {path}); }
 
 Error CannotWriteFile(std::string_view fullPath, std::string_view reason) {
-    return Error(FormatMessage(msg::kCannotWriteFile, fullPath, reason));
+    return Own(Error::Kind::CannotWriteFile, msg::kCannotWriteFile, {fullPath, reason});
 }
 
 Error ChangedSinceLoad(std::string_view fullPath) {
