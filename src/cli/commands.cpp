@@ -105,7 +105,10 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
             ? save.CheckStore()
             : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
     if (stored == session::Stored::NothingToWrite) {
-        out << platform::FormatMessage(msg::kCliNothingChanged, save.SavePath()) << "\n";
+        out << platform::FormatMessage(
+                   mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
+                   save.SavePath())
+            << "\n";
         return;
     }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {

@@ -147,8 +147,11 @@ inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifi
 inline constexpr std::string_view kCliSlotWouldChange =
     "slot %d would get: item %d %s, modifier %d %s";
 
-// What set prints when no slot's bytes change: nothing was written.
+// What set prints when no slot's bytes change: nothing was written (in a
+// dry run: nothing would be).
 inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" was not written";
+inline constexpr std::string_view kCliNothingWouldChange =
+    "Nothing would change; \"%s\" would not be written";
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";

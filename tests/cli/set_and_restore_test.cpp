@@ -115,15 +115,26 @@ TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {
 // Nothing to write: set says so, exits 0, and leaves the file and its
 // backups alone (ten such saves would otherwise rotate every real backup away).
 TEST(SetOptions, ASetThatChangesNoSlotWritesNothing) {
-    for (const std::string option : {"", "--dry-run", "--no-backup"}) {
-        SCOPED_TRACE(option);
+    const std::string written =
+        "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n";
+    const struct {
+        std::string option;
+        std::string out;
+    } cases[] = {
+        {"", written},
+        {"--no-backup", written},
+        {"--dry-run",
+         "Nothing would change; \"@D@/User/Saves/Demo/demo.sav\" would not be written\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
         const DemoProgram demo;
         const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
         std::vector<std::string> args = {"--game", "@D@", "set", "@S@", "1=13:14", "2=24"};
-        if (!option.empty()) args.push_back(option);
+        if (!c.option.empty()) args.push_back(c.option);
         const ProgramResult r = demo.Run(args);
         EXPECT_EQ(r.code, 0) << r.err;
-        EXPECT_EQ(r.out, "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n");
+        EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(ReadBytes(demo.SavePath()), before);
         EXPECT_TRUE(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo") ==
                     std::vector<std::string>{"demo.sav"});
