@@ -23,7 +23,7 @@ struct WindowTexts {
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;
-    std::string_view beyondList;  // a slot's hint for a number beyond its list: "%d"
+    std::string_view beyondList;    // a slot's hint for a number beyond its list: "%d"
     std::string_view filterHint;    // shown in an empty filter box
     std::string_view noMatch;       // in a list's place when its filter matches nothing
     std::string_view noItemChosen;  // modify with no item for a slot whose item is not listed
