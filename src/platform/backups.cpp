@@ -16,10 +16,6 @@
 #include "platform/name_hash.h"
 #include "platform/native_file.h"
 
-#ifdef _WIN32
-#include "platform/windows_api.h"
-#endif
-
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -164,12 +160,8 @@ void WriteRecord(const fs::path& save, const std::vector<RecordLine>& lines, Sav
                         std::span<const std::uint8_t>(
                             reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
                         steps);
-#ifdef _WIN32
-    // Hidden there as its dot hides it elsewhere; a replacement keeps the mark.
-    if (isNew) (void)SetFileAttributesW(Wide(record).c_str(), FILE_ATTRIBUTE_HIDDEN);
-#else
-    (void)isNew;
-#endif
+    // A replacement keeps the mark.
+    if (isNew) MarkHidden(record);
 }
 
 // The file under the recorded name is still the one the editor made: a

@@ -78,8 +78,9 @@ struct ReplaceSteps {
 // A file that may not be written (read-only, no access, a folder), or a
 // folder in which the new file cannot be made, fails with "Cannot create file
 // "<full path>". <reason>"; a write that does not complete fails with "Cannot
-// write file "<full path>". <reason>" ("Disk full", "File too large", ...). On any failure the old
-// file is left exactly as it was and the new file is removed.
+// write file "<full path>". <reason>" ("Disk full", "File too large", ...).
+// On any failure the old file is left exactly as it was and the new file is
+// removed.
 //
 // Whether the file is still the one loaded is decided from what it is: the
 // same size and times, or where they differ (a mode changed, a backup made as

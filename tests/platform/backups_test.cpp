@@ -168,6 +168,10 @@ TEST(KeepBackup, ADamagedRecordForgetsWhatItLostAndFailsNothing) {
     const std::string user = dir.Write("s.sav.20200101-000000.bak", "user's own");
     const std::string record = platform::BackupRecordOf(save);
     EXPECT_EQ(NameOf(record), ".s.sav.ive-backups");
+#ifdef _WIN32
+    // Hidden there as its dot hides it elsewhere.
+    EXPECT_NE(GetFileAttributesW(platform::Wide(record).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+#endif
     const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(record);
     std::string text(bytes.begin(), bytes.end());
     text = text.substr(0, text.find(NameOf(lost)) - 1);  // cut within the second line
