@@ -16,6 +16,13 @@ std::string WithTrailingSeparator(std::string_view folder) {
     return out;
 }
 
+template <typename Facts>
+const std::optional<Facts>& At(const std::vector<std::optional<Facts>>& list, std::int64_t i) {
+    static const std::optional<Facts> kNone;
+    return i >= 0 && static_cast<std::uint64_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                                 : kNone;
+}
+
 }  // namespace
 
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
@@ -26,7 +33,7 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
 
     platform::TextList lines;
     platform::LoadTextList(ItemDefinitionsPath(c.gameFolder, c.moduleName), lines);
-    c.items = BuildItemList(lines);
+    c.items = BuildItemList(lines, &c.itemFacts);
 
     c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
 
@@ -36,13 +43,32 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     if (c.itemTable) JoinNames(c.items, ReadNameTable(*c.itemTable));
 
     platform::LoadTextList(ModifierDefinitionsPath(c.gameFolder), lines);
-    c.modifiers = BuildModifierList(lines);
+    c.modifiers = BuildModifierList(lines, &c.modifierFacts);
 
     c.modifierTable = ChooseNameTable(
         c.languageCode, ModifierNamesPath(c.gameFolder, c.moduleName, c.languageCode),
         ModifierNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
     if (c.modifierTable) JoinNames(c.modifiers, ReadNameTable(*c.modifierTable));
     return c;
+}
+
+const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item) {
+    return At(catalog.itemFacts, item);
+}
+
+const std::optional<ModifierFacts>& FactsOfModifier(const Catalog& catalog, std::int64_t modifier) {
+    return At(catalog.modifierFacts, modifier);
+}
+
+bool ItemGetsModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier) {
+    return modifier < 0 ||
+           ItemGetsModifier(FactsOfItem(catalog, item), static_cast<std::size_t>(modifier));
+}
+
+bool HasForeignModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier) {
+    return item != 0 && modifier >= 0 &&
+           static_cast<std::uint64_t>(modifier) < catalog.modifiers.size() &&
+           !ItemGetsModifier(catalog, item, modifier);
 }
 
 }  // namespace catalog

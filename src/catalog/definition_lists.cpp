@@ -13,20 +13,26 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(const platform::TextList& definitionLines) {
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts) {
     EntryList items;
     for (const std::string& line : definitionLines) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3 && t.substr(0, 3) == "itm") items.push_back(EntryOf(t));
+        if (t.size() > 3 && t.substr(0, 3) == "itm") {
+            items.push_back(EntryOf(t));
+            if (facts) facts->push_back(ReadItemFacts(t));
+        }
     }
     return items;
 }
 
-EntryList BuildModifierList(const platform::TextList& definitionLines) {
+EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts) {
     EntryList modifiers;
     for (const std::string& line : definitionLines) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3) modifiers.push_back(EntryOf(t));
+        if (t.size() > 3) {
+            modifiers.push_back(EntryOf(t));
+            if (facts) facts->push_back(ReadModifierFacts(t));
+        }
     }
     return modifiers;
 }
@@ -34,6 +40,11 @@ EntryList BuildModifierList(const platform::TextList& definitionLines) {
 std::string IdentifierOf(const std::string& entry) {
     const std::string_view text = entry;
     return std::string(Trim(text.substr(0, text.find(' '))));
+}
+
+std::string NameOf(const std::string& entry) {
+    const std::size_t space = entry.find(' ');
+    return space == std::string::npos ? std::string() : entry.substr(space + 1);
 }
 
 }  // namespace catalog

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalog/entry_facts.h"
 #include "platform/text_lists.h"
 
 namespace catalog {
@@ -12,14 +14,25 @@ namespace catalog {
 // space and, once names are joined, the name.
 using EntryList = std::vector<std::string>;
 
-// Items: lines whose trimmed text is longer than 3 bytes and begins with "itm"
-// (case-sensitive), in file order.
-EntryList BuildItemList(const platform::TextList& definitionLines);
+// The facts of each entry, by its position; none for an entry whose line does
+// not have the definition's form.
+using ItemFactsList = std::vector<std::optional<ItemFacts>>;
+using ModifierFactsList = std::vector<std::optional<ModifierFacts>>;
 
-// Modifiers: lines whose trimmed text is longer than 3 bytes, in file order.
-EntryList BuildModifierList(const platform::TextList& definitionLines);
+// Items: lines whose trimmed text is longer than 3 bytes and begins with "itm"
+// (case-sensitive), in file order. With `facts`, each entry's facts are read
+// from its line in the same pass.
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts = nullptr);
+
+// Modifiers: lines whose trimmed text is longer than 3 bytes, in file order;
+// with `facts`, as for items.
+EntryList BuildModifierList(const platform::TextList& definitionLines,
+                            ModifierFactsList* facts = nullptr);
 
 // The identifier of an entry: its text up to the first space, trimmed.
 std::string IdentifierOf(const std::string& entry);
+
+// The name of an entry: its text after the first space; empty when it has none.
+std::string NameOf(const std::string& entry);
 
 }  // namespace catalog

@@ -184,8 +184,9 @@ form::Rect AvailableArea(POINT at) {
 
 int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
 
-TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
-    : ErrorBox(ShowErrorBox),
+TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language)
+    : FolderDialog(ChooseFolderToOpen),
+      ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskCloseQuestion),
       form_(*this, std::move(gameFolder), ApplicationTitle(), language) {
@@ -670,11 +671,17 @@ void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern) {
+                                              const std::string& filterPattern,
+                                              const std::string& startFolder) {
     OpenDialog1.FilterDescription = filterDescription;
     OpenDialog1.FilterPattern = filterPattern;
+    OpenDialog1.InitialDir = startFolder;
     if (!OpenDialog1.Execute(window_)) return std::nullopt;
     return OpenDialog1.FileName;
+}
+
+std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
+    return FolderDialog(window_, caption);
 }
 
 void TForm1::ShowMessage(const std::string& caption, const std::string& text) {
@@ -693,12 +700,43 @@ form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::
 
 void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
 
+bool TForm1::TakeShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) {
+        return false;
+    }
+    if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (message.hwnd == Window(Control::Edit4) || message.hwnd == Window(Control::Edit5)) {
+        return false;
+    }
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (!control || GetKeyState(VK_MENU) < 0) return false;
+    const bool undo = message.wParam == 'Z' && !shift;
+    if (!undo && message.wParam == 'Y' && shift) return false;
+    // As in the window's own messages, nothing may unwind into the loop.
+    try {
+        if (undo) {
+            form_.Undo();
+        } else {
+            form_.Redo();
+        }
+    } catch (...) {
+        ShowLastResort(std::current_exception());
+    }
+    return true;
+}
+
 int RunMessageLoop(HWND mainWindow) {
     MSG message;
     for (;;) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) return static_cast<int>(message.wParam);
         if (got < 0) return 1;
+        // The window's own keys come before the dialog keys and the controls'.
+        if (IsWindow(mainWindow)) {
+            auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+            if (form && form->TakeShortcut(message)) continue;
+        }
         // Tab, the arrow keys and Enter move between the controls as in a dialog.
         if (IsWindow(mainWindow) && IsDialogMessageW(mainWindow, &message)) continue;
         TranslateMessage(&message);

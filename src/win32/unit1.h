@@ -21,10 +21,12 @@ namespace win32 {
 // which every event goes. Texts are UTF-8 here and UTF-16 at the system.
 class TForm1 : public form::View {
   public:
-    // `gameFolder` is the folder of the editor's executable, which sits in
-    // the game's installation folder. The window speaks `language`, the
-    // system's own by default. It is made hidden; Show() shows it.
-    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage());
+    // `gameFolder` is the game's folder, none when the program found none
+    // (the window then asks for it). The window speaks `language`, the
+    // system's own by default, and remembers nothing between runs. It is
+    // made hidden; Show() shows it.
+    explicit TForm1(std::optional<std::string> gameFolder,
+                    form::WindowLanguage language = SystemWindowLanguage());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -39,9 +41,15 @@ class TForm1 : public form::View {
     HWND SlotTips() const { return slotTips_; }
 
     form::EditorForm& Form() { return form_; }
+    // A key that the window takes before its controls and the dialog keys:
+    // Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z (redo), in any of its controls
+    // but a filter box, whose text has an undo of its own. True when taken.
+    bool TakeShortcut(const MSG& message);
     const form::EditorForm& Form() const { return form_; }
 
     TOpenDialog OpenDialog1;
+    // The folder picker that asks for the game's folder; tests answer it.
+    FolderChooser FolderDialog;
 
     // The two message displays and the question before closing; tests put
     // their own in place, so that no modal window waits for a user.
@@ -59,7 +67,9 @@ class TForm1 : public form::View {
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern) override;
+                                          const std::string& filterPattern,
+                                          const std::string& startFolder) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,

@@ -126,18 +126,27 @@ std::string TextOf(HWND w) {
 // windows and the system's own dialogs. Steps that fail end the test.
 class RunningEditor : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { Launch(CopyGame(), L""); }
+
+    // The copy of the demo game; its folder, ending with the separator.
+    std::string CopyGame() {
         game_ = testsupport::CopyDemoGame(dir_, "游戏 Tessilune");
-        const std::string program = game_ + INVEDITOR_WINDOW_NAME;
+        save_ = testsupport::DemoSave(game_);
+        return game_;
+    }
+
+    // Starts a copy of the program in `folder` (ending with the separator),
+    // from there, with the arguments.
+    void Launch(const std::string& folder, const std::wstring& arguments) {
+        std::filesystem::create_directories(platform::FsPath(folder));
+        const std::string program = folder + INVEDITOR_WINDOW_NAME;
         std::filesystem::copy_file(platform::FsPath(BesideTests(INVEDITOR_WINDOW_NAME)),
                                    platform::FsPath(program));
-        save_ = testsupport::DemoSave(game_);
-
-        std::wstring commandLine = L"\"" + platform::Wide(program) + L"\"";
+        std::wstring commandLine = L"\"" + platform::Wide(program) + L"\" " + arguments;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   platform::Wide(game_).c_str(), &startup, &process_));
+                                   platform::Wide(folder).c_str(), &startup, &process_));
         window_ = WaitFor([&] { return WindowOf(process_.dwProcessId, L"TForm1"); });
         ASSERT_NE(window_, nullptr) << "the window did not appear";
     }
@@ -273,6 +282,46 @@ TEST_F(RunningEditor, ClosingWithAnEditAsksAndSaves) {
     EXPECT_EQ(ExitCode(), 0);
     const std::string shown = ShownByTheCommandLine();
     EXPECT_NE(shown.find("   2      3  itm_honey_cake 蜂蜜糕"), std::string::npos) << shown;
+}
+
+// Installed outside the game, the program takes the game and a save on its
+// command line and loads the save at the start; with neither it asks for the
+// game's folder in the system's folder picker.
+class EditorOutsideTheGame : public RunningEditor {
+  protected:
+    void SetUp() override { CopyGame(); }
+    std::string Elsewhere() const { return dir_ / "别处\\"; }
+};
+
+TEST_F(EditorOutsideTheGame, LoadsTheSaveGivenWithTheGame) {
+    // The game's folder without its closing separator, which would escape the
+    // quote after it.
+    const std::wstring game = platform::Wide(game_.substr(0, game_.size() - 1));
+    ASSERT_NO_FATAL_FAILURE(
+        Launch(Elsewhere(), L"--game \"" + game + L"\" \"" + platform::Wide(save_) + L"\""));
+    HWND slots = Control(Control::ListBox2);
+    EXPECT_NE(WaitFor([&] {
+                  return SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
+                             ? slots
+                             : nullptr;
+              }),
+              nullptr)
+        << "the save did not load";
+    EXPECT_EQ(WindowOf(process_.dwProcessId, L"#32770"), nullptr);
+}
+
+TEST_F(EditorOutsideTheGame, AsksForTheGameFolderInTheFolderPicker) {
+    ASSERT_NO_FATAL_FAILURE(Launch(Elsewhere(), L""));
+    HWND picker = WaitForDialog();
+    ASSERT_NE(picker, nullptr) << "no folder picker";
+    EXPECT_EQ(TextOf(picker), "选择游戏文件夹(含有 Modules 和 Data 的文件夹)");
+    PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_NE(
+        WaitFor([&] { return WindowOf(process_.dwProcessId, L"#32770") ? nullptr : window_; }),
+        nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Control(Control::Button1)));
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ExitCode(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/layout.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/windows_controls.h"
 // clang-format off
@@ -439,6 +440,51 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// What undo and redo do is the form's; the window's message loop hands it
+// the keys, except in a filter box, whose own undo takes back its text.
+TEST(Win32Window, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    window.ChooseRow(Control::ListBox2, 4);
+    const std::string before = window.Text(Control::Edit2);
+    window.Form().SetItemIndex(Control::ListBox1, 3);
+    window.Click(Control::Button2);
+    const std::string after = window.Text(Control::Edit2);
+    ASSERT_NE(after, before);
+
+    struct Case {
+        Control where;
+        WPARAM key;
+        bool shift;
+        const std::string& item;  // in slot 5 then
+        const char* name;
+    } cases[] = {
+        {Control::ListBox1, 'Z', false, before, "demo.sav"},
+        {Control::ListBox2, 'Y', false, after, "demo.sav (未保存)"},
+        {Control::Button2, 'Z', false, before, "demo.sav"},
+        {Control::Edit2, 'Z', true, after, "demo.sav (未保存)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.PressWithCtrl(c.where, c.key, c.shift);
+        EXPECT_EQ(window.Text(Control::Edit2), c.item);
+        EXPECT_EQ(SendMessageW(window.Window(Control::ListBox2), LB_GETCURSEL, 0, 0), 4);
+        EXPECT_EQ(window.Text(Control::Label5), c.name);
+    }
+
+    SendMessageW(window.Window(Control::Edit4), WM_CHAR, L's', 1);
+    ASSERT_EQ(window.Text(Control::Edit4), "s");
+    window.PressWithCtrl(Control::Edit4, 'Z');
+    EXPECT_EQ(window.Text(Control::Edit4), "");
+    EXPECT_EQ(window.Text(Control::Edit2), after);
+    window.PressWithCtrl(Control::ListBox1, 'Z');
+    ASSERT_EQ(window.Text(Control::Edit2), before);
+    window.PressWithCtrl(Control::Edit4, 'Y');
+    window.PressWithCtrl(Control::Edit4, 'Z', true);
+    EXPECT_EQ(window.Text(Control::Edit2), before);
+    EXPECT_TRUE(window.errors.empty());
+}
+
 // A window with a copy of the demo save loaded.
 // The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
 // nothing says so in the list's place.
@@ -503,6 +549,29 @@ HGLOBAL DropOf(const std::wstring& path) {
     path.copy(names, path.size());
     GlobalUnlock(memory);
     return memory;
+}
+
+// Without a game folder the window asks the folder picker first, in its
+// language, and refuses a folder without Modules.
+TEST(Win32Window, TheFolderPickerGivesTheGameBeforeTheFileDialog) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "游戏");
+    WindowDriver window(std::nullopt);
+    window.folderAnswers.Queue(game + "User");
+    window.PressLoad(DemoSave(game));
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(window.errors[0].text,
+              platform::FormatMessage(window.Form().Form().Texts().notAGameFolder, game + "User"));
+    EXPECT_TRUE(window.dialogFilters.empty());
+
+    window.folderAnswers.Queue(game);
+    window.PressLoad(DemoSave(game));
+    EXPECT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(
+        window.folderCaptions,
+        std::vector<std::string>(2, std::string(window.Form().Form().Texts().chooseGameFolder)));
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    EXPECT_EQ(window.EnabledButtons(), "23");
 }
 
 TEST(Win32Window, ADroppedSaveLoads) {
