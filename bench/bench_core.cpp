@@ -44,6 +44,7 @@ using bench::FormatMs;
 using bench::FormatRatio;
 using bench::FormatSpread;
 using bench::Samples;
+using bench::Thousands;
 
 constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
 
@@ -51,16 +52,6 @@ struct Game {
     bench::GameShape shape;
     bench::GamePaths paths;
 };
-
-std::string Thousands(std::int64_t n) {
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
 
 std::string SizeText(const bench::GameShape& shape) {
     return "N = " + Thousands(shape.items) + ", S = " + std::to_string(shape.saveBytes / kMiB) +

@@ -1,8 +1,9 @@
 // Measures the Windows window as the Qt window's benchmark does: the start
 // (program started to its window painted), the load (click on the load
 // button to the loaded state, and to the loaded window painted) on the
-// largest synthetic game, and one keystroke in the item filter box to the
-// item list painted again. Runs under Wine with a display, or on Windows.
+// largest synthetic game beside the core's own load of the same save in the
+// same run, and one keystroke in the item filter box to the item list
+// painted again. Runs under Wine with a display, or on Windows.
 //   inveditor_bench_win32_window [--work FOLDER] [--runs R]
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "bench/synthetic_game.h"
 #include "platform/executable_path.h"
 #include "platform/native_file.h"
+#include "session/save_session.h"
 #include "win32/unit1.h"
 
 namespace {
@@ -80,6 +82,7 @@ bool IsLoaded(const win32::TForm1& form, std::int64_t items) {
 }
 
 struct LoadSamples {
+    bench::Samples core;  // the session's load alone, without a window
     bench::Samples loaded;
     bench::Samples painted;
 };
@@ -88,6 +91,13 @@ LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int ru
     LoadSamples samples;
     int errors = 0;
     for (int run = 0; run <= runs; ++run) {  // run 0 warms up
+        // In alternation with the window's load, so that both see the same
+        // state of the machine and of its file cache.
+        const double core = bench::TimeOnce([&] {
+            const session::SaveSession loaded = session::SaveSession::Open(
+                game.gameFolder, game.savePath, session::MissingSave::NoBlock);
+            bench::Keep(static_cast<long long>(loaded.Catalog().items.size()));
+        });
         std::unique_ptr<win32::TForm1> form = ReadyWindow(game, errors);
         double clickToLoaded = 0;
         const double clickToPainted = bench::TimeOnce([&] {
@@ -100,6 +110,7 @@ LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int ru
                                      game.savePath);
         }
         if (run > 0) {
+            samples.core.Add(core);
             samples.loaded.Add(clickToLoaded);
             samples.painted.Add(clickToPainted);
         }
@@ -192,8 +203,18 @@ void PrintRow(const std::string& figure, const bench::Samples& s, const std::str
               << bench::FormatSpread(s) << " | " << target << " |\n";
 }
 
+std::string Verdict(const bench::Samples& s, double ms) {
+    return s.Median() <= ms ? "met" : "MISSED";
+}
+
 std::string Within(const bench::Samples& s, double ms) {
-    return "≤ " + bench::FormatMs(ms) + ": " + (s.Median() <= ms ? "met" : "MISSED");
+    return "≤ " + bench::FormatMs(ms) + ": " + Verdict(s, ms);
+}
+
+// At most the core's load of the same run and `more` milliseconds.
+std::string WithinCore(const bench::Samples& s, const bench::Samples& core, double more) {
+    return "≤ core + " + bench::FormatMs(more) + " (" + bench::FormatMs(core.Median() + more) +
+           "): " + Verdict(s, core.Median() + more);
 }
 
 int Run(const Options& options) {
@@ -209,11 +230,12 @@ int Run(const Options& options) {
     std::cout << "Windows window (Win32), median of " << large.loaded.Runs()
               << " runs, each load on a new window\n\n";
     std::cout << "| figure | median | spread | target |\n|---|---:|---:|---|\n";
-    PrintRow("start: program started to its window painted", started, "");
+    PrintRow("start: program started to its window painted", started, Within(started, 150));
+    PrintRow("N = 10,000, S = 64 MiB: the core's load of the save (no window)", large.core, "");
     PrintRow("N = 10,000, S = 64 MiB: click on the load button to the loaded state", large.loaded,
-             Within(large.loaded, 250));
+             WithinCore(large.loaded, large.core, 50));
     PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
-             Within(large.painted, 250));
+             WithinCore(large.painted, large.core, 50));
     PrintRow("N = 10,000: a letter typed in the item filter to the list painted",
              keystroke.narrowed, Within(keystroke.narrowed, 16));
     PrintRow("N = 10,000: the letter taken back to the full list painted", keystroke.widened,

@@ -1,8 +1,10 @@
 // Measures the window's start and its load: the time to make, show and paint
 // a new window, and the time from the click on the load button to the loaded
-// state (and to the loaded window painted) on the largest synthetic game and
-// on the demo game, with the file dialog answered in place of a user; and one
-// keystroke in the item filter box to the item list painted again.
+// state (and to the loaded window painted) on synthetic games of 10,000 and
+// 100,000 items and on the demo game, with the file dialog answered in place
+// of a user, beside the core's own load of the same save in the same run; the
+// longest time the window went without handling an event during a load; and
+// one keystroke in the item filter box to the item list painted again.
 //   inveditor_bench_window [--work FOLDER] [--runs R] [--demo DEMO-GAME-FOLDER]
 // Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -11,9 +13,10 @@
 #include <unistd.h>
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -29,6 +32,7 @@
 #include "catalog/catalog.h"
 #include "editor/editor_application.h"
 #include "editor/unit1.h"
+#include "session/save_session.h"
 
 namespace {
 
@@ -69,29 +73,68 @@ bool IsLoaded(const editor::TForm1& form, std::int64_t items) {
            !form.Button1->isEnabled();
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The longest time that the window's thread went without handling an event
+// while `body` ran: a timer due every millisecond notes each moment it gets
+// to run, and the start and the end of `body` count as such moments.
+double LongestStretchWithoutEvents(const std::function<void()>& body) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1);
+    Clock::time_point last{};
+    double longest = 0;
+    auto note = [&] {
+        const Clock::time_point now = Clock::now();
+        longest = std::max(longest, Ms(now - last));
+        last = now;
+    };
+    QObject::connect(&timer, &QTimer::timeout, note);
+    timer.start();
+    last = Clock::now();
+    body();
+    note();
+    timer.stop();
+    return longest;
+}
+
 struct LoadSamples {
+    bench::Samples core;     // the core's load of the same save, in alternation
     bench::Samples loaded;   // click to the loaded state
     bench::Samples painted;  // click to the loaded window painted
+    bench::Samples stretch;  // the longest time without an event handled, click to painted
 };
 
 LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int runs) {
     LoadSamples samples;
     int errors = 0;
     for (int run = 0; run <= runs; ++run) {  // run 0 warms up
+        const double core = bench::TimeOnce([&] {
+            const session::SaveSession s = session::SaveSession::Open(
+                game.gameFolder, game.savePath, session::MissingSave::NoBlock);
+            bench::Keep(static_cast<long long>(s.Catalog().items.size()));
+        });
         std::unique_ptr<editor::TForm1> form = ReadyWindow(game, errors);
         double clickToLoaded = 0;
-        const double clickToPainted = bench::TimeOnce([&] {
-            clickToLoaded =
-                bench::TimeOnce([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
-            form->repaint();
+        double clickToPainted = 0;
+        const double stretch = LongestStretchWithoutEvents([&] {
+            clickToPainted = bench::TimeOnce([&] {
+                clickToLoaded =
+                    bench::TimeOnce([&] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+                form->repaint();
+            });
         });
         if (!IsLoaded(*form, items) || errors) {
             throw std::runtime_error("the window did not reach its loaded state on " +
                                      game.savePath);
         }
         if (run > 0) {
+            samples.core.Add(core);
             samples.loaded.Add(clickToLoaded);
             samples.painted.Add(clickToPainted);
+            samples.stretch.Add(stretch);
         }
     }
     return samples;
@@ -103,7 +146,7 @@ struct KeystrokeSamples {
 };
 
 // One keystroke in the item filter box to the list painted again, both ways:
-// a first letter narrows 10,000 entries, Backspace brings them all back.
+// a first letter narrows the full list, Backspace brings it all back.
 KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64_t items,
                                         int runs) {
     KeystrokeSamples samples;
@@ -189,35 +232,50 @@ void PrintRow(const std::string& figure, const bench::Samples& s, const std::str
               << bench::FormatSpread(s) << " | " << target << " |\n";
 }
 
-std::string Within250(const bench::Samples& s) {
-    return std::string("≤ 250 ms: ") + (s.Median() <= 250 ? "met" : "MISSED");
+std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+// The figures of one synthetic game: its load beside the core's, the longest
+// time without an event handled during it, and a keystroke each way.
+void MeasureGame(const std::string& work, std::int64_t items, int runs) {
+    bench::GameShape shape;  // the largest modules' save and modifiers
+    shape.items = items;
+    const std::string size = "N = " + bench::Thousands(items) +
+                             ", S = " + std::to_string(shape.saveBytes >> 20) + " MiB";
+    std::cerr << "bench window: " << size << "\n";
+    const bench::GamePaths game =
+        bench::WriteSyntheticGame(work + "/game-window-n" + std::to_string(items), shape);
+    const LoadSamples load = MeasureLoad(game, items, runs);
+    const KeystrokeSamples keystroke = MeasureFilterKeystroke(game, items, runs);
+
+    const double allowed = load.core.Median() + 30;
+    PrintRow(size + ": the core's load of the same save (session, no window)", load.core, "");
+    PrintRow(size + ": click on the load button to the loaded state", load.loaded, "");
+    PrintRow(size + ": click to the loaded window painted", load.painted,
+             "≤ core + 30 ms = " + bench::FormatMs(allowed) + ": " +
+                 Verdict(load.painted.Median() <= allowed));
+    PrintRow(size + ": longest time without an event handled, click to painted", load.stretch,
+             "≤ 50 ms in every run: " + Verdict(load.stretch.Max() <= 50));
+    auto withinFrame = [](const bench::Samples& s) {
+        return "≤ 16 ms: " + Verdict(s.Median() <= 16);
+    };
+    PrintRow(size + ": a letter typed in the filter box to the list painted", keystroke.narrowed,
+             withinFrame(keystroke.narrowed));
+    PrintRow(size + ": Backspace to the full list painted", keystroke.widened,
+             withinFrame(keystroke.widened));
 }
 
 int Run(const Options& options) {
-    bench::GameShape shape;  // the default: the largest modules
     std::filesystem::create_directories(options.work);
-    std::cerr << "bench window: writing the synthetic game under " << options.work << "\n";
-    const bench::GamePaths game = bench::WriteSyntheticGame(options.work + "/game-window", shape);
-
-    const bench::Samples started = MeasureStart(game.gameFolder, options.runs);
-    const LoadSamples large = MeasureLoad(game, shape.items, options.runs);
-    const KeystrokeSamples keystroke = MeasureFilterKeystroke(game, shape.items, options.runs);
+    std::cerr << "bench window: writing the synthetic games under " << options.work << "\n";
+    const bench::GamePaths startGame =
+        bench::WriteSyntheticGame(options.work + "/game-window-n10000", bench::GameShape{});
+    const bench::Samples started = MeasureStart(startGame.gameFolder, options.runs);
 
     std::cout << "Window (platform " << QApplication::platformName().toStdString()
-              << "), median of " << large.loaded.Runs() << " runs, each on a new window\n\n";
+              << "), median of " << started.Runs() << " runs, each load on a new window\n\n";
     std::cout << "| figure | median | spread | target |\n|---|---:|---:|---|\n";
     PrintRow("start: program started to its window painted", started, "");
-    PrintRow("N = 10,000, S = 64 MiB: click on the load button to the loaded state", large.loaded,
-             Within250(large.loaded));
-    PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
-             Within250(large.painted));
-    auto withinFrame = [](const bench::Samples& s) {
-        return std::string("≤ 16 ms: ") + (s.Median() <= 16 ? "met" : "MISSED");
-    };
-    PrintRow("N = 10,000: a letter typed in the filter box to the list painted", keystroke.narrowed,
-             withinFrame(keystroke.narrowed));
-    PrintRow("N = 10,000: Backspace to the full list painted", keystroke.widened,
-             withinFrame(keystroke.widened));
+    for (const std::int64_t items : {10000, 100000}) MeasureGame(options.work, items, options.runs);
     if (!options.demo.empty()) {
         // Only read: the load leaves the demo's files as they are.
         bench::GamePaths demo;

@@ -77,6 +77,16 @@ std::string FormatSpread(const Samples& s) {
     return FormatMs(s.Min()) + " – " + FormatMs(s.Max());
 }
 
+std::string Thousands(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
 std::string FormatRatio(double ratio) { return Digits(ratio); }
 
 std::string FormatMiB(double bytes) { return Digits(bytes / (1024.0 * 1024.0)) + " MiB"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ std::string FormatMs(double ms);
 std::string FormatSpread(const Samples& s);
 // "1.25", "118"
 std::string FormatRatio(double ratio);
+// "10,000"
+std::string Thousands(std::int64_t n);
 // "67.9 MiB"
 std::string FormatMiB(double bytes);
 

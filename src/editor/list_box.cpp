@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "editor/list_model.h"
 #include "form/look.h"
 #include "platform/messages.h"
 
@@ -32,9 +33,13 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+QString TListBoxItem::text() const { return list_->Entry(row_); }
+
+QString TListBoxItem::toolTip() const { return list_->ToolTip(row_); }
+
+TListBox::TListBox(QWidget* parent) : QListView(parent), model_(new ListModel(this)) {
+    setModel(model_);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // All entries are one line of one font, so their sizes need not be measured one by one.
     setUniformItemSizes(true);
@@ -53,34 +58,52 @@ void TListBox::SetItemIndex(int index) {
         clearSelection();
         return;
     }
-    if (index < count()) setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    if (index < count()) {
+        selectionModel()->setCurrentIndex(model_->index(index),
+                                          QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void TListBox::ScrollTo(int index) {
+    if (index >= 0 && index < count()) scrollTo(model_->index(index));
+}
+
+int TListBox::count() const { return model_->rowCount(); }
+
+QRect TListBox::visualItemRect(const TListBoxItem& item) const {
+    return visualRect(model_->index(item.row()));
 }
 
 QString TListBox::Entry(int index) const {
     if (index < 0 || index >= count()) platform::ThrowListIndexOutOfBounds(index);
-    return item(index)->text();
+    return model_->index(index).data().toString();
+}
+
+QString TListBox::ToolTip(int index) const {
+    return model_->index(index).data(Qt::ToolTipRole).toString();
+}
+
+void TListBox::SetRows(const form::ListRows& rows) {
+    model_->SetRows(rows);
+    MeasureExtent();
 }
 
 void TListBox::SetEntries(const std::vector<std::string>& entries) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    const QFontMetrics metrics(font());
-    for (const std::string& entry : entries) texts.append(QString::fromStdString(entry));
-    // The margins that the style puts on both sides of an entry's text.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    scrollWidth_ = form::ListExtent(entries, [&](std::size_t i) {
-        return metrics.horizontalAdvance(texts[static_cast<qsizetype>(i)]) + margins;
-    });
-    clear();
-    addItems(texts);
+    model_->SetEntries(entries);
+    MeasureExtent();
 }
 
-void TListBox::SetToolTips(const std::vector<std::string>& tips) {
-    const int n = std::min(count(), static_cast<int>(tips.size()));
-    for (int i = 0; i < n; ++i) {
-        item(i)->setToolTip(QString::fromStdString(tips[static_cast<std::size_t>(i)]));
-    }
+void TListBox::MeasureExtent() {
+    const QFontMetrics metrics(font());
+    // The margins that the style puts on both sides of an entry's text.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const form::ListRows& rows = model_->Rows();
+    scrollWidth_ = form::ListExtent(rows, [&](std::size_t i) {
+        return metrics.horizontalAdvance(QString::fromStdString(rows.Text(i))) + margins;
+    });
 }
+
+void TListBox::SetToolTips(const std::vector<std::string>& tips) { model_->SetToolTips(tips); }
 
 void TListBox::ClickIfChanged(int before) {
     if (ItemIndex() != before) emit Click();
@@ -88,9 +111,9 @@ void TListBox::ClickIfChanged(int before) {
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
     const int before = ItemIndex();
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
     // A press on an entry is a click even when that entry was already chosen.
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) != nullptr &&
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() &&
         ItemIndex() >= 0) {
         emit Click();
         return;
@@ -100,13 +123,13 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
 
 void TListBox::mouseMoveEvent(QMouseEvent* event) {
     const int before = ItemIndex();
-    QListWidget::mouseMoveEvent(event);
+    QListView::mouseMoveEvent(event);
     ClickIfChanged(before);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* event) {
     const int before = ItemIndex();
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     ClickIfChanged(before);
 }
 
@@ -125,7 +148,7 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
     }
     // Arrows and paging arrive here.
     const int before = ItemIndex();
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     ClickIfChanged(before);
 }
 
@@ -138,7 +161,7 @@ QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex
     // A press beside the entries or a Ctrl+press on the chosen one would
     // clear the selection; a list box keeps it.
     if (!index.isValid()) return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
     if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
         return QItemSelectionModel::NoUpdate;
     }

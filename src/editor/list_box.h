@@ -1,11 +1,31 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
+#include <QRect>
 #include <QString>
 #include <string>
 #include <vector>
 
+#include "form/view.h"
+
 namespace editor {
+
+class ListModel;
+class TListBox;
+
+// One row of a list box, looked at from outside: `list->item(i)->text()`.
+class TListBoxItem {
+  public:
+    TListBoxItem(const TListBox* list, int row) : list_(list), row_(row) {}
+    int row() const { return row_; }
+    QString text() const;
+    QString toolTip() const;
+    const TListBoxItem* operator->() const { return this; }
+
+  private:
+    const TListBox* list_;
+    int row_;
+};
 
 // A list box as the window uses it: unsorted, one selection at a time, and a
 // click event for the user's choices only. `Click` fires when the user
@@ -13,8 +33,8 @@ namespace editor {
 // keys. A typed character is no search of the list's own: `Typed` hands it
 // on, so that both windows choose by typed prefixes alike. A selection made
 // from code fires nothing. The user cannot clear the selection, as with the
-// list boxes players know.
-class TListBox : public QListWidget {
+// list boxes players know. Only the rows on screen are ever drawn or read.
+class TListBox : public QListView {
     Q_OBJECT
 
   public:
@@ -25,14 +45,28 @@ class TListBox : public QListWidget {
     // Selects from code and fires nothing; ignored on an empty list, and -1
     // clears the selection.
     void SetItemIndex(int index);
+    // Scrolls row `index` into view, where the list has it.
+    void ScrollTo(int index);
+
+    // As a list widget is looked at and driven from outside.
+    int count() const;
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row) { SetItemIndex(row); }
+    TListBoxItem item(int row) const { return {this, row}; }
+    QRect visualItemRect(const TListBoxItem& item) const;
+    void scrollToItem(const TListBoxItem& item) { ScrollTo(item.row()); }
 
     // Entry `index`; fails with "List index out of bounds (<index>)" outside
     // 0 to count - 1.
     QString Entry(int index) const;
+    // What hovering entry `index` shows; empty where nothing does.
+    QString ToolTip(int index) const;
 
-    // Replaces every entry, which are UTF-8 texts. Entries are shown whole,
+    // Replaces every entry with rows held elsewhere (see form::View::SetRows)
+    // or with a copy of `entries`, UTF-8 texts. Entries are shown whole,
     // never cut with "…"; the list scrolls sideways as far as the window's
     // look says (form::ListExtent).
+    void SetRows(const form::ListRows& rows);
     void SetEntries(const std::vector<std::string>& entries);
 
     // What hovering each entry shows, in entry order.
@@ -56,7 +90,9 @@ class TListBox : public QListWidget {
 
   private:
     void ClickIfChanged(int before);
+    void MeasureExtent();
 
+    ListModel* model_;
     int scrollWidth_ = 0;
 };
 

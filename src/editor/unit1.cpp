@@ -1,6 +1,7 @@
 #include "editor/unit1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFont>
@@ -22,6 +23,7 @@
 #include "editor/error_display.h"
 #include "form/layout.h"
 #include "form/look.h"
+#include "form/worker.h"
 
 namespace editor {
 namespace {
@@ -320,12 +322,14 @@ void TForm1::SetEntries(form::Control list, const std::vector<std::string>& entr
     List(list)->SetEntries(entries);
 }
 
+void TForm1::SetRows(form::Control list, const form::ListRows& rows) { List(list)->SetRows(rows); }
+
 int TForm1::ItemIndex(form::Control list) const { return List(list)->ItemIndex(); }
 
 void TForm1::SetItemIndex(form::Control list, int row) {
     TListBox* box = List(list);
     box->SetItemIndex(row);
-    if (row >= 0 && row < box->count()) box->scrollToItem(box->item(row));
+    box->ScrollTo(row);
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
@@ -351,5 +355,17 @@ void TForm1::ShowError(const std::string& caption, const std::string& text) {
 }
 
 void TForm1::PaintNow() { Label4->repaint(); }
+
+void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    // Steps are queued calls on the window, run by its own thread in the
+    // order they came.
+    form::Worker worker(work, [this](std::function<void()> step) {
+        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+    });
+    // Not a QEventLoop of its own: one that the application's quit ends
+    // would return before the steps ran.
+    while (!worker.Ended()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    worker.Finish();
+}
 
 }  // namespace editor

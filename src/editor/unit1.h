@@ -75,6 +75,7 @@ class TForm1 : public QWidget, public form::View {
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
+    void SetRows(form::Control list, const form::ListRows& rows) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
@@ -84,6 +85,8 @@ class TForm1 : public QWidget, public form::View {
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     void PaintNow() override;
+    void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
+    void Close() override { close(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

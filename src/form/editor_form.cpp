@@ -46,6 +46,7 @@ EditorForm::EditorForm(View& view, std::optional<std::string> gameFolder, std::s
       title_(std::move(title)),
       language_(language),
       texts_(WindowTextsIn(language)),
+      rows_{FilteredRows(texts_.noMatch), FilteredRows(texts_.noMatch)},
       clock_([] { return std::chrono::steady_clock::now(); }) {
     // Every button starts enabled, as the controls are made.
     enabled_.fill(true);
@@ -64,6 +65,9 @@ void EditorForm::Guarded(const std::function<void()>& body) {
     } catch (...) {
         view_.ShowError(title_, ErrorDisplayText(FailureText(std::current_exception(), language_)));
     }
+    // Asked while a load ran; what was loaded, if anything, decides what
+    // closing asks now.
+    if (!loading_ && std::exchange(closeAfterLoad_, false)) view_.Close();
 }
 
 std::size_t EditorForm::Side(Control control) {
@@ -78,14 +82,6 @@ Control EditorForm::FilterOf(Control list) {
     return list == Control::ListBox1 ? Control::Edit4 : Control::Edit5;
 }
 
-int EditorForm::RowOfPosition(Control list, int position) const {
-    if (position < 0) return -1;
-    const std::vector<std::size_t>& rows = rows_[Side(list)];
-    const auto target = static_cast<std::size_t>(position);
-    const auto row = std::lower_bound(rows.begin(), rows.end(), target);
-    return row != rows.end() && *row == target ? static_cast<int>(row - rows.begin()) : -1;
-}
-
 const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
     static const catalog::EntryList none;
     if (list == Control::ListBox2) return SlotNumberTexts();
@@ -95,9 +91,7 @@ const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
 
 int EditorForm::PositionOfRow(Control list, int row) const {
     if (list == Control::ListBox2) return row;
-    const std::vector<std::size_t>& rows = rows_[Side(list)];
-    if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return -1;
-    return static_cast<int>(rows[static_cast<std::size_t>(row)]);
+    return rows_[Side(list)].PositionOfRow(row);
 }
 
 // The text of the entry at a position of the list (not a row: a filtered
@@ -111,29 +105,23 @@ std::string EditorForm::EntryText(Control list, int position) const {
 }
 
 void EditorForm::ShowRows(Control list) {
-    const catalog::EntryList& entries = EntriesOf(list);
-    std::vector<std::size_t>& rows = rows_[Side(list)];
-    rows = catalog::MatchingPositions(entries, filter_[Side(list)]);
-    std::vector<std::string> shown;
-    shown.reserve(rows.size());
-    for (const std::size_t position : rows) shown.push_back(entries[position]);
+    FilteredRows& rows = rows_[Side(list)];
+    rows.Filter(filter_[Side(list)]);
+    view_.SetRows(list, rows);
     // An empty box would look like a list that failed to load; the one row
     // that says so is no entry, and the list takes no choice while it shows.
-    const bool noMatch = rows.empty() && !entries.empty();
-    if (noMatch) shown.emplace_back(texts_.noMatch);
-    view_.SetEntries(list, shown);
-    SetEnabled(list, !noMatch);
+    SetEnabled(list, !rows.MatchesNothing());
 }
 
 // Selects the entry at `position`, clearing the list's filter first when it
 // hides that entry, so that the player sees what is chosen.
 void EditorForm::SelectPosition(Control list, std::int32_t position) {
-    int row = RowOfPosition(list, position);
+    int row = rows_[Side(list)].RowOfPosition(position);
     if (row < 0) {
         filter_[Side(list)].clear();
         view_.SetText(FilterOf(list), "");
         ShowRows(list);
-        row = RowOfPosition(list, position);
+        row = rows_[Side(list)].RowOfPosition(position);
     }
     if (row >= 0) view_.SetItemIndex(list, row);
 }
@@ -227,34 +215,62 @@ void EditorForm::Load() {
 }
 
 void EditorForm::LoadFile(const std::string& chosen) {
-    // Nothing may start a second load in the middle of this one.
-    SetEnabled(Control::Button1, false);
+    // Nothing may start a second load, or any other command, while this one
+    // runs; a save that stays loaded takes its commands again after a
+    // failure.
+    const bool couldModify = IsEnabled(Control::Button2);
+    const bool couldSave = IsEnabled(Control::Button3);
+    for (Control button : {Control::Button1, Control::Button2, Control::Button3}) {
+        SetEnabled(button, false);
+    }
     const FormState before = state_;
-    bool labelShown = false;
+    // "loading.." stands while the load runs; the window takes the loading
+    // state once the save's bytes are read.
+    view_.SetVisible(Control::Label4, true);
+    bool saveRead = false;
     const OnFailure brokenOff([&] {
+        loading_ = false;
         SetEnabled(Control::Button1, true);
+        SetEnabled(Control::Button2, couldModify);
+        SetEnabled(Control::Button3, couldSave);
         if (session_) {
             // A save stays loaded (its save was refused); it is still edited.
             view_.SetVisible(Control::Label4, false);
             state_ = before;
-        } else if (labelShown) {
+        } else if (saveRead) {
             state_ = FormState::BrokenOff;
+        } else {
+            // Ended before the save was read: the window is as it was.
+            view_.SetVisible(Control::Label4, before == FormState::BrokenOff);
         }
     });
 
-    // Read whole before the window changes: a load that fails leaves the
-    // save that was loaded as it was.
-    session::SaveSession loaded =
-        session::SaveSession::Open(*gameFolder_, chosen, session::MissingSave::NoBlock, [&] {
-            view_.SetVisible(Control::Label4, true);
-            labelShown = true;
-            state_ = FormState::Loading;
-            // The rest of the load does not return to the event loop.
-            view_.PaintNow();
-        });
-    session_.emplace(std::move(loaded));
+    // Read whole before the window changes, away from the window's thread so
+    // that it goes on painting and moving: a load that fails leaves the save
+    // that was loaded as it was.
+    std::optional<session::SaveSession> loaded;
+    std::vector<std::size_t> itemWidths;
+    std::vector<std::size_t> modifierWidths;
+    loading_ = true;
+    view_.RunInBackground([&, gameFolder = *gameFolder_](const View::ToWindow& toWindow) {
+        loaded.emplace(
+            session::SaveSession::Open(gameFolder, chosen, session::MissingSave::NoBlock, [&] {
+                toWindow([&] {
+                    saveRead = true;
+                    state_ = FormState::Loading;
+                    view_.PaintNow();
+                });
+            }));
+        itemWidths = FilteredRows::WidthsOf(loaded->Catalog().items);
+        modifierWidths = FilteredRows::WidthsOf(loaded->Catalog().modifiers);
+    });
+    loading_ = false;
+    session_.emplace(std::move(*loaded));
     steps_.Clear();
     if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
+    rows_[Side(Control::ListBox1)].SetList(session_->Catalog().items, std::move(itemWidths));
+    rows_[Side(Control::ListBox3)].SetList(session_->Catalog().modifiers,
+                                           std::move(modifierWidths));
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
@@ -375,7 +391,7 @@ void EditorForm::Save() {
 // Only while modify may be pressed: not before the load, nor during a save,
 // nor after one, which ends the run with its steps.
 bool EditorForm::MayModify() const {
-    return state_ == FormState::Loaded && session_ && IsEnabled(Control::Button2);
+    return state_ == FormState::Loaded && !loading_ && session_ && IsEnabled(Control::Button2);
 }
 
 void EditorForm::Undo() {
@@ -407,7 +423,7 @@ void EditorForm::FilterChanged(Control filter, const std::string& text) {
     const int chosen = PositionOfRow(list, view_.ItemIndex(list));
     filter_[Side(list)] = text;
     ShowRows(list);
-    const int row = RowOfPosition(list, chosen);
+    const int row = rows_[Side(list)].RowOfPosition(chosen);
     if (row >= 0) view_.SetItemIndex(list, row);
 }
 
@@ -418,7 +434,7 @@ void EditorForm::FilterEscape(Control filter) {
 
 void EditorForm::FilterDown(Control filter) {
     const Control list = ListOf(filter);
-    if (rows_[Side(list)].empty()) return;
+    if (rows_[Side(list)].Positions().empty()) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
     view_.SetFocus(list);
 }
@@ -427,7 +443,8 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
     if (!session_ || character.empty()) return;
     const std::string& prefix = typed_.Add(static_cast<int>(list), character, clock_());
     const catalog::EntryList& entries = EntriesOf(list);
-    const std::size_t count = list == Control::ListBox2 ? entries.size() : rows_[Side(list)].size();
+    const std::size_t count =
+        list == Control::ListBox2 ? entries.size() : rows_[Side(list)].Positions().size();
     for (std::size_t row = 0; row < count; ++row) {
         const int position = PositionOfRow(list, static_cast<int>(row));
         if (!StartsWithFolded(entries[static_cast<std::size_t>(position)], prefix)) continue;
@@ -442,6 +459,10 @@ void EditorForm::ListEnter(Control list) {
 }
 
 bool EditorForm::CloseQuery() {
+    if (loading_) {
+        closeAfterLoad_ = true;
+        return false;
+    }
     if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
     switch (view_.AskBeforeClose(title_, std::string(texts_.closeQuestion),
                                  std::string(texts_.closeSave), std::string(texts_.closeDontSave),

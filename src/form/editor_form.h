@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/edit_steps.h"
+#include "form/filtered_rows.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -78,6 +79,7 @@ class EditorForm {
     bool DropWouldLoad(std::string_view path) const;
     // The window is about to close: true when it may. With edits not yet
     // saved, the player is asked first; saving closes only when it worked.
+    // While a load runs, the window closes once it has ended.
     bool CloseQuery();
 
     // The position in its full list of a list's row, or -1 for none.
@@ -99,8 +101,6 @@ class EditorForm {
     void LoadGiven(const std::string& path);
     void ShowRows(Control list);
     void SelectPosition(Control list, std::int32_t position);
-    // The row that shows the entry at `position`, or -1 when the filter hides it.
-    int RowOfPosition(Control list, int position) const;
     void ShowSaveName();
     void ShowSlotHints();
     const catalog::EntryList& EntriesOf(Control list) const;
@@ -123,12 +123,15 @@ class EditorForm {
     const WindowTexts& texts_;
     FormState state_ = FormState::Waiting;
     std::array<bool, kControlCount> enabled_{};
-    // Per list, the item list first: the filter's text and the positions of
-    // the entries its rows show.
+    // Per list, the item list first: the filter's text and the rows it shows.
     std::array<std::string, 2> filter_;
-    std::array<std::vector<std::size_t>, 2> rows_;
+    std::array<FilteredRows, 2> rows_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
+    // A load runs, away from the window's thread; the window was asked to
+    // close meanwhile.
+    bool loading_ = false;
+    bool closeAfterLoad_ = false;
     Clock clock_;
     TypedPrefix typed_;
 };

@@ -72,9 +72,14 @@ inline constexpr int kRoomAfterWidestEntry = 8;
 // How far a list of `entries` scrolls sideways: over its widest entry with
 // room after it, and at least kListExtent, both scaled to `dpi`. `width`
 // gives the pixels that the view draws entry `i` in at that DPI, its own
-// margins included; it is asked only for the entries that may be the widest.
-int ListExtent(const std::vector<std::string>& entries,
-               const std::function<int(std::size_t i)>& width, int dpi = kStandardDpi);
+// margins included; it is asked only for the entries that may be the widest
+// (ListRows::WidestRows).
+int ListExtent(const ListRows& entries, const std::function<int(std::size_t i)>& width,
+               int dpi = kStandardDpi);
+inline int ListExtent(const std::vector<std::string>& entries,
+                      const std::function<int(std::size_t i)>& width, int dpi = kStandardDpi) {
+    return ListExtent(TextRows(entries), width, dpi);
+}
 
 // The controls in the order they are made, which is also the order they are
 // stacked in where the tab order does not say otherwise.

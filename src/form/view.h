@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "form/list_rows.h"
 
 namespace form {
 
@@ -52,6 +55,15 @@ class View {
 
     // A list box's entries, replacing all it held; its selection is cleared.
     virtual void SetEntries(Control list, const std::vector<std::string>& entries) = 0;
+    // The same for rows that the form holds, unchanged, until the next call
+    // for that list: a view that draws only the rows on screen reads them as
+    // it draws. Unless the view does so, they are copied into SetEntries.
+    virtual void SetRows(Control list, const ListRows& rows) {
+        std::vector<std::string> entries;
+        entries.reserve(rows.Count());
+        for (std::size_t row = 0; row < rows.Count(); ++row) entries.push_back(rows.Text(row));
+        SetEntries(list, entries);
+    }
     // The selected row, counting from 0, or -1 for none.
     virtual int ItemIndex(Control list) const = 0;
     // Selects a row from code: fires no click, scrolls the row into view, is
@@ -78,9 +90,19 @@ class View {
                                        const std::string& save, const std::string& dontSave,
                                        const std::string& cancel) = 0;
 
-    // Paints what changed at once, before a long step that does not return
-    // to the event loop.
+    // Paints what changed at once, without waiting for the event loop.
     virtual void PaintNow() = 0;
+
+    // Hands a step to the window's thread, from any thread.
+    using ToWindow = std::function<void(std::function<void()> step)>;
+    // Runs `work` on a thread of its own and returns once it has ended; the
+    // window goes on handling its events meanwhile (it repaints, moves, and
+    // takes what its enabled controls take). The steps that `work` hands to
+    // `toWindow` run on the window's thread, in order, all before this
+    // returns. What `work` throws is thrown here.
+    virtual void RunInBackground(const std::function<void(const ToWindow& toWindow)>& work) = 0;
+    // Closes the window as the user would, which asks the form again.
+    virtual void Close() = 0;
 };
 
 }  // namespace form

@@ -4,12 +4,11 @@
 #include <numeric>
 
 namespace form {
-namespace {
 
 // Cells of a UTF-8 text: a lead byte starts a character; characters from
 // U+1100 on are taken as wide, which holds for the scripts that games'
 // names use and errs on the wide side elsewhere.
-std::size_t Cells(const std::string& text) {
+std::size_t WidthInCells(std::string_view text) {
     std::size_t cells = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
@@ -26,19 +25,27 @@ std::size_t Cells(const std::string& text) {
     return cells;
 }
 
-}  // namespace
-
-std::vector<std::size_t> WidestEntries(const std::vector<std::string>& entries, std::size_t count) {
-    std::vector<std::size_t> positions(entries.size());
-    std::iota(positions.begin(), positions.end(), std::size_t{0});
-    if (entries.size() <= count) return positions;
-    std::vector<std::size_t> cells(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) cells[i] = Cells(entries[i]);
-    std::nth_element(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(count),
-                     positions.end(),
+std::vector<std::size_t> WidestOf(const std::vector<std::size_t>& cells, std::size_t count) {
+    std::vector<std::size_t> rows(cells.size());
+    std::iota(rows.begin(), rows.end(), std::size_t{0});
+    if (rows.size() <= count) return rows;
+    std::nth_element(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count), rows.end(),
                      [&cells](std::size_t a, std::size_t b) { return cells[a] > cells[b]; });
-    positions.resize(count);
-    return positions;
+    rows.resize(count);
+    return rows;
+}
+
+std::vector<std::size_t> WidestEntries(const ListRows& entries, std::size_t count) {
+    std::vector<std::size_t> cells(entries.Count());
+    // Only a list longer than `count` needs its guesses.
+    if (cells.size() > count) {
+        for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = WidthInCells(entries.Text(i));
+    }
+    return WidestOf(cells, count);
+}
+
+std::vector<std::size_t> ListRows::WidestRows(std::size_t count) const {
+    return WidestEntries(*this, count);
 }
 
 }  // namespace form

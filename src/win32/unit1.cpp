@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/application_title.h"
+#include "win32/background_work.h"
 #include "win32/windows_controls.h"
 
 namespace win32 {
@@ -34,7 +35,11 @@ struct Kind {
     DWORD exStyle;
 };
 
-constexpr DWORD kListStyle = WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+// The lists hold no entries of their own: a row count, and the rows on the
+// screen drawn from the form's entries (DrawRow). Filling a list of strings
+// costs a message per entry, which grows with the module at each filter.
+constexpr DWORD kListStyle =
+    WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_NODATA | LBS_OWNERDRAWFIXED;
 // A file name may hold "&", which is no accelerator here.
 constexpr Kind kLabel = {L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0};
 constexpr Kind kList = {L"LISTBOX", WS_VISIBLE | kListStyle, WS_EX_CLIENTEDGE};
@@ -134,14 +139,31 @@ SIZE TextSize(HDC dc, const std::wstring& text) {
     return size;
 }
 
-SIZE TextSize(HWND control, const std::wstring& text) {
+// What `measure` finds out with a control's font selected in its device
+// context.
+template <typename Measure>
+auto InFontOf(HWND control, Measure measure) {
     HDC dc = GetDC(control);
     HGDIOBJ before =
         SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    const SIZE size = TextSize(dc, text);
+    const auto found = measure(dc);
     SelectObject(dc, before);
     ReleaseDC(control, dc);
-    return size;
+    return found;
+}
+
+SIZE TextSize(HWND control, const std::wstring& text) {
+    return InFontOf(control, [&](HDC dc) { return TextSize(dc, text); });
+}
+
+// The height of a font's characters, which is the height the system gives
+// the rows of a list of strings in that font.
+int FontHeight(HWND control) {
+    return InFontOf(control, [](HDC dc) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        return static_cast<int>(metrics.tmHeight);
+    });
 }
 
 bool IsList(Control control) {
@@ -306,9 +328,8 @@ void TForm1::SetLookedFont(Control control, BOOL redraw) {
     SendMessageW(window, WM_SETFONT,
                  reinterpret_cast<WPARAM>(fonts_[IndexOf(form::FontOf(control))]), redraw);
     if (IsList(control)) {
-        // Setting the font has set the height that the font needs.
-        const auto needed = static_cast<int>(SendMessageW(window, LB_GETITEMHEIGHT, 0, 0));
-        SendMessageW(window, LB_SETITEMHEIGHT, 0, form::ListItemHeight(needed, dpi_));
+        // An owner-drawn list's rows are as high as it is told.
+        SendMessageW(window, LB_SETITEMHEIGHT, 0, form::ListItemHeight(FontHeight(window), dpi_));
     }
     if (form::SizedToItsText(control)) {
         // Unlike the captions, this label takes the size of its text.
@@ -416,8 +437,20 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SIZE:
             // The first one comes while the window is made, before its controls.
-            if (controls_.back()) PlaceControls();
+            if (controls_.back()) {
+                PlaceControls();
+                // Moved controls keep the pixels of their old place unless
+                // all of the window is painted again.
+                RedrawWindow(window_, nullptr, nullptr,
+                             RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            }
             return 0;
+        case WM_DRAWITEM: {
+            const auto* row = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (row->CtlType != ODT_LISTBOX) break;
+            DrawRow(*row);
+            return TRUE;
+        }
         case WM_GETMINMAXINFO: {
             // Never smaller than the first size, at which everything fits.
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -437,6 +470,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
+            return 0;
+        case kRunStepMessage:
+            RunStep(lParam);
             return 0;
         case WM_ACTIVATE:
             // The keyboard focus comes back to the control that had it, as in
@@ -602,52 +638,72 @@ void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
 
 void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     HWND box = Window(list);
-    // Hidden while it fills: Wine's list box otherwise updates its scroll
-    // bar with every entry, which costs more than the entry itself.
+    rows_[IndexOf(list)] = entries;
+    // Under Wine every change of the count, the selection, the top row or
+    // the extent draws the scroll bars at once; with redrawing off they are
+    // drawn once, when it is turned on again. Turning it on shows a hidden
+    // window, and a hidden one draws nothing anyway.
     const bool shown = IsWindowVisible(box) != FALSE;
-    if (shown) ShowWindow(box, SW_HIDE);
-    SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(box, LB_RESETCONTENT, 0, 0);
-    std::size_t characters = 0;
-    for (const std::string& entry : entries) characters += entry.size() + 1;
-    SendMessageW(box, LB_INITSTORAGE, entries.size(), characters * sizeof(wchar_t));
-    for (const std::string& entry : entries) {
-        SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(entry).c_str()));
-    }
+    if (shown) SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(box, LB_SETCOUNT, entries.size(), 0);
+    // The selection and the scroll position go with the entries they were of.
+    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(box, LB_SETTOPINDEX, 0, 0);
     SetExtent(box, entries);
-    SendMessageW(box, WM_SETREDRAW, TRUE, 0);
-    if (shown) ShowWindow(box, SW_SHOWNA);
+    if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box, nullptr, TRUE);
     if (list == Control::ListBox2) hoveredSlot_ = -1;
 }
 
 void TForm1::SetExtent(HWND box, const std::vector<std::string>& entries) {
-    HDC dc = GetDC(box);
-    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
     // Whole entries, however long: no entry is cut off at the list's edge.
-    const int extent = form::ListExtent(
-        entries,
-        [&](std::size_t i) {
-            return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
-        },
-        dpi_);
-    SelectObject(dc, before);
-    ReleaseDC(box, dc);
+    const int extent = InFontOf(box, [&](HDC dc) {
+        return form::ListExtent(
+            entries,
+            [&](std::size_t i) {
+                return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+            },
+            dpi_);
+    });
     SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
 }
 
-void TForm1::MeasureExtent(Control list) {
-    HWND box = Window(list);
-    std::vector<std::string> entries;
-    const auto count = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
-    std::wstring entry;
-    for (int i = 0; i < count; ++i) {
-        entry.assign(static_cast<std::size_t>(SendMessageW(box, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
-        const auto n = SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
-        entry.resize(static_cast<std::size_t>(std::max<LRESULT>(n, 0)));
-        entries.push_back(platform::Utf8(entry));
+void TForm1::MeasureExtent(Control list) { SetExtent(Window(list), rows_[IndexOf(list)]); }
+
+const std::string& TForm1::RowText(Control list, int row) const {
+    static const std::string none;
+    const std::vector<std::string>& rows = rows_[IndexOf(list)];
+    return row >= 0 && static_cast<std::size_t>(row) < rows.size()
+               ? rows[static_cast<std::size_t>(row)]
+               : none;
+}
+
+// A row as the system draws those of a list of strings: its text one pixel
+// in, on the selection's colours when selected, grey in a disabled list (the
+// one row that says nothing matches), and the focus rectangle around it.
+void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
+    HDC dc = row.hDC;
+    const RECT& box = row.rcItem;
+    if (row.itemID != static_cast<UINT>(-1)) {
+        Control list = Control::ListBox1;
+        for (const Control each : {Control::ListBox2, Control::ListBox3}) {
+            if (Window(each) == row.hwndItem) list = each;
+        }
+        const bool selected = (row.itemState & ODS_SELECTED) != 0;
+        const bool disabled =
+            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE;
+        SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                     : selected ? COLOR_HIGHLIGHTTEXT
+                                                : COLOR_WINDOWTEXT));
+        HGDIOBJ before = SelectObject(dc, fonts_[IndexOf(form::FontOf(list))]);
+        const std::wstring text = platform::Wide(RowText(list, static_cast<int>(row.itemID)));
+        ExtTextOutW(dc, box.left + 1, box.top, ETO_OPAQUE | ETO_CLIPPED, &box, text.c_str(),
+                    static_cast<UINT>(text.size()), nullptr);
+        SelectObject(dc, before);
     }
-    SetExtent(box, entries);
+    // An empty list that has the focus shows it too.
+    if ((row.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
 }
 
 int TForm1::ItemIndex(Control list) const {
@@ -725,6 +781,13 @@ bool TForm1::TakeShortcut(const MSG& message) {
     }
     return true;
 }
+
+void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    win32::RunInBackground(window_, work);
+}
+
+// Posted: the window is not destroyed inside the handler that asks.
+void TForm1::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 int RunMessageLoop(HWND mainWindow) {
     MSG message;

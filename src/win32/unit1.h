@@ -40,6 +40,9 @@ class TForm1 : public form::View {
     // The tooltip that shows what the hovered slot holds.
     HWND SlotTips() const { return slotTips_; }
 
+    // The text that a list's row shows; empty past its last row.
+    const std::string& RowText(form::Control list, int row) const;
+
     form::EditorForm& Form() { return form_; }
     // A key that the window takes before its controls and the dialog keys:
     // Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z (redo), in any of its controls
@@ -76,6 +79,8 @@ class TForm1 : public form::View {
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
     void PaintNow() override;
+    void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
+    void Close() override;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -104,6 +109,7 @@ class TForm1 : public form::View {
     // The same for the entries that the list holds.
     void MeasureExtent(form::Control list);
     void HoverSlot(LPARAM point);
+    void DrawRow(const DRAWITEMSTRUCT& row);
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
@@ -114,6 +120,8 @@ class TForm1 : public form::View {
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
+    // Per control, the entries of the lists, which draw them on demand.
+    std::array<std::vector<std::string>, form::kControlCount> rows_;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;
     // The control that had the keyboard focus when the window was left.

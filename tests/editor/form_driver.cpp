@@ -40,7 +40,7 @@ void FormDriver::PressLoad(std::optional<std::string> answer) {
 }
 
 void FormDriver::ClickRow(editor::TListBox* list, int row, Qt::KeyboardModifiers modifiers) {
-    QListWidgetItem* item = list->item(row);
+    const editor::TListBoxItem item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                       list->visualItemRect(item).center());

@@ -93,6 +93,12 @@ void FakeView::PaintNow() {
     if (onPaint) onPaint();
 }
 
+void FakeView::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    ++backgroundRuns;
+    if (onBackground) onBackground();
+    work([](const std::function<void()>& step) { step(); });
+}
+
 std::vector<std::string> FakeView::Fields() const {
     return {Text(Control::Edit1), Text(Control::Edit2), Text(Control::Edit3)};
 }

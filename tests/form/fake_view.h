@@ -39,6 +39,10 @@ class FakeView : public form::View {
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
     void PaintNow() override;
+    // Runs `onBackground`, then the work at once, on the caller's thread,
+    // and each step it hands on as it comes.
+    void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
+    void Close() override { ++closes; }
 
     bool Enabled(form::Control control) const { return enabled_[Index(control)]; }
     bool Visible(form::Control control) const { return visible_[Index(control)]; }
@@ -79,8 +83,12 @@ class FakeView : public form::View {
     std::vector<std::string> closeQuestions;
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
     int paints = 0;
+    int backgroundRuns = 0;
+    int closes = 0;
     // Runs in the middle of a load, where the form paints "loading..".
     std::function<void()> onPaint;
+    // Runs as background work starts, before any of it.
+    std::function<void()> onBackground;
 
   private:
     static std::size_t Index(form::Control control) { return static_cast<std::size_t>(control); }

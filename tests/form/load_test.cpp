@@ -189,3 +189,103 @@ TEST(FormLoad, ModuleWithoutNameTablesStillLoadsWithBareIdentifiers) {
 }
 
 }  // namespace
+
+namespace {
+
+using form::Control;
+using form::FormState;
+using formtest::FormHarness;
+
+// The window is closed while the load still runs, from the load button or a
+// drop: closing waits for the load's end, whether it loads or fails, and then
+// the window closes with nothing asked or written.
+TEST(FormLoad, ClosingDuringALoadWaitsForItsEnd) {
+    struct Case {
+        const char* what;
+        bool dropped;
+        bool fails;  // the module's item definitions are missing
+        FormState state;
+    } cases[] = {
+        {"load button", false, false, FormState::Loaded},
+        {"dropped save", true, false, FormState::Loaded},
+        {"load that fails", false, true, FormState::BrokenOff},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormHarness h;
+        if (c.fails) std::filesystem::remove(h.game.gameFolder + "Modules/Demo/item_kinds1.txt");
+        const auto before = testsupport::ReadBytes(h.game.savePath);
+        std::vector<std::string> events;
+        h.view.onPaint = [&] {
+            events.push_back(h.form.CloseQuery() ? "closes at once" : "close waits");
+            if (h.view.closes) events.push_back("closed during the load");
+        };
+
+        if (c.dropped) {
+            h.form.FileDropped(h.game.savePath);
+        } else {
+            h.PressLoad(h.game.savePath);
+        }
+
+        EXPECT_EQ(h.view.backgroundRuns, 1);
+        EXPECT_EQ(events, std::vector<std::string>{"close waits"});
+        EXPECT_EQ(h.view.errors.size(), c.fails ? 1u : 0u);
+        EXPECT_EQ(h.view.closes, 1);
+        EXPECT_EQ(h.form.State(), c.state);
+        EXPECT_TRUE(h.view.closeQuestions.empty());
+        EXPECT_EQ(testsupport::ReadBytes(h.game.savePath), before);
+        // Asked again, as the window asks once the load has ended, it closes.
+        EXPECT_TRUE(h.form.CloseQuery());
+        EXPECT_EQ(h.view.closes, 1);
+    }
+}
+
+// A large save takes a while to read: "loading.." stands from the start.
+TEST(FormLoad, LoadingStandsFromTheStartOfTheLoad) {
+    FormHarness h;
+    std::string shownAtStart;
+    h.view.onBackground = [&] { shownAtStart = h.view.ShownLists(); };
+
+    h.PressLoad(h.game.savePath);
+
+    EXPECT_EQ(shownAtStart, "L");
+    EXPECT_EQ(h.form.State(), FormState::Loaded);
+    EXPECT_EQ(h.view.ShownLists(), "123");
+}
+
+// A load over a save whose save was refused (the game wrote the file): while
+// it runs, neither modify nor save nor a drop does anything to the save that
+// is still loaded.
+TEST(FormLoad, NoOtherCommandRunsWhileALoadRuns) {
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    h.ChooseSlot(1);
+    h.view.UserSelects(Control::ListBox1, 3);
+    h.form.Button2Click();
+    h.GameWritesTheSave(formtest::DefaultSaveWith({{2, {3, 0, 0, 0, 0, 0, 0, 0}}}));
+    h.form.Button3Click();
+    ASSERT_EQ(h.view.errors.size(), 1u);
+    ASSERT_EQ(h.view.EnabledButtons(), "123");
+    const auto gameVersion = testsupport::ReadBytes(h.game.savePath);
+    std::string enabledDuringLoad = "not painted";
+    h.view.onPaint = [&] {
+        enabledDuringLoad = h.view.EnabledButtons();
+        h.view.UserSelects(Control::ListBox1, 4);
+        h.form.Button2Click();
+        h.form.Button3Click();
+        EXPECT_FALSE(h.form.TakesDrops());
+        h.form.FileDropped(h.game.savePath);
+    };
+
+    h.PressLoad(h.game.savePath);
+
+    EXPECT_EQ(enabledDuringLoad, "");
+    EXPECT_EQ(h.view.errors.size(), 1u);
+    EXPECT_TRUE(h.view.messages.empty());
+    EXPECT_EQ(h.view.backgroundRuns, 2);
+    EXPECT_EQ(testsupport::ReadBytes(h.game.savePath), gameVersion);
+    EXPECT_EQ(h.form.State(), FormState::Loaded);
+    EXPECT_EQ(h.Numbers(1), std::make_pair(1, 1));  // the game's version, unchanged
+}
+
+}  // namespace

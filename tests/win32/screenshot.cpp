@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -84,10 +85,14 @@ std::vector<std::uint8_t> Png(int width, int height, const std::vector<std::uint
     return png;
 }
 
-// What the screen shows of the window, frame included.
+// What the screen shows of the window, frame included; a maximised window's
+// frame lies past the screen's edges, which the picture stops at.
 bool SaveWindowPicture(HWND window, const std::string& path) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    const RECT display = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     RECT r{};
-    GetWindowRect(window, &r);
+    IntersectRect(&r, &frame, &display);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     HDC screen = GetDC(nullptr);
@@ -129,7 +134,9 @@ std::string Setting(const wchar_t* name) {
 // what the screen shows to INVEDITOR_SCREENSHOT (a .png) for a person to look
 // at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
 // window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
-// typed into the item list's filter. Skipped without the first; it needs a
+// typed into the item list's filter; INVEDITOR_SCREENSHOT_SIZE, "max" or
+// "WIDTHxHEIGHT", maximises or resizes the window once it is loaded. Skipped
+// without the first; it needs a
 // display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
 // another game folder and save in place of a copy of the demo game; they are
 // only read.
@@ -157,9 +164,30 @@ TEST(Win32Window, Screenshot) {
         SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
     }
     SetForegroundWindow(window.Form().Handle());
+    // Painted first at its first size, so that the picture shows what a new
+    // size leaves of the old pixels.
+    const std::string size = Setting(L"INVEDITOR_SCREENSHOT_SIZE");
+    if (!size.empty()) {
+        win32test::PumpMessages();
+        UpdateWindow(window.Form().Handle());
+        int width = 0;
+        int height = 0;
+        if (size == "max") {
+            ShowWindow(window.Form().Handle(), SW_MAXIMIZE);
+        } else if (std::sscanf(size.c_str(), "%dx%d", &width, &height) == 2) {
+            SetWindowPos(window.Form().Handle(), nullptr, 0, 0, width, height,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else {
+            FAIL() << "INVEDITOR_SCREENSHOT_SIZE is \"max\" or WIDTHxHEIGHT, not " << size;
+        }
+    }
     // With INVEDITOR_SCREENSHOT_HOVER, the mouse rests on slot 2, whose
     // tooltip then shows; the picture is of the window's place on the screen.
-    if (!Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
+    // Otherwise it rests in a corner, away from every list, so that no
+    // tooltip of an earlier picture shows.
+    if (Setting(L"INVEDITOR_SCREENSHOT_HOVER").empty()) {
+        SetCursorPos(0, 0);
+    } else {
         HWND slots = window.Window(Control::ListBox2);
         RECT row{};
         SendMessageW(slots, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));

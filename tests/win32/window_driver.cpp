@@ -52,6 +52,16 @@ void WindowDriver::ChooseRow(Control list, int row) {
     PumpMessages();
 }
 
+void WindowDriver::ClickRow(Control list, int row) {
+    HWND box = Window(list);
+    RECT r{};
+    SendMessageW(box, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    const LPARAM at = MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2);
+    SendMessageW(box, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(box, WM_LBUTTONUP, 0, at);
+    PumpMessages();
+}
+
 void WindowDriver::PressKey(Control control, WPARAM key) {
     SendMessageW(Window(control), WM_KEYDOWN, key, 1);
     PumpMessages();
@@ -76,16 +86,10 @@ void WindowDriver::PressWithCtrl(Control control, WPARAM key, bool shift) {
 std::string WindowDriver::Text(Control control) const { return TextOf(Window(control)); }
 
 std::vector<std::string> WindowDriver::Entries(Control list) const {
-    HWND box = Window(list);
+    // The list holds a count only; its rows show what the window draws them from.
     std::vector<std::string> entries;
-    const auto count = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::wstring entry(static_cast<std::size_t>(SendMessageW(box, LB_GETTEXTLEN, i, 0)) + 1,
-                           L'\0');
-        const auto n = SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
-        entry.resize(static_cast<std::size_t>(n));
-        entries.push_back(platform::Utf8(entry));
-    }
+    const auto count = static_cast<int>(SendMessageW(Window(list), LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) entries.push_back(form_.RowText(list, i));
     return entries;
 }
 

@@ -28,6 +28,8 @@ class WindowDriver {
     void Click(form::Control button);
     // The user's choice of a row: the list selects it and tells the window.
     void ChooseRow(form::Control list, int row);
+    // A click of the mouse on a list's row, as the system hands it to the list.
+    void ClickRow(form::Control list, int row);
     // A key pressed in a control, as the system hands it on.
     void PressKey(form::Control control, WPARAM key);
     // A key pressed with Ctrl (and Shift) held in a control, as the system
@@ -36,6 +38,7 @@ class WindowDriver {
     void PressWithCtrl(form::Control control, WPARAM key, bool shift = false);
 
     std::string Text(form::Control control) const;
+    // What the rows of a list show, as many as it counts.
     std::vector<std::string> Entries(form::Control list) const;
     // Which buttons are enabled, as "123" for all three and "" for none.
     std::string EnabledButtons() const;

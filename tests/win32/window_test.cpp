@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <new>
+#include <set>
 #include <utility>
 
 #include "form/layout.h"
@@ -142,7 +144,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     EXPECT_EQ(window.EnabledButtons(), "1");
     for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
         HWND box = window.Window(list);
-        EXPECT_TRUE(HasStyle(box, LBS_NOTIFY | WS_HSCROLL));
+        // Owner-data lists: a row count, and the rows on the screen drawn.
+        EXPECT_TRUE(HasStyle(box, LBS_NOTIFY | WS_HSCROLL | LBS_NODATA | LBS_OWNERDRAWFIXED));
+        EXPECT_FALSE(HasStyle(box, LBS_HASSTRINGS));
         EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), 500);
         // 13, unless the font that stands in for the one asked for is taller.
         EXPECT_EQ(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), std::max(13L, FontHeight(box)));
@@ -307,6 +311,40 @@ TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
     window.ChooseRow(Control::ListBox2, 0);
     EXPECT_EQ(window.Text(Control::Edit2), "itm_long_sword 长剑");
+}
+
+// Controls moved by a new size would otherwise keep the pixels of their old
+// place: every control is painted again.
+TEST(Win32Window, MaximisingAndResizingPaintEveryControlAgain) {
+    const struct {
+        const char* change;
+        void (*apply)(HWND window);
+    } cases[] = {
+        {"maximise", [](HWND w) { ShowWindow(w, SW_MAXIMIZE); }},
+        {"resize",
+         [](HWND w) {
+             SetWindowPos(w, nullptr, 0, 0, form::kFirstWindow.width + 120,
+                          form::kFirstWindow.height + 90,
+                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        LoadedDemo demo;
+        WindowDriver& window = demo.window;
+        ASSERT_TRUE(window.errors.empty());
+        HWND main = window.Form().Handle();
+        window.Form().Show();
+        win32test::PumpMessages();
+        RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        c.apply(main);
+        for (int i = 0; i < form::kControlCount; ++i) {
+            const auto control = static_cast<Control>(i);
+            if (!Shown(window.Window(control))) continue;
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(GetUpdateRect(window.Window(control), nullptr, FALSE));
+        }
+    }
 }
 
 TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
@@ -498,6 +536,113 @@ TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
     SetWindowTextW(window.Window(Control::Edit4), L"zzz");
     EXPECT_EQ(window.Entries(Control::ListBox1), std::vector<std::string>{"无匹配"});
     EXPECT_FALSE(IsWindowEnabled(window.Window(Control::ListBox1)));
+}
+
+// The colours of a list's client area as its own painting puts them there,
+// row by row; a list paints its rows through the window's WM_DRAWITEM.
+class ListPicture {
+  public:
+    explicit ListPicture(HWND list) : list_(list) {
+        RECT client{};
+        GetClientRect(list, &client);
+        width_ = client.right;
+        height_ = client.bottom;
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width_;
+        info.bmiHeader.biHeight = -height_;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC dc = CreateCompatibleDC(nullptr);
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ before = SelectObject(dc, bitmap);
+        SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        GdiFlush();
+        const auto* p = static_cast<const std::uint32_t*>(bits);
+        pixels_.assign(p, p + static_cast<std::ptrdiff_t>(width_) * height_);
+        SelectObject(dc, before);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+
+    // The colours of a row, as COLORREFs.
+    std::set<COLORREF> RowColours(int row) const {
+        RECT r{};
+        SendMessageW(list_, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        std::set<COLORREF> colours;
+        for (int y = std::max(0L, r.top); y < std::min<LONG>(height_, r.bottom); ++y) {
+            for (int x = std::max(0L, r.left); x < std::min<LONG>(width_, r.right); ++x) {
+                const std::uint32_t bgrx = pixels_[static_cast<std::size_t>(y * width_ + x)];
+                colours.insert(RGB((bgrx >> 16) & 0xFF, (bgrx >> 8) & 0xFF, bgrx & 0xFF));
+            }
+        }
+        return colours;
+    }
+
+  private:
+    HWND list_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// Each row is painted as the system paints a list of strings: the window's
+// colours, the selection's for the selected row, grey text for the one row
+// that says nothing matches.
+TEST(Win32Window, ListsPaintTheirRowsAsTheSystemsListsDo) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    HWND items = window.Window(Control::ListBox1);
+    window.Form().SetItemIndex(Control::ListBox1, 2);
+    const struct {
+        const wchar_t* filter;
+        int row;
+        int background;
+        int text;
+        int notText;  // a colour that the row's text must not take
+    } cases[] = {
+        {L"", 1, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_HIGHLIGHT},
+        {L"", 2, COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_WINDOWTEXT},
+        {L"zzz", 0, COLOR_WINDOW, COLOR_GRAYTEXT, COLOR_WINDOWTEXT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        SetWindowTextW(window.Window(Control::Edit4), c.filter);
+        const std::set<COLORREF> colours = ListPicture(items).RowColours(c.row);
+        EXPECT_TRUE(colours.count(GetSysColor(c.background)));
+        EXPECT_TRUE(colours.count(GetSysColor(c.text)));
+        EXPECT_FALSE(colours.count(GetSysColor(c.notText)));
+    }
+}
+
+// A click on row k of a filtered list chooses the entry that row shows, and
+// modify writes that entry's own position in the full list.
+TEST(Win32Window, AClickOnARowChoosesTheEntryItShows) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    window.Form().Show();
+    const std::vector<std::string> all = window.Entries(Control::ListBox1);
+
+    window.ClickRow(Control::ListBox2, 6);
+    EXPECT_EQ(window.Text(Control::Edit1), "7");
+
+    SetWindowTextW(window.Window(Control::Edit4), L"剑");
+    const std::vector<std::string> swords = window.Entries(Control::ListBox1);
+    ASSERT_GE(swords.size(), 2u);
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCOUNT, 0, 0),
+              static_cast<LRESULT>(swords.size()));
+    window.ClickRow(Control::ListBox1, 1);
+    EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCURSEL, 0, 0), 1);
+    window.Click(Control::Button2);
+    EXPECT_EQ(window.Text(Control::Edit2), swords[1]);
+    const auto position = std::find(all.begin(), all.end(), swords[1]) - all.begin();
+    ASSERT_NE(window.Form().Form().Session(), nullptr);
+    EXPECT_EQ(window.Form().Form().Session()->Slot(7).item, position);
 }
 
 // The list box's own search takes 4, then 2 as a search for "2" alone; the

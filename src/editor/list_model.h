@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "form/view.h"
+
+namespace editor {
+
+// The rows of a list box as Qt's views ask for them: each row's text is read
+// from the rows it was given as the row is drawn, so that a list of 100,000
+// entries costs no more to show than the rows on screen.
+class ListModel : public QAbstractListModel {
+    Q_OBJECT
+
+  public:
+    explicit ListModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    // Rows held elsewhere, read until the next SetRows or SetEntries.
+    void SetRows(const form::ListRows& rows);
+    // Rows of its own, a copy of `entries`.
+    void SetEntries(const std::vector<std::string>& entries);
+    // What hovering each row shows, in row order.
+    void SetToolTips(const std::vector<std::string>& tips);
+
+    const form::ListRows& Rows() const { return *rows_; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  private:
+    std::vector<std::string> owned_;
+    form::TextRows ownRows_{owned_};
+    const form::ListRows* rows_ = &ownRows_;
+    std::vector<QString> tips_;
+};
+
+}  // namespace editor

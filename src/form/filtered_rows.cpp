@@ -1,0 +1,61 @@
+#include "form/filtered_rows.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "catalog/entry_filter.h"
+#include "form/widest_entries.h"
+
+namespace form {
+
+const catalog::EntryList FilteredRows::kNone;
+
+std::vector<std::size_t> FilteredRows::WidthsOf(const catalog::EntryList& entries) {
+    std::vector<std::size_t> cells(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) cells[i] = WidthInCells(entries[i]);
+    return cells;
+}
+
+void FilteredRows::SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths) {
+    entries_ = &entries;
+    cells_ = std::move(widths);
+    Filter("");
+}
+
+void FilteredRows::Filter(std::string_view filter) {
+    if (filter.empty()) {
+        positions_.resize(entries_->size());
+        std::iota(positions_.begin(), positions_.end(), std::size_t{0});
+        return;
+    }
+    positions_ = catalog::MatchingPositions(*entries_, filter);
+}
+
+std::vector<std::size_t> FilteredRows::WidestRows(std::size_t count) const {
+    if (MatchesNothing()) return {0};
+    std::vector<std::size_t> cells(positions_.size());
+    for (std::size_t row = 0; row < cells.size(); ++row) cells[row] = cells_[positions_[row]];
+    return WidestOf(cells, count);
+}
+
+std::size_t FilteredRows::Count() const { return MatchesNothing() ? 1 : positions_.size(); }
+
+const std::string& FilteredRows::Text(std::size_t row) const {
+    return MatchesNothing() ? noMatch_ : (*entries_)[positions_[row]];
+}
+
+int FilteredRows::PositionOfRow(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= positions_.size()) return -1;
+    return static_cast<int>(positions_[static_cast<std::size_t>(row)]);
+}
+
+int FilteredRows::RowOfPosition(int position) const {
+    if (position < 0) return -1;
+    const auto target = static_cast<std::size_t>(position);
+    const auto row = std::lower_bound(positions_.begin(), positions_.end(), target);
+    return row != positions_.end() && *row == target ? static_cast<int>(row - positions_.begin())
+                                                     : -1;
+}
+
+}  // namespace form

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog/definition_lists.h"
+#include "form/view.h"
+
+namespace form {
+
+// The rows of a list under its filter: the entries that the filter matches,
+// in list order, each still known by its position in the full list. Where
+// the filter matches none of a list that has entries, one row says so in
+// their place; it is no entry.
+class FilteredRows final : public ListRows {
+  public:
+    explicit FilteredRows(std::string_view noMatch) : noMatch_(noMatch) {}
+
+    // The guesses of the entries' widths that the rows need of a list,
+    // taken once per list, on any thread.
+    static std::vector<std::size_t> WidthsOf(const catalog::EntryList& entries);
+    // The list to filter, read until the next call, with its WidthsOf. It
+    // shows all its entries.
+    void SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths);
+    // Shows the entries that `filter` matches.
+    void Filter(std::string_view filter);
+
+    std::size_t Count() const override;
+    const std::string& Text(std::size_t row) const override;
+    std::vector<std::size_t> WidestRows(std::size_t count) const override;
+
+    // The positions of the entries shown, in row order; none for the row that
+    // says nothing matched.
+    const std::vector<std::size_t>& Positions() const noexcept { return positions_; }
+    bool MatchesNothing() const noexcept { return positions_.empty() && !entries_->empty(); }
+
+    // The position in the full list of a row, or -1 for none.
+    int PositionOfRow(int row) const;
+    // The row that shows the entry at `position`, or -1 when the filter hides it.
+    int RowOfPosition(int position) const;
+
+  private:
+    static const catalog::EntryList kNone;
+
+    const catalog::EntryList* entries_ = &kNone;
+    std::vector<std::size_t> cells_;  // per entry of the list
+    std::vector<std::size_t> positions_;
+    std::string noMatch_;
+};
+
+}  // namespace form

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace form {
+
+// What a list box shows, row by row, for a view that draws only the rows on
+// screen and reads each as it comes into sight.
+class ListRows {
+  public:
+    virtual ~ListRows() = default;
+    virtual std::size_t Count() const = 0;
+    // The text of a row below Count(), UTF-8.
+    virtual const std::string& Text(std::size_t row) const = 0;
+    // The rows that may be the widest on screen (see WidestEntries), for a
+    // view that measures only those; rows that keep their texts' guesses
+    // answer without reading every text.
+    virtual std::vector<std::size_t> WidestRows(std::size_t count) const;
+};
+
+// The rows of a list of texts held elsewhere, which must outlive it.
+class TextRows final : public ListRows {
+  public:
+    explicit TextRows(const std::vector<std::string>& texts) : texts_(&texts) {}
+    std::size_t Count() const override { return texts_->size(); }
+    const std::string& Text(std::size_t row) const override { return (*texts_)[row]; }
+
+  private:
+    const std::vector<std::string>* texts_;
+};
+
+}  // namespace form
