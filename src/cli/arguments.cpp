@@ -146,13 +146,13 @@ class Parser {
         if (!extras.empty()) ThrowUsageError(msg::kUsageUnexpectedArgument, extras.front());
         inv.verb = command->verb;
         const bool lists = inv.verb == Verb::Items || inv.verb == Verb::Modifiers;
-        RefuseUnless(json_, lists || inv.verb == Verb::Show || inv.verb == Verb::Check);
+        RefuseUnless(json_, lists || inv.verb == Verb::Show || inv.verb == Verb::Backups ||
+                                inv.verb == Verb::Check);
         RefuseUnless(find_, lists);
         RefuseUnless(type_, inv.verb == Verb::Items);
         RefuseUnless(for_, inv.verb == Verb::Modifiers);
         RefuseUnless(noBackup_, inv.verb == Verb::Set);
         RefuseUnless(dryRun_, inv.verb == Verb::Set);
-        RefuseUnless(game_, inv.verb != Verb::Restore);
         if (command->app->get_option("SAVE")->count() == 0) {
             if (word == words.end()) ThrowUsageError(msg::kUsageNoSave);
             save_ = *word++;
@@ -189,8 +189,8 @@ class Parser {
     }
 
   private:
-    static constexpr std::array<std::string_view, 6> kNames = {"show", "items",   "modifiers",
-                                                               "set",  "restore", "check"};
+    static constexpr std::array<std::string_view, 7> kNames = {
+        "show", "items", "modifiers", "set", "restore", "backups", "check"};
     struct Command {
         CLI::App* app = nullptr;
         Verb verb = Verb::Show;
@@ -279,6 +279,8 @@ std::string_view HelpText(std::optional<Verb> command) {
             return msg::kCliSetHelp;
         case Verb::Restore:
             return msg::kCliRestoreHelp;
+        case Verb::Backups:
+            return msg::kCliBackupsHelp;
         case Verb::Check:
             return msg::kCliCheckHelp;
         case Verb::Help:

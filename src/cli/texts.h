@@ -37,6 +37,7 @@ inline constexpr std::string_view kCliUsage =
     "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
     "                SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
     "  inveditor-cli restore SAVE [BACKUP]\n"
+    "  inveditor-cli backups SAVE [--json]\n"
     "  inveditor-cli [--game DIR] check SAVE [--json]\n"
     "  inveditor-cli COMMAND --help\n"
     "  inveditor-cli --help | --version\n"
@@ -108,25 +109,47 @@ inline constexpr std::string_view kCliSetHelp =
     "Each slot may be given once. An identifier that stands at more than one\n"
     "position in its list is refused: give the number. Every assignment is checked\n"
     "before anything is written, and one that names no slot, item or modifier\n"
-    "writes nothing. Then the save as it was\n"
-    "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
-    "is written in one safe step, and the slots that changed are printed.\n"
+    "writes nothing. Then the save as it was is kept beside it as\n"
+    "SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten are kept), SAVE is\n"
+    "written in one safe step, and the slots that changed are printed. When no\n"
+    "slot's bytes change, nothing is written and set says so.\n"
     "\n"
     "Options:\n"
     "  --dry-run    check the assignments and print what each slot would get;\n"
-    "               write nothing\n"
+    "               write nothing, but fail as the save would (read-only, another\n"
+    "               save at work, changed since loaded)\n"
     "  --no-backup  keep no backup of the save before writing it\n"
     "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliRestoreHelp =
-    "Usage: inveditor-cli restore SAVE [BACKUP]\n"
+    "Usage: inveditor-cli [--game DIR] restore SAVE [BACKUP]\n"
     "\n"
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
-    "beside it, or the newest of them. The save is replaced in one safe step, and\n"
-    "what it held is itself kept as a backup first.\n"
+    "beside it (a path, or a bare file name in the save's folder), or else the\n"
+    "newest backup that the editor made. The save is replaced in one safe step,\n"
+    "and what it held is itself kept as a backup first. A file that cannot be a\n"
+    "save is refused, and nothing is written.\n"
+    "\n"
+    "Which backups are kept: the editor notes each backup it makes in a hidden\n"
+    "file beside the save (.SAVE.ive-backups) and keeps the oldest of them (the\n"
+    "closest to the save before the editor first wrote it) and the newest ten.\n"
+    "It never removes or restores on its own a file that it did not make: your\n"
+    "own files, links and folders of such names are left alone.\n"
     "\n"
     "Options:\n"
+    "  --game DIR   accepted as by every command; restore needs no game\n"
+    "  -h, --help   this help\n";
+
+inline constexpr std::string_view kCliBackupsHelp =
+    "Usage: inveditor-cli [--game DIR] backups SAVE [--json]\n"
+    "\n"
+    "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
+    "one a line: file name, local time it was made, size in bytes.\n"
+    "\n"
+    "Options:\n"
+    "  --json       a JSON list of objects with file, time and size\n"
+    "  --game DIR   accepted as by every command; backups needs no game\n"
     "  -h, --help   this help\n";
 
 inline constexpr std::string_view kCliCheckHelp =
@@ -184,6 +207,12 @@ inline constexpr std::string_view kCliCheckInOrder = "every slot is in order";
 inline constexpr std::string_view kCheckItemNotInListWord = "item_not_in_list";
 inline constexpr std::string_view kCheckModifierNotInListWord = "modifier_not_in_list";
 inline constexpr std::string_view kCheckForeignModifierWord = "modifier_not_allowed";
+
+// What set prints when no slot's bytes change: nothing was written (in a
+// dry run: nothing would be).
+inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" was not written";
+inline constexpr std::string_view kCliNothingWouldChange =
+    "Nothing would change; \"%s\" would not be written";
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";

@@ -103,6 +103,7 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         // Help is given before anything else is judged.
         {{"set", "--bogus", "--help", "1=2:"}, 0, std::string(msg::kCliSetHelp), ""},
         {{"restore", "--help"}, 0, std::string(msg::kCliRestoreHelp), ""},
+        {{"backups", "--help"}, 0, std::string(msg::kCliBackupsHelp), ""},
         {{"check", "@S@", "--help"}, 0, std::string(msg::kCliCheckHelp), ""},
         {{"--version"}, 0, "inveditor-cli 1.0.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.0.0\n", ""},
@@ -138,7 +139,9 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"restore"}, 2, "", "no save file given"},
         {{"restore", "@S@", "a.bak", "b.bak"}, 2, "", "unexpected argument 'b.bak'"},
         {{"restore", "@S@", "--json"}, 2, "", "unexpected argument '--json'"},
-        {{"--game", "@D@", "restore", "@S@"}, 2, "", "unexpected argument '--game'"},
+        {{"backups"}, 2, "", "no save file given"},
+        {{"backups", "@S@", "--find", "x"}, 2, "", "unexpected argument '--find'"},
+        {{"backups", "@S@", "a.bak"}, 2, "", "unexpected argument 'a.bak'"},
         {{"--game", "@D@", "set", "@S@"}, 2, "", "set needs at least one SLOT=ITEM[:MODIFIER]"},
         {{"--game", "@D@", "set", "@S@", "1"}, 2, "", "unexpected argument '1'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "=3"}, 2, "", "'=3' is not SLOT=ITEM[:MODIFIER]"},
