@@ -19,7 +19,7 @@ _inveditor_cli() {
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
-            show | items | modifiers | set | restore)
+            show | items | modifiers | set | restore | backups)
                 command="${words[i]}"
                 break
                 ;;
@@ -30,18 +30,19 @@ _inveditor_cli() {
     if [[ "$cur" == -* ]]; then
         local options
         case "$command" in
-            "") options="--game --help --version show items modifiers set restore" ;;
+            "") options="--game --help --version show items modifiers set restore backups" ;;
             show) options="--game --json --help" ;;
             items | modifiers) options="--game --find --json --help" ;;
             set) options="--game --dry-run --no-backup --help" ;;
-            restore) options="--help" ;;
+            restore) options="--game --help" ;;
+            backups) options="--game --json --help" ;;
         esac
         COMPREPLY=($(compgen -W "$options --" -- "$cur"))
         return
     fi
 
     if [[ -z "$command" ]]; then
-        COMPREPLY=($(compgen -W "show items modifiers set restore" -- "$cur"))
+        COMPREPLY=($(compgen -W "show items modifiers set restore backups" -- "$cur"))
         return
     fi
     case "$command" in

@@ -11,6 +11,7 @@ _inveditor-cli() {
         'modifiers:list the game'"'"'s item modifiers'
         'set:give slots another item and modifier'
         'restore:put a backup back in the save'"'"'s place'
+        'backups:list the editor'"'"'s backups of a save'
     )
 
     _arguments -C \
@@ -46,9 +47,13 @@ _inveditor-cli() {
                         '*:assignment (SLOT=ITEM[\:MODIFIER]): ' && ret=0
                     ;;
                 restore)
-                    _arguments '(- *)'{-h,--help}'[print the help of the command]' \
+                    _arguments $common \
                         '1:save:_files -g "*.sav(-.)"' \
                         '2:backup:_files -g "*.bak(-.)"' && ret=0
+                    ;;
+                backups)
+                    _arguments $common '--json[print one JSON list]' \
+                        '1:save:_files -g "*.sav(-.)"' && ret=0
                     ;;
             esac
             ;;

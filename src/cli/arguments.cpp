@@ -109,9 +109,11 @@ class Parser {
         Arguments(set, "ASSIGNMENT", msg::kCliAssignmentsArgument, msg::kUsageNoAssignment,
                   Count::Many);
         CLI::App* restore = Command(Verb::Restore, "restore", msg::kCliRestoreAbout);
-        // Its save and backup are named outright: the game folder has no part.
-        restore->fallthrough(false);
         Arguments(restore, "BACKUP", msg::kCliBackupArgument, {}, Count::One);
+        Reword(restore, "--game", msg::kCliGameRestoreOption);
+        CLI::App* backups = Command(Verb::Backups, "backups", msg::kCliBackupsAbout);
+        Flag(backups, "--json", msg::kCliJsonBackupsOption);
+        Reword(backups, "--game", msg::kCliGameBackupsOption);
         CLI::App* check = Command(Verb::Check, "check", msg::kCliCheckAbout);
         Flag(check, "--json", msg::kCliJsonLinesOption);
     }
@@ -184,6 +186,15 @@ class Parser {
         Value(command, "--find", msg::kCliFindValue, msg::kCliFindNeeds, msg::kCliFindOption);
         Flag(command, "--json", msg::kCliJsonListOption);
         return command;
+    }
+
+    // How a command's help words one of the program's options.
+    static void Reword(CLI::App* command, const std::string& option, std::string_view help) {
+        // The commands share the program's formatter until one rewords.
+        auto own = std::make_shared<HelpFormatter>(
+            *std::static_pointer_cast<HelpFormatter>(command->get_formatter()));
+        own->Reword(option, std::string(help));
+        command->formatter(own);
     }
 
     static void Flag(CLI::App* app, const std::string& name, std::string_view help) {

@@ -10,7 +10,7 @@
 namespace cli {
 
 // The commands come first, in the order of their names in the parser.
-enum class Verb { Show, Items, Modifiers, Set, Restore, Check, Help, Version };
+enum class Verb { Show, Items, Modifiers, Set, Restore, Backups, Check, Help, Version };
 
 // One SLOT=ITEM[:MODIFIER] or SLOT=:MODIFIER of the set command, as written.
 struct AssignmentText {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -10,7 +11,9 @@
 #include "cli/assignments.h"
 #include "cli/json_text.h"
 #include "cli/texts.h"
+#include "platform/backups.h"
 #include "platform/messages.h"
+#include "platform/native_file.h"
 
 namespace cli {
 namespace {
@@ -290,10 +293,16 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     std::array<session::SlotView, savefile::kSlotCount> before;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    if (mode == SetMode::DryRun) {
-        save.CheckStore();
-    } else {
-        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    const session::Stored stored =
+        mode == SetMode::DryRun
+            ? save.CheckStore()
+            : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    if (stored == session::Stored::NothingToWrite) {
+        out << platform::FormatMessage(
+                   mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
+                   save.SavePath())
+            << "\n";
+        return;
     }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView now = save.Slot(slot);
@@ -305,6 +314,23 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
                     std::to_string(now.modifier), Shown(now.modifierEntry)})
             << "\n";
     }
+}
+
+void PrintBackups(std::string_view savePath, bool json, std::ostream& out) {
+    const std::vector<platform::BackupEntry> backups = platform::BackupEntriesOf(savePath);
+    if (json) out << "[";
+    bool first = true;
+    for (const platform::BackupEntry& b : backups) {
+        const std::string name = platform::Utf8Of(platform::FsPath(b.path).filename());
+        if (json) {
+            out << (first ? "" : ", ") << "{\"file\": " << JsonString(name)
+                << ", \"time\": " << JsonString(b.localTime) << ", \"size\": " << b.size << "}";
+        } else {
+            out << name << "  " << b.localTime << "  " << b.size << "\n";
+        }
+        first = false;
+    }
+    if (json) out << "]\n";
 }
 
 }  // namespace cli

@@ -40,8 +40,13 @@ enum class SetMode { Store, StoreWithoutBackup, DryRun };
 // Applies the assignments in order, as the modify command does, and saves.
 // Every assignment is resolved before anything changes, so one that names
 // nothing leaves the file unwritten. Prints the slots whose numbers changed
-// (in a dry run: would change).
+// (in a dry run: would change), or that nothing changed when no slot's bytes
+// do, in which case nothing is written.
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
               SetMode mode, std::ostream& out);
+
+// The editor's backups of the save, newest first: file name, local time when
+// made, size; or as JSON, a list of objects with file, time and size.
+void PrintBackups(std::string_view savePath, bool json, std::ostream& out);
 
 }  // namespace cli

@@ -1,6 +1,7 @@
 #include "cli/help_formatter.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "cli/texts.h"
@@ -117,6 +118,15 @@ std::string HelpFormatter::make_option_name(const CLI::Option* option, bool /*po
     for (const std::string& name : option->get_lnames())
         text += (text.empty() ? "--" : ", --") + name;
     return text;
+}
+
+std::string HelpFormatter::make_option_desc(const CLI::Option* option) const {
+    const auto own = rewordings_.find(option->get_name());
+    return own == rewordings_.end() ? option->get_description() : own->second;
+}
+
+void HelpFormatter::Reword(const std::string& option, std::string help) {
+    rewordings_[option] = std::move(help);
 }
 
 }  // namespace cli

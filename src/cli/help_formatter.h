@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <map>
 #include <string>
 
 namespace cli {
@@ -16,6 +17,13 @@ class HelpFormatter : public CLI::Formatter {
     std::string make_help(const CLI::App* app, std::string name,
                           CLI::AppFormatMode mode) const override;
     std::string make_option_name(const CLI::Option* option, bool positional) const override;
+    std::string make_option_desc(const CLI::Option* option) const override;
+
+    // This command's help words the program's `option` so.
+    void Reword(const std::string& option, std::string help);
+
+  private:
+    std::map<std::string, std::string> rewordings_;  // by the option's name
 };
 
 }  // namespace cli

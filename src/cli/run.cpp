@@ -87,6 +87,10 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 << "\n";
             return 0;
         }
+        if (inv.verb == Verb::Backups) {
+            PrintBackups(inv.savePath, inv.json, out);
+            return 0;
+        }
         // The window keeps the remembered folder; the command line only reads it.
         const std::optional<std::string> rememberedFile = session::UsersRememberedFile();
         std::optional<std::string> remembered;
@@ -125,6 +129,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                          out);
                 break;
             case Verb::Restore:
+            case Verb::Backups:
             case Verb::Help:
             case Verb::Version:
                 break;

@@ -64,13 +64,25 @@ inline constexpr std::string_view kCliSetAbout =
     "Each slot may be given once. An identifier that stands at more than one\n"
     "position in its list is refused: give the number. Every assignment is checked\n"
     "before anything is written, and one that names no slot, item or modifier\n"
-    "writes nothing. Then the save as it was\n"
-    "is kept beside it as SAVE.YYYYMMDD-HHMMSS.bak (the newest ten are kept), SAVE\n"
-    "is written in one safe step, and the slots that changed are printed.";
+    "writes nothing. Then the save as it was is kept beside it as\n"
+    "SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten are kept), SAVE is\n"
+    "written in one safe step, and the slots that changed are printed. When no\n"
+    "slot's bytes change, nothing is written and set says so.";
 inline constexpr std::string_view kCliRestoreAbout =
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
-    "beside it, or the newest of them. The save is replaced in one safe step, and\n"
-    "what it held is itself kept as a backup first.";
+    "beside it (a path, or a bare file name in the save's folder), or else the\n"
+    "newest backup that the editor made. The save is replaced in one safe step,\n"
+    "and what it held is itself kept as a backup first. A file that cannot be a\n"
+    "save is refused, and nothing is written.\n"
+    "\n"
+    "Which backups are kept: the editor notes each backup it makes in a hidden\n"
+    "file beside the save (.SAVE.ive-backups) and keeps the oldest of them (the\n"
+    "closest to the save before the editor first wrote it) and the newest ten.\n"
+    "It never removes or restores on its own a file that it did not make: your\n"
+    "own files, links and folders of such names are left alone.";
+inline constexpr std::string_view kCliBackupsAbout =
+    "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
+    "one a line: file name, local time it was made, size in bytes.";
 inline constexpr std::string_view kCliCheckAbout =
     "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
     "in its list, or whose modifier the game does not give its item, one a line\n"
@@ -103,6 +115,13 @@ inline constexpr std::string_view kCliFindOption =
     "only the entries that hold every word of TEXT, in the identifier\n"
     "or the name; Latin letters match in either case, and spaces\n"
     "inside a name do not count (木棒 finds \"木 棒\")";
+inline constexpr std::string_view kCliJsonBackupsOption =
+    "a JSON list of objects with file, time and size";
+// --game as the commands that need no game word it.
+inline constexpr std::string_view kCliGameRestoreOption =
+    "accepted as by every command; restore needs no game";
+inline constexpr std::string_view kCliGameBackupsOption =
+    "accepted as by every command; backups needs no game";
 inline constexpr std::string_view kCliJsonLinesOption =
     "one UTF-8 JSON document in place of the lines";
 inline constexpr std::string_view kCliTypeOption =
@@ -115,7 +134,8 @@ inline constexpr std::string_view kCliForOption =
     "item list or an identifier (itm_...)";
 inline constexpr std::string_view kCliDryRunOption =
     "check the assignments and print what each slot would get;\n"
-    "write nothing";
+    "write nothing, but fail as the save would (read-only, another\n"
+    "save at work, changed since loaded)";
 inline constexpr std::string_view kCliNoBackupOption =
     "keep no backup of the save before writing it";
 inline constexpr std::string_view kCliHelpOption = "this help";
@@ -164,6 +184,12 @@ inline constexpr std::string_view kCliCheckInOrder = "every slot is in order";
 inline constexpr std::string_view kCheckItemNotInListWord = "item_not_in_list";
 inline constexpr std::string_view kCheckModifierNotInListWord = "modifier_not_in_list";
 inline constexpr std::string_view kCheckForeignModifierWord = "modifier_not_allowed";
+
+// What set prints when no slot's bytes change: nothing was written (in a
+// dry run: nothing would be).
+inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" was not written";
+inline constexpr std::string_view kCliNothingWouldChange =
+    "Nothing would change; \"%s\" would not be written";
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";

@@ -22,6 +22,10 @@ constexpr std::string_view kSaveInProgress =
 constexpr std::string_view kCannotKeepBackup = "无法给\"%s\"做备份，所以未写入任何内容。%s";
 constexpr std::string_view kNoBackups = "存档\"%s\"旁边没有备份";
 constexpr std::string_view kNotABackupOf = "\"%s\"不是存档\"%s\"的备份";
+constexpr std::string_view kNotASave =
+    "\"%s\"不可能是存档：它太短，放不下箱子数据和它的定位标记，或者箱子数据会超出文件末尾。"
+    "未写入任何内容";
+constexpr std::string_view kCannotWriteFile = "无法写入文件\"%s\"。%s";
 constexpr std::string_view kFalseAnchor =
     "%s号箱子不能存这个物品和前缀：它们的字节会让下次载入认错箱子的位置。未写入任何内容，"
     "请给这个箱子换个物品或前缀";
@@ -74,6 +78,10 @@ std::string InChinese(const platform::Error& error) {
             return platform::FormatMessage(kNoBackups, value(0));
         case Kind::NotABackupOf:
             return platform::FormatMessage(kNotABackupOf, value(0), value(1));
+        case Kind::NotASave:
+            return platform::FormatMessage(kNotASave, value(0));
+        case Kind::CannotWriteFile:
+            return platform::FormatMessage(kCannotWriteFile, value(0), value(1));
         case Kind::FalseAnchor:
             return platform::FormatMessage(kFalseAnchor, value(0));
         case Kind::SlotDoesNotExist:

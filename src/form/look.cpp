@@ -4,8 +4,7 @@
 
 namespace form {
 
-int ListExtent(const ListRows& entries, const std::function<int(std::size_t i)>& width,
-               int dpi) {
+int ListExtent(const ListRows& entries, const std::function<int(std::size_t i)>& width, int dpi) {
     int widest = 0;
     for (const std::size_t i : entries.WidestRows(kWidestToMeasure))
         widest = std::max(widest, width(i));

@@ -27,6 +27,8 @@ class Error : public std::exception {
         CannotKeepBackup,
         NoBackups,
         NotABackupOf,
+        NotASave,
+        CannotWriteFile,
         FalseAnchor,
         SlotDoesNotExist,
         NumberCannotBeStored,

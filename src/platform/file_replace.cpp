@@ -79,27 +79,41 @@ std::string FileNameOf(const std::string& full) {
 
 [[noreturn]] void ThrowSaveInProgress(const std::string& full) { throw SaveInProgress(full); }
 
-namespace {
-
-bool StillLoadedAfterBackup(FileStamp now, const FileStamp& expected, std::uint64_t linksBefore) {
-    if (now.changed != expected.changed && now.links > linksBefore) now.changed = expected.changed;
-    return now == expected;
+FileStamp Settled(const FileStamp& now, const FileStamp& before) {
+    FileStamp settled = now;
+    settled.bytesHash = before.bytesHash;
+    settled.recent = now.recent || before.recent;
+    return settled;
 }
 
-}  // namespace
-
-FileStamp SettledAfterBackup(const ReplaceSteps& steps, bool exists, const FileStamp& expected,
-                             std::uint64_t linksBefore, const std::string& full,
-                             const std::function<FileStamp()>& stampNow) {
-    if (steps.beforeReplace) steps.beforeReplace();
-    FileStamp settled = expected;
-    if (exists) {
-        const FileStamp now = stampNow();
-        if (!StillLoadedAfterBackup(now, expected, linksBefore)) ThrowChanged(full);
-        settled = now;
-        settled.bytesHash = expected.bytesHash;
+StepsAroundBackup::~StepsAroundBackup() {
+    if (landed_ || !backedUp_ || !steps_.ifFailed) return;
+    try {
+        steps_.ifFailed();
+    } catch (...) {  // the failure that brought us here is the one to tell
     }
+}
+
+FileStamp StepsAroundBackup::Backup(bool exists, const FileStamp& expected, const std::string& full,
+                                    const std::function<FileStamp()>& stampNow) {
+    if (steps_.beforeReplace) steps_.beforeReplace();
+    backedUp_ = true;
+    if (!exists) return expected;
+    const FileStamp now = stampNow();
+    if (!now.exists || now.volume != expected.volume || now.fileId != expected.fileId ||
+        now.size != expected.size) {
+        ThrowChanged(full);
+    }
+    FileStamp settled = Settled(now, expected);
+    if (now == expected) return settled;
+    if (!settled.bytesHash) ThrowChanged(full);
+    settled.recent = true;
     return settled;
+}
+
+void StepsAroundBackup::Landed() {
+    landed_ = true;
+    if (steps_.afterReplace) steps_.afterReplace();
 }
 
 }  // namespace detail

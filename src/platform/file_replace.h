@@ -22,6 +22,24 @@ struct ReplaceSteps {
     // save of ours slips in between the backup and the write. An error from
     // it fails the save with nothing written.
     std::function<void()> beforeReplace;
+    // Runs under the lock when the replacement fails after beforeReplace ran:
+    // what it made for the save (its backup) goes again.
+    std::function<void()> ifFailed;
+    // Runs under the lock once the new file is in place: the backup is
+    // recorded as the editor's here, so a save that failed leaves none. Must
+    // not throw; the replacement has landed.
+    std::function<void()> afterReplace;
+    // Runs under the lock before anything is looked at, and gives the bytes
+    // to write in place of those passed: a restore chooses and reads its
+    // backup here, so that no save of ours lands between the choice and the
+    // write. An error from it fails the replacement with nothing written.
+    std::function<std::span<const std::uint8_t>()> bytesUnderLock;
+    // The caller already holds the lock that guards this file (a step of
+    // another replacement in the same folder writes it): none is taken.
+    bool lockHeld = false;
+    // Only the checks made before anything is written: the replacement
+    // fails as it would, or returns the file's stamp having written nothing.
+    bool checkOnly = false;
     // Runs after the last check, right before the new file is put in place.
     // Only tests use it, to stand in for another program that writes the
     // save at the worst moment.
@@ -59,9 +77,15 @@ struct ReplaceSteps {
 //
 // A file that may not be written (read-only, no access, a folder), or a
 // folder in which the new file cannot be made, fails with "Cannot create file
-// "<full path>". <reason>"; a write that does not complete fails with "Stream
-// write error". On any failure the old file is left exactly as it was and the
-// new file is removed.
+// "<full path>". <reason>"; a write that does not complete fails with "Cannot
+// write file "<full path>". <reason>" ("Disk full", "File too large", ...).
+// On any failure the old file is left exactly as it was and the new file is
+// removed.
+//
+// Whether the file is still the one loaded is decided from what it is: the
+// same size and times, or where they differ (a mode changed, a backup made as
+// a hard link, the time set), the same bytes as those loaded. Equal bytes are
+// no change by another program.
 FileStamp ReplaceFileIfUnchanged(std::string_view path, std::span<const std::uint8_t> bytes,
                                  const FileStamp& whenRead, const ReplaceSteps& steps = {});
 

@@ -31,16 +31,41 @@ std::string FileNameOf(const std::string& full);
 [[noreturn]] void ThrowChanged(const std::string& full);
 [[noreturn]] void ThrowSaveInProgress(const std::string& full);
 
-// Runs the step that comes right before the replacement (the backup) and
-// returns what the file must still be at the replacement: the stamp that
-// `stampNow` takes after that step, with the hash of the bytes loaded. Fails
-// as changed when the file (if it `exists`) is no longer the one `expected`.
-// A backup made as a hard link adds a name to the file and so moves its
-// change time; that alone is no change of its content. (The bytes are
-// compared once, at the replacement, where it counts.)
-FileStamp SettledAfterBackup(const ReplaceSteps& steps, bool exists, const FileStamp& expected,
-                             std::uint64_t linksBefore, const std::string& full,
-                             const std::function<FileStamp()>& stampNow);
+// What the later checks compare, once the file `now` was found to be the one
+// `before`: its identity and times as they are now, the hash of the bytes it
+// was found to hold, and recent where either was (its times do not tell).
+FileStamp Settled(const FileStamp& now, const FileStamp& before);
+
+// The steps that a replacement runs around its backup: the backup itself
+// (ReplaceSteps::beforeReplace), its undoing when the replacement is left
+// without having landed (ifFailed, run on the way out while the lock is still
+// held, so the guard is made after the lock), and its recording once it
+// landed (afterReplace).
+class StepsAroundBackup {
+  public:
+    explicit StepsAroundBackup(const ReplaceSteps& steps) : steps_(steps) {}
+    ~StepsAroundBackup();
+    StepsAroundBackup(const StepsAroundBackup&) = delete;
+    StepsAroundBackup& operator=(const StepsAroundBackup&) = delete;
+
+    // Runs the backup and returns what the file must still be at the
+    // replacement: the stamp that `stampNow` takes after it, with the hash of
+    // the bytes loaded. Fails as changed when the file (if it `exists`) is no
+    // longer the one `expected`: another file, or another size. Times that
+    // moved (a backup made as a hard link moves the change time, and so may
+    // anything else) leave the bytes to tell, at the replacement, where they
+    // are compared anyway; without the loaded bytes' hash they are a change.
+    FileStamp Backup(bool exists, const FileStamp& expected, const std::string& full,
+                     const std::function<FileStamp()>& stampNow);
+
+    // The new file is in place: the backup stays, and is recorded.
+    void Landed();
+
+  private:
+    const ReplaceSteps& steps_;
+    bool backedUp_ = false;
+    bool landed_ = false;
+};
 
 // The replacement itself, as this system makes it: against the file stamped
 // `whenRead`, or against whatever the file holds when `whenRead` is null.

@@ -101,7 +101,8 @@ class Fd {
 // without one; the checks against other programs still guard it.
 class SaveLock {
   public:
-    SaveLock(const std::string& folder, const std::string& full, std::chrono::milliseconds wait)
+    SaveLock(const std::string& folder, const std::string& full, std::chrono::milliseconds wait,
+             bool take = true)
         : dir_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         if (!dir_.IsOpen() && errno == EACCES) {
             // A folder that we may write in but not list: no lock on it, and
@@ -111,6 +112,7 @@ class SaveLock {
             errno = EACCES;
         }
         if (!dir_.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
+        if (!take) return;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (::flock(dir_.Get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
@@ -164,6 +166,13 @@ void CopyExtendedAttributes(int from, int to) {
 
 bool NoExchangeHere(int code) { return code == EINVAL || code == ENOSYS || code == ENOTSUP; }
 
+std::string WriteFailureReason(int code) {
+    if (code == 0) return std::string(msg::kStreamWrite);
+    if (code == ENOSPC) return std::string(msg::kDiskFull);
+    if (code == EFBIG) return std::string(msg::kFileTooLarge);
+    return std::strerror(code);
+}
+
 }  // namespace
 
 FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
@@ -172,8 +181,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     const std::string target = FinalTarget(full);
     const std::string folder = FolderOf(target);
     const std::string fileName = FileNameOf(target);
-    const SaveLock lock(folder, full, steps.lockWait);
+    const SaveLock lock(folder, full, steps.lockWait, !steps.lockHeld);
     const int dir = lock.Folder();
+    if (steps.bytesUnderLock) bytes = steps.bytesUnderLock();
 
     struct stat oldStat {};
     const bool exists = ::stat(target.c_str(), &oldStat) == 0;
@@ -190,26 +200,27 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     // loaded.
     Fd old;
     FileStamp expected;
-    std::uint64_t linksBefore = 0;
     if (exists) {
         old = Fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (!old.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (whenRead && whenRead->exists) {
-            if (!(now == *whenRead)) ThrowChanged(full);
-            expected = *whenRead;
+            if (!(now == *whenRead) && !detail::StillTheFileRead(old.Get(), now, *whenRead)) {
+                ThrowChanged(full);
+            }
+            expected = Settled(now, *whenRead);
         } else {
             expected = now;
             std::uint64_t hash = 0;
-            if (now.recent && detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
+            if (detail::HashOfOpenFile(old.Get(), hash)) expected.bytesHash = hash;
         }
-        linksBefore = now.links;
     }
+    if (steps.checkOnly) return expected;
 
     RemoveLeftovers(dir, fileName);
-    const FileStamp settled = SettledAfterBackup(steps, exists, expected, linksBefore, full, [&] {
-        return detail::StampOfOpenFile(old.Get());
-    });
+    StepsAroundBackup around(steps);
+    const FileStamp settled =
+        around.Backup(exists, expected, full, [&] { return detail::StampOfOpenFile(old.Get()); });
 
     std::string temp;
     Fd out;
@@ -224,8 +235,10 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     if (!out.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
 
     bool ok = WriteAll(out.Get(), bytes);
+    int writeError = ok ? 0 : errno;
     if (ok && exists) {
         ok = ::fchmod(out.Get(), oldStat.st_mode & 07777) == 0;
+        if (!ok) writeError = errno;
         // Keep the owner where we may; a user's own file is already theirs.
         if (ok && ::geteuid() == 0) (void)!::fchown(out.Get(), oldStat.st_uid, oldStat.st_gid);
         if (ok) CopyExtendedAttributes(old.Get(), out.Get());
@@ -235,7 +248,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     // own, if its times already tell every write made after this moment (if
     // not, its bytes are compared after the exchange).
     const bool oldHashedNow =
-        exists && settled.bytesHash && detail::TimesTellWritesFromNow(expected);
+        exists && settled.recent && settled.bytesHash && detail::TimesTellWritesFromNow(settled);
     std::uint64_t ourHash = 0;
     bool oldAsRead = true;
     std::thread hashing([&] {
@@ -245,12 +258,15 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
             oldAsRead = detail::HashOfOpenFile(old.Get(), oldHash) && oldHash == *settled.bytesHash;
         }
     });
-    ok = ok && ::fsync(out.Get()) == 0;
+    if (ok && ::fsync(out.Get()) != 0) {
+        ok = false;
+        writeError = errno;
+    }
     hashing.join();
     if (!ok) {
         out.Close();
         ::unlinkat(dir, temp.c_str(), 0);
-        ThrowStreamWriteError();
+        throw CannotWriteFile(full, WriteFailureReason(writeError));
     }
     auto removeOurs = [&] { (void)::unlinkat(dir, temp.c_str(), 0); };
     auto refuse = [&] {
@@ -283,7 +299,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (::fstatat(dir, fileName.c_str(), &atName, 0) != 0 ||
             static_cast<std::uint64_t>(atName.st_dev) != settled.volume ||
-            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId || !(now == settled)) {
+            static_cast<std::uint64_t>(atName.st_ino) != settled.fileId ||
+            !(now == settled || detail::StillTheFileRead(old.Get(), now, settled))) {
             refuse();
         }
         if (steps.atSwap) steps.atSwap();
@@ -321,6 +338,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 
     // The rename is durable only once the folder's entry is on disk too.
     (void)::fsync(dir);
+    around.Landed();
     FileStamp ours = detail::StampOfOpenFile(out.Get());
     // Our own file is recent by its nature: its bytes stand in for its times.
     ours.recent = true;

@@ -30,7 +30,8 @@ namespace {
 // killed never blocks the next one.
 class SaveLock {
   public:
-    SaveLock(const std::string& full, std::chrono::milliseconds wait) {
+    SaveLock(const std::string& full, std::chrono::milliseconds wait, bool take = true) {
+        if (!take) return;
         const std::wstring mutexName =
             L"Local\\inveditor-save-" + Wide(NameHashHex16(NameAsCompared(full)));
         mutex_ = CreateMutexW(nullptr, FALSE, mutexName.c_str());
@@ -42,6 +43,7 @@ class SaveLock {
         }
     }
     ~SaveLock() {
+        if (mutex_ == nullptr) return;
         ReleaseMutex(mutex_);
         CloseHandle(mutex_);
     }
@@ -125,6 +127,22 @@ bool SameFile(const FileStamp& a, const FileStamp& b) {
     return a.exists && b.exists && a.volume == b.volume && a.fileId == b.fileId;
 }
 
+// Whether the file under a name is still the one `expected` (see
+// detail::StillTheFileRead), with its stamp as it is now.
+bool StillTheFileAt(const std::wstring& path, const FileStamp& expected, FileStamp& now) {
+    Handle h = OpenToLook(path);
+    now = h.IsOpen() ? detail::StampOfOpenFile(h.Get()) : FileStamp{};
+    return now.exists && detail::StillTheFileRead(h.Get(), now, expected);
+}
+
+std::string_view WriteFailureReason(const OsError& error) {
+    if (error.code == ERROR_DISK_FULL || error.code == ERROR_HANDLE_DISK_FULL) {
+        return msg::kDiskFull;
+    }
+    if (error.code == ERROR_FILE_TOO_LARGE) return msg::kFileTooLarge;
+    return error.text;
+}
+
 }  // namespace
 
 FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
@@ -133,7 +151,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     const std::wstring target = Wide(full);
     const std::wstring folder = FolderOf(target);
     const std::string fileName = FileNameOf(full);
-    const SaveLock lock(full, steps.lockWait);
+    const SaveLock lock(full, steps.lockWait, !steps.lockHeld);
+    if (steps.bytesUnderLock) bytes = steps.bytesUnderLock();
 
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -154,24 +173,25 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     }
 
     FileStamp expected;
-    std::uint64_t linksBefore = 0;
     if (exists) {
-        std::optional<std::uint64_t> hash;
-        const FileStamp now = StampAt(target, whenRead ? nullptr : &hash);
-        if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
         if (whenRead && whenRead->exists) {
-            if (!(now == *whenRead)) ThrowChanged(full);
-            expected = *whenRead;
+            FileStamp now = StampAt(target);
+            if (!now.exists) ThrowCannotCreateFile(full, LastOsError().text);
+            if (!(now == *whenRead) && !StillTheFileAt(target, *whenRead, now)) ThrowChanged(full);
+            expected = Settled(now, *whenRead);
         } else {
-            expected = now;
-            if (now.recent) expected.bytesHash = hash;
+            std::optional<std::uint64_t> hash;
+            expected = StampAt(target, &hash);
+            if (!expected.exists) ThrowCannotCreateFile(full, LastOsError().text);
+            expected.bytesHash = hash;
         }
-        linksBefore = now.links;
     }
+    if (steps.checkOnly) return expected;
 
     RemoveLeftovers(folder, fileName);
-    const FileStamp settled = SettledAfterBackup(steps, exists, expected, linksBefore, full,
-                                                 [&] { return StampAt(target); });
+    StepsAroundBackup around(steps);
+    const FileStamp settled =
+        around.Backup(exists, expected, full, [&] { return StampAt(target); });
 
     std::wstring temp;
     Handle out;
@@ -193,11 +213,12 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         done += wrote;
     }
     ok = ok && FlushFileBuffers(out.Get());
+    const OsError writeError = LastOsError();
     FileStamp ours = detail::StampOfOpenFile(out.Get());
     out.Close();
     if (!ok) {
         DeleteFileW(temp.c_str());
-        ThrowStreamWriteError();
+        throw CannotWriteFile(full, WriteFailureReason(writeError));
     }
     auto refuse = [&] {
         DeleteFileW(temp.c_str());
@@ -216,7 +237,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         }
     } else {
         // The last check, right before the replace.
-        if (!(StampAt(target) == settled)) refuse();
+        FileStamp now = StampAt(target);
+        if (!(now == settled) && !StillTheFileAt(target, settled, now)) refuse();
         if (steps.atSwap) steps.atSwap();
 
         // The replace call is meant to carry the old file's attributes over,
@@ -259,6 +281,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
         DeleteFileW(aside.c_str());
     }
 
+    around.Landed();
     // The stamp of the file now under the name, if it is still ours; if
     // another program replaced it already, ours tells the next save so.
     const FileStamp atName = StampAt(target);

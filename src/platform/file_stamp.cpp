@@ -55,8 +55,15 @@ bool HashOfOpenFile(NativeFile file, std::uint64_t& hash) {
 }
 
 bool StillTheFileRead(NativeFile file, const FileStamp& now, const FileStamp& whenRead) {
-    if (!(now == whenRead)) return false;
-    if (!whenRead.bytesHash) return true;
+    if (!now.exists || now.volume != whenRead.volume || now.fileId != whenRead.fileId ||
+        now.size != whenRead.size) {
+        return false;
+    }
+    // Times that tell, unmoved: nothing wrote the file.
+    if (now == whenRead && (!whenRead.recent || !whenRead.bytesHash)) return true;
+    // Moved times (a mode changed, a link added or taken, a touch) or times
+    // too recent to tell: the bytes decide.
+    if (!whenRead.bytesHash) return false;
     std::uint64_t hash = 0;
     return HashOfOpenFile(file, hash) && hash == *whenRead.bytesHash;
 }
@@ -65,6 +72,10 @@ bool StillTheFileRead(NativeFile file, const FileStamp& now, const FileStamp& wh
 
 void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead) {
     if (stamp.exists && stamp.recent) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
+}
+
+void AddBytesHash(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead) {
+    if (stamp.exists) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
 }
 
 void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {

@@ -31,9 +31,6 @@ struct FileStamp {
     std::int64_t changed = 0;
     bool recent = false;  // written within a tick of the stamp
     std::optional<std::uint64_t> bytesHash;
-    // How many names the file has. Not part of the comparison: a backup made
-    // as a hard link adds one, and with it moves the change time.
-    std::uint64_t links = 0;
 
     // The file's identity, size and times; the bytes are compared only by
     // the calls below, which read the file.
@@ -52,8 +49,15 @@ FileStamp StampOf(std::string_view path);
 // otherwise).
 void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead);
 
-// True when the file exists and is no longer the one stamped `whenRead`. A
-// file that is gone is no change: our copy is then the only one left.
+// Adds the hash of the bytes as read whatever the times say: for a caller that
+// will also take a file whose times moved but whose bytes did not (a mode
+// changed, a backup made as a hard link) for the one it read.
+void AddBytesHash(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead);
+
+// True when the file exists and is no longer the one stamped `whenRead`: its
+// size differs, or its identity or times do and its bytes are not those
+// hashed in the stamp (equal bytes are no change, whatever moved the times).
+// A file that is gone is no change: our copy is then the only one left.
 bool ChangedSince(std::string_view path, const FileStamp& whenRead);
 
 // Fails, naming the file, when ChangedSince: another program (the game)

@@ -46,8 +46,9 @@ std::int64_t ReadAt(NativeFile file, std::uint64_t offset, std::span<std::uint8_
 bool HashOfOpenFile(NativeFile file, std::uint64_t& hash);
 
 // True when `now`, the stamp of the open `file`, is still the file stamped
-// `whenRead`: same identity, size and times, and where the stamp keeps a hash
-// of the bytes, the same bytes.
+// `whenRead`: the same size, and the same identity and times where those
+// tell (the stamp is not recent), or else the same bytes as the stamp's hash.
+// Without a hash, moved times are a change.
 bool StillTheFileRead(NativeFile file, const FileStamp& now, const FileStamp& whenRead);
 
 }  // namespace platform::detail

@@ -29,7 +29,6 @@ FileStamp StampOfStat(const struct stat& st) {
         static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNanosecondsPerSecond + st.st_mtim.tv_nsec;
     stamp.changed =
         static_cast<std::int64_t>(st.st_ctim.tv_sec) * kNanosecondsPerSecond + st.st_ctim.tv_nsec;
-    stamp.links = static_cast<std::uint64_t>(st.st_nlink);
     stamp.recent = !TimesTellWritesFromNow(stamp);
     return stamp;
 }

@@ -30,7 +30,6 @@ FileStamp StampOfOpenFile(NativeFile handle) {
         static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow);
     stamp.modified = basic.LastWriteTime.QuadPart;
     stamp.changed = basic.ChangeTime.QuadPart;
-    stamp.links = info.nNumberOfLinks;
     stamp.recent = !TimesTellWritesFromNow(stamp);
     return stamp;
 }

@@ -103,6 +103,12 @@ Error NotABackupOf(std::string_view path, std::string_view savePath) {
     return Own(Error::Kind::NotABackupOf, msg::kNotABackupOf, {path, savePath});
 }
 
+Error NotASave(std::string_view path) { return Own(Error::Kind::NotASave, msg::kNotASave, {path}); }
+
+Error CannotWriteFile(std::string_view fullPath, std::string_view reason) {
+    return Own(Error::Kind::CannotWriteFile, msg::kCannotWriteFile, {fullPath, reason});
+}
+
 Error ChangedSinceLoad(std::string_view fullPath) {
     return Own(Error::Kind::ChangedSinceLoad, msg::kChangedSinceLoad, {fullPath});
 }

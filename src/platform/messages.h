@@ -27,6 +27,7 @@ inline constexpr std::string_view kTooManyOpenFiles = "Too many open files";
 inline constexpr std::string_view kFileAccessDenied = "File access denied";
 inline constexpr std::string_view kReadBeyondEnd = "Read beyond end of file";
 inline constexpr std::string_view kDiskFull = "Disk full";
+inline constexpr std::string_view kFileTooLarge = "File too large";
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
 inline constexpr std::string_view kInOutError = "I/O error %d";
 
@@ -54,6 +55,10 @@ inline constexpr std::string_view kCannotKeepBackup =
     "Cannot make a backup of \"%s\", so nothing was written. %s";
 inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
 inline constexpr std::string_view kNotABackupOf = "\"%s\" is not a backup of the save \"%s\"";
+inline constexpr std::string_view kNotASave =
+    "\"%s\" cannot be a save: it is too short to hold the slot block and its anchor, or its "
+    "block would lie outside it; nothing was written";
+inline constexpr std::string_view kCannotWriteFile = "Cannot write file \"%s\". %s";
 inline constexpr std::string_view kFalseAnchor =
     "Slot %d cannot be saved with this item and modifier: their bytes would mislead the next "
     "load about where the slots lie. Nothing was written; choose another item or modifier for "
@@ -85,6 +90,10 @@ Error FalseAnchor(int slot);
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);
 Error NoBackups(std::string_view savePath);
 Error NotABackupOf(std::string_view path, std::string_view savePath);
+Error NotASave(std::string_view path);
+// A write into the new file that did not complete; `reason` says why ("Disk
+// full", "File too large", or the system's text).
+Error CannotWriteFile(std::string_view fullPath, std::string_view reason);
 Error ChangedSinceLoad(std::string_view fullPath);
 Error SaveInProgress(std::string_view fullPath);
 Error CannotCreateWindow(std::string_view reason);

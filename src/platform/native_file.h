@@ -55,6 +55,10 @@ std::string FullPath(std::string_view utf8);
 // True when a file (not a folder) exists under the name.
 bool IsRegularFile(std::string_view utf8);
 
+// Hides a file where the system keeps a mark for that (Windows); elsewhere a
+// name that starts with a dot hides it, and this does nothing.
+void MarkHidden(std::string_view utf8);
+
 // A file opened for reading; others may read it meanwhile but not write it
 // (as far as the system enforces that).
 class InputFile {

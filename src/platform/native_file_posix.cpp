@@ -20,6 +20,8 @@ std::string Utf8Of(const std::filesystem::path& path) {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
+void MarkHidden(std::string_view /*utf8*/) {}
+
 std::string FullPath(std::string_view utf8) {
     if (utf8.empty()) return std::string();
     std::error_code ec;

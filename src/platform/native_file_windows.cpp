@@ -14,6 +14,13 @@ std::filesystem::path FsPath(std::string_view utf8) { return std::filesystem::pa
 
 std::string Utf8Of(const std::filesystem::path& path) { return Utf8(path.native()); }
 
+void MarkHidden(std::string_view utf8) {
+    const std::wstring path = Wide(utf8);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    (void)SetFileAttributesW(path.c_str(), attributes | FILE_ATTRIBUTE_HIDDEN);
+}
+
 // As the system names the file it opens: "\" separators, "." and ".."
 // resolved, relative to the current folder.
 std::string FullPath(std::string_view utf8) {

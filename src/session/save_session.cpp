@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <vector>
 
 #include "platform/backups.h"
@@ -52,16 +55,52 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
     return std::nullopt;
 }
 
-// The steps of a replacement that first keeps the file replaced as a backup,
-// under the replacement's lock, so that the backup is the very file replaced.
+// The steps of a replacement that keeps the file replaced as a backup, under
+// the replacement's lock, so that the backup is the very file replaced. The
+// backup is part of the save: it goes again when the save fails, and becomes
+// one of the editor's (and older ones are pruned) only once the save landed.
 platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     platform::ReplaceSteps steps;
-    steps.beforeReplace = [savePath] {
+    auto made = std::make_shared<std::optional<std::string>>();
+    auto when = std::make_shared<std::chrono::system_clock::time_point>();
+    steps.beforeReplace = [savePath, made, when] {
         if (platform::IsRegularFile(savePath)) {
-            platform::KeepBackup(savePath, std::chrono::system_clock::now());
+            *when = std::chrono::system_clock::now();
+            *made = platform::MakeBackup(savePath, *when);
         }
     };
+    steps.ifFailed = [made] {
+        if (*made) platform::DropBackup(**made);
+    };
+    steps.afterReplace = [savePath, made, when] {
+        if (*made) platform::RecordBackup(savePath, **made, *when, platform::SaveLockHeld::Yes);
+    };
     return steps;
+}
+
+// Whether the bytes can be a save at all: long enough for an anchor, with
+// the block that it places lying wholly inside them.
+bool CanBeASave(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < static_cast<std::size_t>(savefile::kAnchorDistanceFromEnd)) return false;
+    const std::int64_t start = savefile::FindAnchorIn(bytes) - savefile::kBlockBeforeAnchor;
+    return start >= 0 && start + savefile::kBlockLength <= static_cast<std::int64_t>(bytes.size());
+}
+
+// The backup that the user named: a path, or a bare name in the save's folder.
+std::string NamedBackup(const std::string& save, const std::string& named) {
+    const bool bare = named.find_first_of("/\\") == std::string::npos;
+    const std::filesystem::path folder = platform::FsPath(save).parent_path();
+    std::string full =
+        platform::FullPath(bare ? platform::Utf8Of(folder / platform::FsPath(named)) : named);
+    const std::filesystem::path path = platform::FsPath(full);
+    std::error_code ec;
+    if (path.parent_path() != folder ||
+        !platform::IsBackupName(platform::Utf8Of(path.filename()),
+                                platform::Utf8Of(platform::FsPath(save).filename())) ||
+        std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::regular) {
+        throw platform::NotABackupOf(full, save);
+    }
+    return full;
 }
 
 }  // namespace
@@ -87,6 +126,7 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
     platform::AddBytesAsRead(s.stamp_, s.image_.Bytes());
     if (saveRead) saveRead();
     s.tables_.Read(s.image_, s.anchorOffset_);
+    s.diskBlock_ = s.tables_.Block();
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         s.onDisk_[slot - 1] = NumbersOf(s.tables_, slot);
     }
@@ -133,8 +173,6 @@ bool SaveSession::HasUnsavedEdits() const {
     return false;
 }
 
-bool SaveSession::ChangedOnDisk() const { return platform::ChangedSince(savePath_, stamp_); }
-
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
     if (const auto at = EarlierAnchor(image_.Bytes(), anchorOffset_, block)) {
         // Name the first changed slot whose bytes the false anchor touches.
@@ -152,41 +190,62 @@ void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
     }
 }
 
-void SaveSession::CheckStore() const {
-    RefuseFalseAnchor(tables_.Encoded());
-    platform::RefuseIfChangedSince(savePath_, stamp_);
+platform::FileStamp SaveSession::StampWithBytes() const {
+    platform::FileStamp stamp = stamp_;
+    // Until a store sets it, the image holds the bytes as loaded.
+    if (!stamp.bytesHash && !image_.Bytes().empty()) platform::AddBytesHash(stamp, image_.Bytes());
+    return stamp;
 }
 
-void SaveSession::Store(Backup backup) {
+bool SaveSession::ChangedOnDisk() const {
+    return platform::ChangedSince(savePath_, StampWithBytes());
+}
+
+Stored SaveSession::CheckStore() const {
     const savefile::SlotBlock block = tables_.Encoded();
+    if (block == diskBlock_) return Stored::NothingToWrite;
+    RefuseFalseAnchor(block);
+    platform::ReplaceSteps steps;
+    steps.checkOnly = true;
+    (void)platform::ReplaceFileIfUnchanged(savePath_, {}, StampWithBytes(), steps);
+    return Stored::Written;
+}
+
+Stored SaveSession::Store(Backup backup) {
+    const savefile::SlotBlock block = tables_.Encoded();
+    if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
     const platform::ReplaceSteps steps =
         backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
+    stamp_ = StampWithBytes();  // before the image takes the new block
     tables_.WriteBlock(image_, anchorOffset_, block);
     // What is on disk then is our own copy; a further save may replace it.
     stamp_ = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), stamp_, steps);
+    diskBlock_ = block;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         onDisk_[slot - 1] = NumbersOf(tables_, slot);
     }
+    return Stored::Written;
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {
     const std::string full = platform::FullPath(savePath);
-    const std::vector<std::string> backups = platform::BackupsOf(full);
     std::string chosen;
-    if (backup) {
-        const std::string named = platform::FullPath(*backup);
-        if (std::find(backups.begin(), backups.end(), named) == backups.end()) {
-            throw platform::NotABackupOf(named, full);
-        }
-        chosen = named;
-    } else {
-        if (backups.empty()) throw platform::NoBackups(full);
-        chosen = backups.front();
-    }
     platform::MemoryStream bytes;
-    bytes.LoadFromFile(chosen);
-    platform::ReplaceFileContents(full, bytes.Bytes(), KeepingABackup(full));
+    platform::ReplaceSteps steps = KeepingABackup(full);
+    steps.bytesUnderLock = [&]() -> std::span<const std::uint8_t> {
+        if (backup) {
+            chosen = NamedBackup(full, *backup);
+        } else {
+            const std::vector<std::string> backups = platform::BackupsOf(full);
+            if (backups.empty()) throw platform::NoBackups(full);
+            chosen = backups.front();
+        }
+        bytes.LoadFromFile(chosen);
+        if (!CanBeASave(bytes.Bytes())) throw platform::NotASave(chosen);
+        return bytes.Bytes();
+    };
+    platform::ReplaceFileContents(full, {}, steps);
     return chosen;
 }
 

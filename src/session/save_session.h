@@ -23,6 +23,10 @@ enum class MissingSave { NoBlock, NameTheReason };
 // platform::KeepBackup). A backup that cannot be made refuses the store.
 enum class Backup { Keep, None };
 
+// What a store did: wrote the save, or found that the slots' bytes are those
+// on disk already and wrote nothing (no file, no backup).
+enum class Stored { Written, NothingToWrite };
+
 // One slot as the editor shows it: its numbers, and the entries they name in
 // the item and modifier lists, or nothing when a number lies beyond its list.
 struct SlotView {
@@ -73,12 +77,17 @@ class SaveSession {
     // step that leaves the old file whole when anything fails. Refused, with
     // nothing written, when another program wrote the save since it was
     // loaded, or when the slots' new bytes would move where the next load
-    // finds the block. A stored session may be stored again.
-    void Store(Backup backup = Backup::Keep);
+    // finds the block. Slots whose bytes are those on disk write nothing. The
+    // backup belongs to the save: one made for a save that then fails is
+    // removed again, and older ones are pruned only once the save landed. A
+    // failed store may be tried again, and a stored session stored again.
+    Stored Store(Backup backup = Backup::Keep);
 
     // The checks of Store without the write: fails as Store would when the
-    // slots' bytes would move the block or another program wrote the save.
-    void CheckStore() const;
+    // slots' bytes would move the block, another program wrote the save, the
+    // save or its folder may not be written, or another save of ours holds
+    // it. Says whether Store would write.
+    Stored CheckStore() const;
 
     // True when another program wrote the save since we read or wrote it.
     bool ChangedOnDisk() const;
@@ -90,20 +99,28 @@ class SaveSession {
   private:
     SaveSession() = default;
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
+    // The stamp with the hash of the bytes as loaded, which tells a file
+    // whose times moved but whose bytes did not from one that another
+    // program wrote.
+    platform::FileStamp StampWithBytes() const;
 
     std::string savePath_;
     platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
     savefile::SaveImage image_;
     std::int64_t anchorOffset_ = 0;
     savefile::SlotTables tables_;
+    savefile::SlotBlock diskBlock_{};  // the block's bytes in the file on disk
     std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
     catalog::Catalog catalog_;
 };
 
-// Puts a backup of the save (the newest one when none is named) in the
-// save's place, through the same safe replacement, keeping a backup of what
-// it replaces. Returns the backup that was put back. Fails when the save has
-// no backups, or the named file is not one of them.
+// Puts a backup of the save in the save's place, through the same safe
+// replacement, keeping a backup of what it replaces: the named one (a path,
+// or a bare file name in the save's folder), or the newest that the editor
+// made, chosen under the save's lock. Returns the backup that was put back.
+// Fails, writing nothing, when the save has no backups, the named file is no
+// backup of it, or it cannot be a save (too short for the slot block and its
+// anchor, or its block would lie outside it).
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup);
 
 }  // namespace session

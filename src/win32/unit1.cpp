@@ -1,30 +1,28 @@
 #include "win32/unit1.h"
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
 #include "form/failure_text.h"
 #include "form/layout.h"
 #include "form/look.h"
-#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/application_title.h"
 #include "win32/background_work.h"
+#include "win32/unit1_helpers.h"
 #include "win32/windows_controls.h"
 
+// The window itself: its class, its controls and their tab order, the
+// messages it dispatches, and the event loop.
 namespace win32 {
 namespace {
 
 using form::Control;
 using form::EditorForm;
 using form::WindowTexts;
+using namespace unit1;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
-
-// How wide the slot's tooltip grows before it breaks a line, at the
-// standard DPI.
-constexpr int kSlotTipWidth = 600;
 
 // A kind of control: the system's window class and the styles it is made with
 // besides WS_CHILD (WS_VISIBLE for one that is shown from the start) and
@@ -97,12 +95,6 @@ static_assert(std::size(kControls) == form::kControlCount);
 // Control ids start above those that dialog keys send (IDOK, IDCANCEL).
 constexpr int kFirstControlId = 100;
 
-// The subclass id of the controls whose keys and mouse the window watches.
-constexpr UINT_PTR kSubclassId = 1;
-
-constexpr std::size_t IndexOf(Control control) { return static_cast<std::size_t>(control); }
-constexpr std::size_t IndexOf(form::Font font) { return static_cast<std::size_t>(font); }
-
 constexpr bool InOrderOfControls() {
     for (std::size_t i = 0; i < std::size(kControls); ++i) {
         if (IndexOf(kControls[i].id) != i) return false;
@@ -110,97 +102,6 @@ constexpr bool InOrderOfControls() {
     return true;
 }
 static_assert(InOrderOfControls());
-
-// A negative height asks for the height of the characters, as the look
-// gives it; the system's font mapper stands in for a missing family.
-HFONT MakeFont(form::Font font, int dpi) {
-    const form::FontFace face = form::FaceOf(font, dpi);
-    return CreateFontW(-face.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, platform::Wide(face.family).c_str());
-}
-
-HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
-
-[[noreturn]] void ThrowCannotCreateWindow() {
-    throw platform::CannotCreateWindow(platform::LastOsError().text);
-}
-
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    const int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
-    text.resize(static_cast<std::size_t>(std::max(n, 0)));
-    return text;
-}
-
-SIZE TextSize(HDC dc, const std::wstring& text) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size;
-}
-
-// What `measure` finds out with a control's font selected in its device
-// context.
-template <typename Measure>
-auto InFontOf(HWND control, Measure measure) {
-    HDC dc = GetDC(control);
-    HGDIOBJ before =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    const auto found = measure(dc);
-    SelectObject(dc, before);
-    ReleaseDC(control, dc);
-    return found;
-}
-
-SIZE TextSize(HWND control, const std::wstring& text) {
-    return InFontOf(control, [&](HDC dc) { return TextSize(dc, text); });
-}
-
-// The height of a font's characters, which is the height the system gives
-// the rows of a list of strings in that font.
-int FontHeight(HWND control) {
-    return InFontOf(control, [](HDC dc) {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        return static_cast<int>(metrics.tmHeight);
-    });
-}
-
-bool IsList(Control control) {
-    return control == Control::ListBox1 || control == Control::ListBox2 ||
-           control == Control::ListBox3;
-}
-
-// The screen's DPI that a window which is not yet made opens at: that of the
-// main monitor.
-int SystemDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : form::kStandardDpi;
-}
-
-// The DPI of the monitor that the window is on. Windows before 10 have no
-// DPI per window; there the system's is the window's.
-int WindowDpi(HWND window) {
-    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow =
-        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    const int dpi = getDpiForWindow ? static_cast<int>(getDpiForWindow(window)) : 0;
-    return dpi > 0 ? dpi : SystemDpi();
-}
-
-// The screen's area that the task bar leaves free where the window opens.
-form::Rect AvailableArea(POINT at) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromPoint(at, MONITOR_DEFAULTTONEAREST), &info)) {
-        return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    }
-    const RECT& a = info.rcWork;
-    return {a.left, a.top, a.right - a.left, a.bottom - a.top};
-}
 
 }  // namespace
 
@@ -252,16 +153,6 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     form_.FormCreate();
     for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
         MeasureExtent(list);
-}
-
-form::Rect TForm1::FirstPlace() const {
-    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-    return form::FitOnScreen(first, AvailableArea({first.left, first.top}));
-}
-
-void TForm1::MakeFonts() {
-    for (std::size_t i = 0; i < form::kFontCount; ++i)
-        fonts_[i] = MakeFont(static_cast<form::Font>(i), dpi_);
 }
 
 TForm1::~TForm1() { Release(); }
@@ -323,62 +214,6 @@ void TForm1::CreateControls() {
     }
 }
 
-void TForm1::SetLookedFont(Control control, BOOL redraw) {
-    HWND window = Window(control);
-    SendMessageW(window, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(fonts_[IndexOf(form::FontOf(control))]), redraw);
-    if (IsList(control)) {
-        // An owner-drawn list's rows are as high as it is told.
-        SendMessageW(window, LB_SETITEMHEIGHT, 0, form::ListItemHeight(FontHeight(window), dpi_));
-    }
-    if (form::SizedToItsText(control)) {
-        // Unlike the captions, this label takes the size of its text.
-        const SIZE size = TextSize(window, WindowText(window));
-        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-}
-
-// One tool over the slot list whose text is that of the hovered row.
-void TForm1::CreateSlotTips() {
-    // The tooltip's window class comes with the common controls.
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&classes);
-    slotTips_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, ThisModule(), nullptr);
-    if (!slotTips_) ThrowCannotCreateWindow();
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    SendMessageW(slotTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    // A width makes the tip break its lines at "\n": item above modifier.
-    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
-}
-
-void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
-    dpi_ = dpi;
-    const std::array<HFONT, form::kFontCount> before = fonts_;
-    MakeFonts();
-    for (std::size_t i = 0; i < form::kControlCount; ++i)
-        SetLookedFont(static_cast<Control>(i), TRUE);
-    for (HFONT font : before) {
-        if (font) DeleteObject(font);
-    }
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
-        MeasureExtent(list);
-    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
-    // The frame that the system suggests keeps the window where it was on
-    // the monitor it moved to; the same size places nothing anew.
-    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    PlaceControls();
-}
-
 void TForm1::Show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
@@ -406,17 +241,6 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         return self->HandleMessage(message, wParam, lParam);
     } catch (...) {
         self->ShowLastResort(std::current_exception());
-    }
-    return 0;
-}
-
-LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR self) {
-    try {
-        return reinterpret_cast<TForm1*>(self)->HandleControlMessage(control, message, wParam,
-                                                                     lParam);
-    } catch (...) {
-        reinterpret_cast<TForm1*>(self)->ShowLastResort(std::current_exception());
     }
     return 0;
 }
@@ -493,84 +317,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool filter = control == Window(Control::Edit4) || control == Window(Control::Edit5);
-    const bool chooser =
-        control == Window(Control::ListBox1) || control == Window(Control::ListBox3);
-    const auto* key = reinterpret_cast<const MSG*>(lParam);
-    switch (message) {
-        case WM_GETDLGCODE:
-            // Escape and Down are the filter's own, Enter the list's, not the
-            // dialog keys of the window.
-            if (key && key->message == WM_KEYDOWN &&
-                ((filter && (key->wParam == VK_ESCAPE || key->wParam == VK_DOWN)) ||
-                 (chooser && key->wParam == VK_RETURN))) {
-                return DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
-            }
-            break;
-        case WM_KEYDOWN:
-            if (filter && (wParam == VK_ESCAPE || wParam == VK_DOWN)) {
-                const Control which =
-                    control == Window(Control::Edit4) ? Control::Edit4 : Control::Edit5;
-                if (wParam == VK_ESCAPE) {
-                    form_.FilterEscape(which);
-                } else {
-                    form_.FilterDown(which);
-                }
-                return 0;
-            }
-            if (chooser && wParam == VK_RETURN) {
-                form_.ListEnter(control == Window(Control::ListBox1) ? Control::ListBox1
-                                                                     : Control::ListBox3);
-                return 0;
-            }
-            break;
-        case WM_CHAR:
-            // The keys handled above would beep as characters.
-            if ((filter && wParam == 27) || (chooser && wParam == L'\r')) return 0;
-            // A typed character goes to the form's prefix, not to the list
-            // box's own search, which takes each character alone. Half of a
-            // surrogate pair is no character.
-            if ((chooser || control == Window(Control::ListBox2)) && wParam >= L' ' &&
-                (wParam < 0xD800 || wParam > 0xDFFF)) {
-                const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
-                                     : control == Window(Control::ListBox2) ? Control::ListBox2
-                                                                            : Control::ListBox3;
-                form_.ListTyped(list,
-                                platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam))));
-                return 0;
-            }
-            break;
-        case WM_MOUSEMOVE:
-            if (control == Window(Control::ListBox2)) HoverSlot(lParam);
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);
-            break;
-        default:
-            break;
-    }
-    return DefSubclassProc(control, message, wParam, lParam);
-}
-
-// The tooltip follows the row under the mouse.
-void TForm1::HoverSlot(LPARAM point) {
-    const auto found =
-        static_cast<DWORD>(SendMessageW(Window(Control::ListBox2), LB_ITEMFROMPOINT, 0, point));
-    // The high word is set when the point lies past the last row.
-    int row = HIWORD(found) ? -1 : static_cast<int>(LOWORD(found));
-    if (row >= static_cast<int>(slotTipTexts_.size())) row = -1;
-    if (row == hoveredSlot_) return;
-    hoveredSlot_ = row;
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
-    tool.lpszText =
-        const_cast<wchar_t*>(row < 0 ? L"" : slotTipTexts_[static_cast<std::size_t>(row)].c_str());
-    SendMessageW(slotTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 void TForm1::Command(HWND control, WORD notification) {
     for (const ControlDefinition& definition : kControls) {
         if (Window(definition.id) != control) continue;
@@ -617,177 +363,6 @@ void TForm1::PlaceControls() {
     }
     if (moves) EndDeferWindowPos(moves);
 }
-
-void TForm1::SetEnabled(Control control, bool enabled) {
-    EnableWindow(Window(control), enabled ? TRUE : FALSE);
-    // Whether a drop would load follows the controls; refused, a dragged
-    // file shows no drop cursor over the window.
-    DragAcceptFiles(window_, form_.TakesDrops() ? TRUE : FALSE);
-}
-
-void TForm1::SetVisible(Control control, bool visible) {
-    ShowWindow(Window(control), visible ? SW_SHOW : SW_HIDE);
-}
-
-void TForm1::SetText(Control control, const std::string& text) {
-    const std::wstring wide = platform::Wide(text);
-    if (WindowText(Window(control)) != wide) SetWindowTextW(Window(control), wide.c_str());
-}
-
-void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
-
-void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
-    HWND box = Window(list);
-    rows_[IndexOf(list)] = entries;
-    // Under Wine every change of the count, the selection, the top row or
-    // the extent draws the scroll bars at once; with redrawing off they are
-    // drawn once, when it is turned on again. Turning it on shows a hidden
-    // window, and a hidden one draws nothing anyway.
-    const bool shown = IsWindowVisible(box) != FALSE;
-    if (shown) SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(box, LB_SETCOUNT, entries.size(), 0);
-    // The selection and the scroll position go with the entries they were of.
-    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
-    SendMessageW(box, LB_SETTOPINDEX, 0, 0);
-    SetExtent(box, entries);
-    if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(box, nullptr, TRUE);
-    if (list == Control::ListBox2) hoveredSlot_ = -1;
-}
-
-void TForm1::SetExtent(HWND box, const std::vector<std::string>& entries) {
-    // Whole entries, however long: no entry is cut off at the list's edge.
-    const int extent = InFontOf(box, [&](HDC dc) {
-        return form::ListExtent(
-            entries,
-            [&](std::size_t i) {
-                return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
-            },
-            dpi_);
-    });
-    SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
-}
-
-void TForm1::MeasureExtent(Control list) { SetExtent(Window(list), rows_[IndexOf(list)]); }
-
-const std::string& TForm1::RowText(Control list, int row) const {
-    static const std::string none;
-    const std::vector<std::string>& rows = rows_[IndexOf(list)];
-    return row >= 0 && static_cast<std::size_t>(row) < rows.size()
-               ? rows[static_cast<std::size_t>(row)]
-               : none;
-}
-
-// A row as the system draws those of a list of strings: its text one pixel
-// in, on the selection's colours when selected, grey in a disabled list (the
-// one row that says nothing matches), and the focus rectangle around it.
-void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
-    HDC dc = row.hDC;
-    const RECT& box = row.rcItem;
-    if (row.itemID != static_cast<UINT>(-1)) {
-        Control list = Control::ListBox1;
-        for (const Control each : {Control::ListBox2, Control::ListBox3}) {
-            if (Window(each) == row.hwndItem) list = each;
-        }
-        const bool selected = (row.itemState & ODS_SELECTED) != 0;
-        const bool disabled =
-            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE;
-        SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
-                                     : selected ? COLOR_HIGHLIGHTTEXT
-                                                : COLOR_WINDOWTEXT));
-        HGDIOBJ before = SelectObject(dc, fonts_[IndexOf(form::FontOf(list))]);
-        const std::wstring text = platform::Wide(RowText(list, static_cast<int>(row.itemID)));
-        ExtTextOutW(dc, box.left + 1, box.top, ETO_OPAQUE | ETO_CLIPPED, &box, text.c_str(),
-                    static_cast<UINT>(text.size()), nullptr);
-        SelectObject(dc, before);
-    }
-    // An empty list that has the focus shows it too.
-    if ((row.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
-}
-
-int TForm1::ItemIndex(Control list) const {
-    // LB_ERR, which is -1, when nothing is selected.
-    return static_cast<int>(SendMessageW(Window(list), LB_GETCURSEL, 0, 0));
-}
-
-void TForm1::SetItemIndex(Control list, int row) {
-    HWND box = Window(list);
-    if (row >= static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0))) return;
-    // Notifies no one, and scrolls the row into view; -1 clears the selection.
-    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row < 0 ? -1 : row), 0);
-}
-
-void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
-    if (list != Control::ListBox2) return;
-    slotTipTexts_.clear();
-    for (const std::string& tip : tips) slotTipTexts_.push_back(platform::Wide(tip));
-    // The next move over the list shows the new text.
-    hoveredSlot_ = -1;
-}
-
-std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern,
-                                              const std::string& startFolder) {
-    OpenDialog1.FilterDescription = filterDescription;
-    OpenDialog1.FilterPattern = filterPattern;
-    OpenDialog1.InitialDir = startFolder;
-    if (!OpenDialog1.Execute(window_)) return std::nullopt;
-    return OpenDialog1.FileName;
-}
-
-std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
-    return FolderDialog(window_, caption);
-}
-
-void TForm1::ShowMessage(const std::string& caption, const std::string& text) {
-    MessageDialog(window_, caption, text);
-}
-
-void TForm1::ShowError(const std::string& caption, const std::string& text) {
-    ErrorBox(window_, caption, text);
-}
-
-form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::string& text,
-                                         const std::string& save, const std::string& dontSave,
-                                         const std::string& cancel) {
-    return CloseQuestion(window_, caption, text, save, dontSave, cancel);
-}
-
-void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
-
-bool TForm1::TakeShortcut(const MSG& message) {
-    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) {
-        return false;
-    }
-    if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
-    if (message.hwnd == Window(Control::Edit4) || message.hwnd == Window(Control::Edit5)) {
-        return false;
-    }
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (!control || GetKeyState(VK_MENU) < 0) return false;
-    const bool undo = message.wParam == 'Z' && !shift;
-    if (!undo && message.wParam == 'Y' && shift) return false;
-    // As in the window's own messages, nothing may unwind into the loop.
-    try {
-        if (undo) {
-            form_.Undo();
-        } else {
-            form_.Redo();
-        }
-    } catch (...) {
-        ShowLastResort(std::current_exception());
-    }
-    return true;
-}
-
-void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
-    win32::RunInBackground(window_, work);
-}
-
-// Posted: the window is not destroyed inside the handler that asks.
-void TForm1::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 int RunMessageLoop(HWND mainWindow) {
     MSG message;

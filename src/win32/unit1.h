@@ -44,11 +44,12 @@ class TForm1 : public form::View {
     const std::string& RowText(form::Control list, int row) const;
 
     form::EditorForm& Form() { return form_; }
+    const form::EditorForm& Form() const { return form_; }
+
     // A key that the window takes before its controls and the dialog keys:
     // Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z (redo), in any of its controls
     // but a filter box, whose text has an undo of its own. True when taken.
     bool TakeShortcut(const MSG& message);
-    const form::EditorForm& Form() const { return form_; }
 
     TOpenDialog OpenDialog1;
     // The folder picker that asks for the game's folder; tests answer it.
@@ -60,15 +61,17 @@ class TForm1 : public form::View {
     MessageBoxFunction MessageDialog;
     CloseQuestionFunction CloseQuestion;
 
-    // form::View
+    // form::View: the controls
     void SetEnabled(form::Control control, bool enabled) override;
     void SetVisible(form::Control control, bool visible) override;
     void SetText(form::Control control, const std::string& text) override;
     void SetFocus(form::Control control) override;
+    // form::View: the lists
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    // form::View: the dialogs
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
                                           const std::string& filterPattern,
                                           const std::string& startFolder) override;
@@ -78,23 +81,39 @@ class TForm1 : public form::View {
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
+    // form::View: painting, background work and closing
     void PaintNow() override;
     void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
     void Close() override;
 
   private:
+    // The window and its messages (unit1.cpp).
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR self);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     // Destroys the window and the fonts, once.
     void Release() noexcept;
     void CreateControls();
-    void CreateSlotTips();
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
     void PlaceControls();
+    // Shows an error that no handler caught; never throws itself.
+    void ShowLastResort(const std::exception_ptr& failure) noexcept;
+
+    // The keys and the mouse in the controls (unit1_keys.cpp).
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR self);
+    LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // The lists' rows and the slot's tooltip (unit1_lists.cpp).
+    void CreateSlotTips();
+    // The sideways extent of a list that holds `entries`, measured in its font.
+    void SetExtent(HWND box, const std::vector<std::string>& entries);
+    // The same for the entries that the list holds.
+    void MeasureExtent(form::Control list);
+    void HoverSlot(LPARAM point);
+    void DrawRow(const DRAWITEMSTRUCT& row);
+
+    // The DPI (unit1_scaling.cpp).
     // The window's first frame at its DPI, on the screen.
     form::Rect FirstPlace() const;
     // The look's fonts at the window's DPI, into fonts_.
@@ -104,14 +123,6 @@ class TForm1 : public form::View {
     void SetLookedFont(form::Control control, BOOL redraw);
     // The look and layout at `dpi`, in the frame that the system suggests.
     void ChangeDpi(int dpi, const RECT& suggested);
-    // The sideways extent of a list that holds `entries`, measured in its font.
-    void SetExtent(HWND box, const std::vector<std::string>& entries);
-    // The same for the entries that the list holds.
-    void MeasureExtent(form::Control list);
-    void HoverSlot(LPARAM point);
-    void DrawRow(const DRAWITEMSTRUCT& row);
-    // Shows an error that no handler caught; never throws itself.
-    void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     HWND window_ = nullptr;
     // The dots per inch that the look and layout are scaled to: the

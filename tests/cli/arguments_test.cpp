@@ -108,6 +108,7 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         // Help is given before anything else is judged.
         {{"set", "--bogus", "--help", "1=2:"}, 0, "file:help-set.txt", ""},
         {{"restore", "--help"}, 0, "file:help-restore.txt", ""},
+        {{"backups", "--help"}, 0, "file:help-backups.txt", ""},
         {{"check", "@S@", "--help"}, 0, "file:help-check.txt", ""},
         {{"--version"}, 0, "inveditor-cli 1.0.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.0.0\n", ""},
@@ -145,7 +146,9 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"restore"}, 2, "", "no save file given"},
         {{"restore", "@S@", "a.bak", "b.bak"}, 2, "", "unexpected argument 'b.bak'"},
         {{"restore", "@S@", "--json"}, 2, "", "unknown option '--json'"},
-        {{"--game", "@D@", "restore", "@S@"}, 2, "", "unknown option '--game'"},
+        {{"backups"}, 2, "", "no save file given"},
+        {{"backups", "@S@", "--find", "x"}, 2, "", "unknown option '--find'"},
+        {{"backups", "@S@", "a.bak"}, 2, "", "unexpected argument 'a.bak'"},
         {{"--game", "@D@", "set", "@S@"}, 2, "", "set needs at least one SLOT=ITEM[:MODIFIER]"},
         {{"--game", "@D@", "set", "@S@", "1"}, 2, "", "unexpected argument '1'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "=3"}, 2, "", "'=3' is not SLOT=ITEM[:MODIFIER]"},

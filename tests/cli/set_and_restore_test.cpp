@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <thread>
 
 #include "demo_program.h"
+#include "platform/native_file.h"
 #include "support/changed_bytes.h"
 #include "support/temp_dir.h"
 
@@ -23,11 +27,11 @@ const std::string kWouldChange =
     "slot 3 would get: item 13 itm_long_sword 长剑, modifier 17 imod_masterwork 大师级\n"
     "slot 4 would get: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n";
 
-// The names of the backups beside the demo save.
+// The names of the backups beside the demo save (not the hidden record of them).
 std::vector<std::string> Backups(const DemoProgram& demo) {
     std::vector<std::string> names;
     for (const std::string& name : testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo")) {
-        if (name != "demo.sav") names.push_back(name);
+        if (name != "demo.sav" && !name.starts_with(".")) names.push_back(name);
     }
     return names;
 }
@@ -88,7 +92,8 @@ TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {
     const std::vector<std::uint8_t> edited = ReadBytes(demo.SavePath());
     const std::string first = Backups(demo).at(0);
 
-    ProgramResult r = demo.Run({"restore", "@S@"});
+    // --game is taken as by every command, and changes nothing here.
+    ProgramResult r = demo.Run({"--game", "@D@", "restore", "@S@"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "\"" + folder + first + "\" put back as \"" + folder + "demo.sav\"\n");
     EXPECT_EQ(ReadBytes(demo.SavePath()), original);
@@ -101,6 +106,118 @@ TEST(Restore, PutsTheNewestOrTheNamedBackupBackAndKeepsWhatItReplaces) {
     r = demo.Run({"restore", "--", "@S@", "@D@/User/Saves/Demo/" + backups[0]});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(ReadBytes(demo.SavePath()), edited);
+    // A bare name is one beside the save.
+    r = demo.Run({"restore", "@S@", first});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(ReadBytes(demo.SavePath()), original);
+}
+
+// Nothing to write: set says so, exits 0, and leaves the file and its
+// backups alone (ten such saves would otherwise rotate every real backup away).
+TEST(SetOptions, ASetThatChangesNoSlotWritesNothing) {
+    const std::string written =
+        "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n";
+    const struct {
+        std::string option;
+        std::string out;
+    } cases[] = {
+        {"", written},
+        {"--no-backup", written},
+        {"--dry-run",
+         "Nothing would change; \"@D@/User/Saves/Demo/demo.sav\" would not be written\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const DemoProgram demo;
+        const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+        std::vector<std::string> args = {"--game", "@D@", "set", "@S@", "1=13:14", "2=24"};
+        if (!c.option.empty()) args.push_back(c.option);
+        const ProgramResult r = demo.Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(ReadBytes(demo.SavePath()), before);
+        EXPECT_TRUE(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo") ==
+                    std::vector<std::string>{"demo.sav"});
+    }
+}
+
+// A dry run says what the save would say, not only what would change.
+TEST(SetOptions, ADryRunFailsWhereTheSaveWouldBeRefused) {
+    namespace fs = std::filesystem;
+    const DemoProgram demo;
+    const fs::path save = platform::FsPath(demo.SavePath());
+    fs::permissions(save, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const ProgramResult r = Set(demo, "--dry-run");
+    fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("Cannot create file \"@D@/User/Saves/Demo/demo.sav\". ", 0), 0u) << r.err;
+}
+
+// Lines of `backups`: newest first, file name, local time, size.
+TEST(Backups, ListsTheEditorsBackupsNewestFirstAsTextOrJson) {
+    const DemoProgram demo;
+    ProgramResult r = demo.Run({"backups", "@S@"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(demo.Run({"backups", "@S@", "--json"}).out, "[]\n");
+
+    const std::size_t size = ReadBytes(demo.SavePath()).size();
+    ASSERT_EQ(Set(demo, "").code, 0);
+    ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "5=1"}).code, 0);
+    const std::vector<std::uint8_t> restored = ReadBytes(demo.SavePath());
+    demo.Run({"restore", "@S@"});  // a third, of what the restore replaced
+    std::vector<std::string> names = Backups(demo);
+    ASSERT_EQ(names.size(), 3u);
+
+    r = demo.Run({"--game", "@D@", "backups", "@S@"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    // "<name>  YYYY-MM-DD HH:MM:SS  <size>"
+    std::vector<std::string> listed;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t gap = line.find("  ");
+        ASSERT_NE(gap, std::string::npos) << line;
+        listed.push_back(line.substr(0, gap));
+        const std::string time = line.substr(gap + 2, 19);
+        EXPECT_EQ(time.size(), 19u) << line;
+        EXPECT_EQ(time.find_first_not_of("0123456789-: "), std::string::npos) << line;
+        EXPECT_EQ(line.substr(gap + 2 + 19), "  " + std::to_string(size)) << line;
+    }
+    ASSERT_EQ(listed.size(), 3u) << r.out;
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> sorted = listed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, names);
+    EXPECT_EQ(ReadBytes(demo.Folder() + "/User/Saves/Demo/" + listed[0]), restored);
+
+    r = demo.Run({"backups", "@S@", "--json"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("[{\"file\": \"" + listed[0] + "\", \"time\": \"", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("\"size\": " + std::to_string(size) + "}]\n"), std::string::npos) << r.out;
+}
+
+// restore chooses its backup under the lock of the save: a set that lands
+// meanwhile is what it puts aside, never rolled back two versions with it.
+TEST(Restore, ASetAndARestoreAtOnceNeverRollBackTwoVersions) {
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        const DemoProgram demo;
+        const std::vector<std::uint8_t> original = ReadBytes(demo.SavePath());
+        ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "3=13"}).code, 0);
+        ProgramResult runs[2];
+        std::thread programs[2];
+        programs[0] = std::thread([&] {
+            runs[0] = demo.Run({"--game", "@D@", "set", "@S@", "3=14"});
+        });
+        programs[1] = std::thread([&] { runs[1] = demo.Run({"restore", "@S@"}); });
+        for (std::thread& t : programs) t.join();
+        ASSERT_EQ(runs[1].code, 0) << runs[1].err;
+        if (runs[0].code == 0) {
+            EXPECT_NE(ReadBytes(demo.SavePath()), original) << "the set's save was rolled back too";
+        }
+    }
 }
 
 TEST(Restore, FailsWithoutABackupOrWithAFileThatIsNoneAndWritesNothing) {

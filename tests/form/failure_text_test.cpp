@@ -112,6 +112,11 @@ TEST(FormFailureText, EachOfOurErrorsTakesItsValuesInChinese) {
         {platform::NotABackupOf("/s/a.bak", "/s/a.sav"), "\"/s/a.bak\"不是存档\"/s/a.sav\"的备份"},
         {platform::CannotKeepBackup("/s/a.sav", "Disk full"),
          "无法给\"/s/a.sav\"做备份，所以未写入任何内容。Disk full"},
+        {platform::CannotWriteFile("/s/a.sav", "File too large"),
+         "无法写入文件\"/s/a.sav\"。File too large"},
+        {platform::NotASave("/s/a.sav.bak"),
+         "\"/s/a.sav.bak\"不可能是存档：它太短，放不下箱子数据和它的定位标记，或者箱子数据会超出"
+         "文件末尾。未写入任何内容"},
         {platform::ListIndexOutOfBounds(5), "List index out of bounds (5)"},
         {platform::Error(std::string(platform::msg::kStreamRead)), "Stream read error"},
     };

@@ -7,6 +7,7 @@
 
 #include "form_harness.h"
 #include "platform/file_replace.h"
+#include "platform/file_stamp.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
@@ -76,6 +77,26 @@ void WriteSaveWithAnchor030000(const FormHarness& h) {
         bytes[at + 2] = 0;
     }
     h.dir.Write("user/Saves/Demo/slot1.sav", bytes);
+}
+
+// Nothing to write: the player is told it saved and the run ends as after a
+// save, and neither the file nor a backup is written.
+TEST(FormSave, ASaveWithNothingToWriteFinishesTheRunAndWritesNothing) {
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    GiveItem(h, 1, 3);
+    GiveItem(h, 1, 1);  // back to what the file holds
+    const platform::FileStamp loaded = platform::StampOf(h.game.savePath);
+
+    h.form.Button3Click();
+
+    EXPECT_TRUE(h.view.errors.empty());
+    EXPECT_EQ(h.view.messages, (std::vector<formtest::ShownBox>{{kTitle, kSaved}}));
+    EXPECT_EQ(h.form.State(), FormState::Finished);
+    EXPECT_EQ(h.view.EnabledButtons(), "");
+    EXPECT_TRUE(platform::StampOf(h.game.savePath) == loaded);
+    EXPECT_EQ(testsupport::NamesIn(h.dir / "user/Saves/Demo"),
+              std::vector<std::string>{"slot1.sav"});
 }
 
 TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
@@ -203,7 +224,7 @@ TEST(FormSave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
     FormHarness h;
     ASSERT_TRUE(h.Load());
     GiveItem(h, 1, 3);
-    h.GameWritesTheSave(formtest::DefaultSaveWith({}));
+    h.GameWritesTheSave(formtest::DefaultSaveWith({{3, {4, 0, 0, 0, 0, 0, 0, 0}}}));
     h.form.Button3Click();
     ASSERT_EQ(h.view.errors.size(), 1u);
     h.PressLoad(std::nullopt);  // a cancel changes nothing either

@@ -98,7 +98,10 @@ TEST(KeepBackup, LinksWhereTheSystemAllowsAndCopiesOtherwise) {
     EXPECT_EQ(testsupport::ReadBytes(copied), testsupport::ReadBytes(save));
 }
 
-TEST(KeepBackup, KeepsTheNewestTenOfThatSaveAndTouchesNoOtherFile) {
+// What the editor did not make is never removed nor listed: look-alike names
+// of the user's own, an empty folder and a link of such a name (its target
+// stays too), and files of other saves.
+TEST(KeepBackup, KeepsTheOldestAndTheNewestTenOfItsOwnAndTouchesNoOtherFile) {
     TempDir dir;
     const std::string save = dir.Write("s.sav", "x");
     const std::vector<std::string> others = {"s.sav.bak",
@@ -106,22 +109,82 @@ TEST(KeepBackup, KeepsTheNewestTenOfThatSaveAndTouchesNoOtherFile) {
                                              "s.sav.20200101-000000.bak.txt",
                                              "t.sav.20200101-000000.bak",
                                              "s.sav.20200101-000000-1.bak",
-                                             "xs.sav.20200101-000000.bak"};
+                                             "xs.sav.20200101-000000.bak",
+                                             "s.sav.20200101-000000.bak"};
     for (const std::string& name : others) dir.Write(name, "user's own");
-    // One of this save's backups from long ago: the oldest goes first.
-    dir.Write("s.sav.20200101-000000.bak", "oldest");
-    for (int i = 0; i < 10; ++i) platform::KeepBackup(save, At(i));
+    fs::create_directory(platform::FsPath(dir / "s.sav.20200102-000000.bak"));
+    const std::string target = dir.Write("target", "the link's target");
+    std::error_code linkError;  // Windows gives links to the privileged only
+    fs::create_symlink(platform::FsPath(target),
+                       platform::FsPath(dir / "s.sav.20200103-000000.bak"), linkError);
+    for (int i = 0; i < 12; ++i) platform::KeepBackup(save, At(i));
 
+    // The oldest, then the newest ten; the second made is gone.
     const std::vector<std::string> backups = platform::BackupsOf(save);
-    ASSERT_EQ(backups.size(), 10u);
-    EXPECT_EQ(NameOf(backups.front()), "s.sav.20260304-050616.bak");
+    ASSERT_EQ(backups.size(), 11u);
+    EXPECT_EQ(NameOf(backups.front()), "s.sav.20260304-050618.bak");
+    EXPECT_EQ(NameOf(backups[9]), "s.sav.20260304-050609.bak");
     EXPECT_EQ(NameOf(backups.back()), "s.sav.20260304-050607.bak");
-    EXPECT_FALSE(fs::exists(dir / "s.sav.20200101-000000.bak"));
-    for (const std::string& name : others) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_FALSE(fs::exists(platform::FsPath(dir / "s.sav.20260304-050608.bak")));
+    for (const std::string& name : others) {
+        EXPECT_TRUE(fs::exists(platform::FsPath(dir / name))) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(platform::FsPath(dir / "s.sav.20200102-000000.bak")));
+    if (!linkError) {
+        EXPECT_TRUE(fs::is_symlink(platform::FsPath(dir / "s.sav.20200103-000000.bak")));
+    }
+    EXPECT_TRUE(fs::exists(platform::FsPath(target)));
+}
 
-    platform::KeepBackup(save, At(10));  // the eleventh takes the oldest's place
-    EXPECT_EQ(platform::BackupsOf(save).size(), 10u);
-    EXPECT_FALSE(fs::exists(dir / "s.sav.20260304-050607.bak"));
+// The clock set back (summer time ending, a corrected clock) gives the new
+// backup a name that sorts before the others: it is still the newest, and
+// the next one to go is the oldest but one in the order they were made.
+TEST(KeepBackup, OrdersBackupsByWhenTheyWereMadeNotByTheClockInTheirNames) {
+    TempDir dir;
+    const std::string save = dir.Write("s.sav", "x");
+    for (int i = 0; i < 11; ++i) platform::KeepBackup(save, At(3600 + i));
+    const std::string behind = platform::KeepBackup(save, At());
+    std::vector<std::string> backups = platform::BackupsOf(save);
+    ASSERT_EQ(backups.size(), 11u);
+    EXPECT_EQ(backups.front(), behind);
+    EXPECT_EQ(NameOf(backups.back()), "s.sav.20260304-060607.bak");
+    EXPECT_FALSE(fs::exists(platform::FsPath(dir / "s.sav.20260304-060608.bak")));
+
+    // The same second again: a new number, never the name of another file.
+    const std::string again = platform::KeepBackup(save, At());
+    EXPECT_EQ(NameOf(again), "s.sav.20260304-050607-2.bak");
+    backups = platform::BackupsOf(save);
+    EXPECT_EQ(backups.front(), again);
+    EXPECT_EQ(backups[1], behind);
+}
+
+// The record is outside input too: what cannot be read in it is forgotten,
+// never followed, and the next backup is made and recorded all the same.
+TEST(KeepBackup, ADamagedRecordForgetsWhatItLostAndFailsNothing) {
+    TempDir dir;
+    const std::string save = dir.Write("s.sav", "x");
+    const std::string kept = platform::KeepBackup(save, At());
+    const std::string lost = platform::KeepBackup(save, At(1));
+    const std::string user = dir.Write("s.sav.20200101-000000.bak", "user's own");
+    const std::string record = platform::BackupRecordOf(save);
+    EXPECT_EQ(NameOf(record), ".s.sav.ive-backups");
+#ifdef _WIN32
+    // Hidden there as its dot hides it elsewhere.
+    EXPECT_NE(GetFileAttributesW(platform::Wide(record).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+#endif
+    const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(record);
+    std::string text(bytes.begin(), bytes.end());
+    text = text.substr(0, text.find(NameOf(lost)) - 1);  // cut within the second line
+    text += "\n\x01\xff garbage\n1\t2\n1\t1\t../escape.sav.20200101-000000.bak\n";
+    text += "1\t12345\ts.sav.20200101-000000.bak\n";  // not the file that has the name
+    dir.Write(".s.sav.ive-backups", text);
+    EXPECT_EQ(platform::BackupsOf(save), std::vector<std::string>{kept});
+
+    for (int i = 2; i < 14; ++i) platform::KeepBackup(save, At(i));
+    EXPECT_EQ(platform::BackupsOf(save).size(), 11u);
+    EXPECT_EQ(platform::BackupsOf(save).back(), kept);
+    EXPECT_TRUE(fs::exists(platform::FsPath(lost)));
+    EXPECT_TRUE(fs::exists(platform::FsPath(user)));
 }
 
 TEST(KeepBackup, TheNewestOfManyInOneSecondIsKept) {
@@ -131,7 +194,10 @@ TEST(KeepBackup, TheNewestOfManyInOneSecondIsKept) {
         const std::string made = platform::KeepBackup(save, At());
         EXPECT_EQ(platform::BackupsOf(save).front(), made) << i;
     }
-    EXPECT_EQ(NameOf(platform::BackupsOf(save).back()), "s.sav.20260304-050607-3.bak");
+    // The oldest stays; the one after it went first.
+    EXPECT_EQ(NameOf(platform::BackupsOf(save).back()), "s.sav.20260304-050607.bak");
+    EXPECT_FALSE(fs::exists(dir / "s.sav.20260304-050607-2.bak"));
+    EXPECT_TRUE(fs::exists(dir / "s.sav.20260304-050607-3.bak"));
 }
 
 TEST(KeepBackup, ASaveWithALongNameHasBackupsThatFitBesideIt) {

@@ -62,7 +62,12 @@ TEST(OwnFileNames, BackupsOfLongNamesStayAsTheyWere) {
         const std::string made = platform::KeepBackup(save, std::chrono::system_clock::now());
         const std::string name = platform::Utf8Of(platform::FsPath(made).filename());
         EXPECT_EQ(name.substr(0, c.stem.size() + 1), c.stem + ".") << c.save;
-        EXPECT_EQ(platform::BackupsOf(save), (std::vector<std::string>{made, before})) << c.save;
+        // The older one is known by its name (restore takes it), though not
+        // listed: the editor did not record it.
+        EXPECT_TRUE(
+            platform::IsBackupName(platform::Utf8Of(platform::FsPath(before).filename()), c.save))
+            << c.save;
+        EXPECT_EQ(platform::BackupsOf(save), (std::vector<std::string>{made})) << c.save;
     }
 }
 

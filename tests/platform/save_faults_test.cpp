@@ -247,7 +247,8 @@ TEST(SaveFaults, AWriteThatTheSystemCutsShortFailsAndKeepsTheOldFile) {
     SaveWriter writer(path, 1u << 20, 2, /*fileSizeLimit=*/64u << 10);
     ASSERT_TRUE(writer.WaitReady());
     EXPECT_TRUE(ExitedWith(writer.Wait(), 1));
-    EXPECT_EQ(writer.Errors(), "Stream write error\n");
+    EXPECT_EQ(writer.Errors(),
+              "Cannot write file \"" + platform::FullPath(path) + "\". File too large\n");
     EXPECT_EQ(ReadBytes(path), oldBytes);
     EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"slot1.sav"});
 }
@@ -292,7 +293,7 @@ TEST(SaveFaults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     const Case cases[] = {
         // The new bytes go beside the old ones, so a save that fills more
         // than half of the free room cannot be made at all.
-        {"no room for a second copy", "size=64k", 40000, "Stream write error"},
+        {"no room for a second copy", "size=64k", 40000, "Cannot write file \"%s\". Disk full"},
         {"no room for another file", "size=64k,nr_inodes=2", 1000,
          std::string("Cannot create file \"%s\". ") + std::strerror(ENOSPC)},
     };

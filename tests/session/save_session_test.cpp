@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -15,6 +17,10 @@
 #include "support/error_message.h"
 #include "support/fixture_game.h"
 #include "support/system_texts.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -373,3 +379,209 @@ TEST(SaveSession, ASaveWithTheLongestNameAllowedIsStoredWithItsBackups) {
 }
 
 }  // namespace
+
+namespace {
+
+using session::Stored;
+
+// Things that move the file's times but leave its bytes as loaded: none is a
+// change by another program, and a retry after a refused store lands.
+TEST(SaveSession, AFileWhoseTimesMovedButNotItsBytesIsNoChange) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> before;
+        // When set, the first store is refused; this undoes `before`.
+        std::function<void(const std::string&)> undo;
+    };
+    const auto writable = [](const std::string& path, bool on) {
+        fs::permissions(platform::FsPath(path), fs::perms::owner_write | fs::perms::group_write,
+                        on ? fs::perm_options::add : fs::perm_options::remove);
+    };
+    const Case cases[] = {
+        {"made read-only, then writable again", [&](auto& p) { writable(p, false); },
+         [&](auto& p) { writable(p, true); }},
+        {"its time set",
+         [](auto& p) {
+             fs::last_write_time(platform::FsPath(p),
+                                 fs::last_write_time(platform::FsPath(p)) + std::chrono::hours(1));
+         },
+         nullptr},
+        {"its own bytes written into it",
+         [](auto& p) {
+             const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(p);
+             std::fstream out(platform::FsPath(p), std::ios::binary | std::ios::in | std::ios::out);
+             out.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+         },
+         nullptr},
+        {"a name added and taken away again",
+         [](auto& p) {
+             fs::create_hard_link(platform::FsPath(p), platform::FsPath(p + ".link"));
+             fs::remove(platform::FsPath(p + ".link"));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const auto paths = testsupport::WriteFixtureGame(dir);
+        const std::vector<std::uint8_t> loaded = testsupport::ReadBytes(paths.savePath);
+        SaveSession s = Open(paths);
+        s.Assign(1, 3, std::nullopt);
+        c.before(paths.savePath);
+        if (c.undo) {
+            EXPECT_EQ(MessageOf([&] { s.Store(); }).rfind("Cannot create file", 0), 0u);
+            c.undo(paths.savePath);
+        }
+        EXPECT_FALSE(s.ChangedOnDisk());
+        EXPECT_EQ(s.CheckStore(), Stored::Written);
+        EXPECT_EQ(s.Store(), Stored::Written);
+        EXPECT_EQ(Open(paths).Slot(1).item, 3);
+        const std::vector<std::string> backups = platform::BackupsOf(paths.savePath);
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(testsupport::ReadBytes(backups[0]), loaded);
+    }
+}
+
+TEST(SaveSession, AStoreWithNothingToWriteWritesNothing) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    const auto unchanged = [&](const platform::FileStamp& before) {
+        EXPECT_TRUE(platform::StampOf(paths.savePath) == before);
+    };
+    SaveSession s = Open(paths);
+    const platform::FileStamp loaded = platform::StampOf(paths.savePath);
+    EXPECT_EQ(s.CheckStore(), Stored::NothingToWrite);
+    EXPECT_EQ(s.Store(), Stored::NothingToWrite);
+    s.Assign(1, 1, 1);  // what the slot holds already
+    EXPECT_EQ(s.Store(), Stored::NothingToWrite);
+    s.Assign(1, 3, std::nullopt);
+    s.Assign(1, 1, std::nullopt);  // and back
+    EXPECT_EQ(s.Store(), Stored::NothingToWrite);
+    unchanged(loaded);
+    EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
+    EXPECT_EQ(testsupport::NamesIn(dir / "user/Saves/Demo"), std::vector<std::string>{"slot1.sav"});
+
+    // After a store of its own, the same holds against what it wrote.
+    s.Assign(1, 3, std::nullopt);
+    EXPECT_EQ(s.Store(), Stored::Written);
+    const platform::FileStamp stored = platform::StampOf(paths.savePath);
+    EXPECT_EQ(s.Store(), Stored::NothingToWrite);
+    unchanged(stored);
+    EXPECT_EQ(platform::BackupsOf(paths.savePath).size(), 1u);
+}
+
+// Only the editor's own backups are restored without a name, and a named
+// file must be able to be a save: a notes file under a backup's name would
+// otherwise become the save.
+TEST(SaveSession, RestoreTakesTheEditorsBackupsOrANamedFileThatCanBeASave) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    const std::vector<std::uint8_t> save = testsupport::ReadBytes(paths.savePath);
+    const std::string folder = "user/Saves/Demo/";
+    const std::string notes = dir.Write(folder + "slot1.sav.29990101-000000.bak", "my notes\n");
+    EXPECT_EQ(
+        MessageOf([&] { session::RestoreBackup(paths.savePath, std::nullopt); }),
+        platform::FormatMessage(platform::msg::kNoBackups, platform::FullPath(paths.savePath)));
+
+    // The anchor's own place is 24 bytes before the end: in 100 bytes the
+    // block would begin before the file.
+    const std::vector<std::uint8_t> shortSave(100, 7);
+    const std::string outside = dir.Write(folder + "slot1.sav.29990101-000001.bak", shortSave);
+    for (const std::string& named : {notes, outside}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(MessageOf([&] { session::RestoreBackup(paths.savePath, named); }),
+                  platform::FormatMessage(platform::msg::kNotASave, platform::FullPath(named)));
+    }
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), save);
+    EXPECT_TRUE(platform::BackupsOf(paths.savePath).empty());
+
+    // A bare name is one in the save's folder.
+    std::vector<std::uint8_t> older = save;
+    older[2000 - 856] = 4;
+    const std::string bare = "slot1.sav.20200101-000000.bak";
+    const std::string full = platform::FullPath(dir.Write(folder + bare, older));
+    EXPECT_EQ(session::RestoreBackup(paths.savePath, bare), full);
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), older);
+    ASSERT_EQ(platform::BackupsOf(paths.savePath).size(), 1u);
+    EXPECT_EQ(testsupport::ReadBytes(platform::BackupsOf(paths.savePath)[0]), save);
+}
+
+}  // namespace
+
+#ifndef _WIN32
+
+namespace {
+
+// A limit on the size of the files this process writes, while the object
+// lives: a save then fails while it writes, after its backup was made.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+std::string SaveOfBackup(const std::string& backup) {
+    const std::vector<std::uint8_t> bytes = testsupport::ReadBytes(backup);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Each failed save takes its backup with it and prunes nothing, so the ten
+// backups of ten good saves survive ten failures, and the next save lands.
+TEST(SaveSession, TenFailedSavesChangeNoBackupAndTheNextOneLands) {
+    testsupport::TempDir dir;
+    const auto paths = testsupport::WriteFixtureGame(dir);
+    for (int i = 0; i < 10; ++i) {
+        SaveSession s = Open(paths);
+        s.Assign(1 + i, 3, std::nullopt);
+        ASSERT_EQ(s.Store(), Stored::Written);
+    }
+    const std::vector<std::string> backups = platform::BackupsOf(paths.savePath);
+    ASSERT_EQ(backups.size(), 10u);
+    std::vector<std::string> contents(backups.size());
+    std::transform(backups.begin(), backups.end(), contents.begin(), SaveOfBackup);
+
+    SaveSession s = Open(paths);
+    s.Assign(20, 4, std::nullopt);
+    const std::vector<std::uint8_t> before = testsupport::ReadBytes(paths.savePath);
+    {
+        const FileSizeLimit limit(before.size() / 2);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(MessageOf([&] { s.Store(); }),
+                      platform::FormatMessage(platform::msg::kCannotWriteFile, s.SavePath(),
+                                              platform::msg::kFileTooLarge));
+        }
+    }
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), before);
+    EXPECT_EQ(platform::BackupsOf(paths.savePath), backups);
+    for (std::size_t i = 0; i < backups.size(); ++i) {
+        EXPECT_EQ(SaveOfBackup(backups[i]), contents[i]) << backups[i];
+    }
+
+    EXPECT_EQ(s.Store(), Stored::Written);
+    EXPECT_EQ(Open(paths).Slot(20).item, 4);
+    const std::string newest = platform::BackupsOf(paths.savePath).front();
+    EXPECT_EQ(testsupport::ReadBytes(newest), before);
+    EXPECT_EQ(session::RestoreBackup(paths.savePath, std::nullopt), newest);
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), before);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,67 @@
+#pragma once
+
+// What the files of TForm1 share: its constants and the measuring of texts
+// in a control's font. Only for those files.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "form/look.h"
+#include "form/view.h"
+#include "platform/messages.h"
+#include "platform/native_file.h"
+#include "platform/windows_api.h"
+
+namespace win32::unit1 {
+
+// How wide the slot's tooltip grows before it breaks a line, at the
+// standard DPI.
+constexpr int kSlotTipWidth = 600;
+
+// The subclass id of the controls whose keys and mouse the window watches.
+constexpr UINT_PTR kSubclassId = 1;
+
+constexpr std::size_t IndexOf(form::Control control) { return static_cast<std::size_t>(control); }
+constexpr std::size_t IndexOf(form::Font font) { return static_cast<std::size_t>(font); }
+
+inline HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
+
+[[noreturn]] inline void ThrowCannotCreateWindow() {
+    throw platform::CannotCreateWindow(platform::LastOsError().text);
+}
+
+inline std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int n = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    text.resize(static_cast<std::size_t>(std::max(n, 0)));
+    return text;
+}
+
+inline SIZE TextSize(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+// What `measure` finds out with a control's font selected in its device
+// context.
+template <typename Measure>
+auto InFontOf(HWND control, Measure measure) {
+    HDC dc = GetDC(control);
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const auto found = measure(dc);
+    SelectObject(dc, before);
+    ReleaseDC(control, dc);
+    return found;
+}
+
+// The screen's DPI that a window which is not yet made opens at: that of the
+// main monitor.
+int SystemDpi();
+// The DPI of the monitor that the window is on. Windows before 10 have no
+// DPI per window; there the system's is the window's.
+int WindowDpi(HWND window);
+
+}  // namespace win32::unit1

@@ -1,0 +1,116 @@
+#include <exception>
+#include <string>
+
+#include "platform/native_file.h"
+#include "win32/unit1.h"
+#include "win32/unit1_helpers.h"
+#include "win32/windows_controls.h"
+
+// The keys that the window takes from its controls and before them: what
+// the filters, the lists and the undo and redo shortcuts do.
+namespace win32 {
+namespace {
+
+using form::Control;
+using namespace unit1;
+
+}  // namespace
+
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self) {
+    try {
+        return reinterpret_cast<TForm1*>(self)->HandleControlMessage(control, message, wParam,
+                                                                     lParam);
+    } catch (...) {
+        reinterpret_cast<TForm1*>(self)->ShowLastResort(std::current_exception());
+    }
+    return 0;
+}
+
+LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    const bool filter = control == Window(Control::Edit4) || control == Window(Control::Edit5);
+    const bool chooser =
+        control == Window(Control::ListBox1) || control == Window(Control::ListBox3);
+    const auto* key = reinterpret_cast<const MSG*>(lParam);
+    switch (message) {
+        case WM_GETDLGCODE:
+            // Escape and Down are the filter's own, Enter the list's, not the
+            // dialog keys of the window.
+            if (key && key->message == WM_KEYDOWN &&
+                ((filter && (key->wParam == VK_ESCAPE || key->wParam == VK_DOWN)) ||
+                 (chooser && key->wParam == VK_RETURN))) {
+                return DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
+            }
+            break;
+        case WM_KEYDOWN:
+            if (filter && (wParam == VK_ESCAPE || wParam == VK_DOWN)) {
+                const Control which =
+                    control == Window(Control::Edit4) ? Control::Edit4 : Control::Edit5;
+                if (wParam == VK_ESCAPE) {
+                    form_.FilterEscape(which);
+                } else {
+                    form_.FilterDown(which);
+                }
+                return 0;
+            }
+            if (chooser && wParam == VK_RETURN) {
+                form_.ListEnter(control == Window(Control::ListBox1) ? Control::ListBox1
+                                                                     : Control::ListBox3);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            // The keys handled above would beep as characters.
+            if ((filter && wParam == 27) || (chooser && wParam == L'\r')) return 0;
+            // A typed character goes to the form's prefix, not to the list
+            // box's own search, which takes each character alone. Half of a
+            // surrogate pair is no character.
+            if ((chooser || control == Window(Control::ListBox2)) && wParam >= L' ' &&
+                (wParam < 0xD800 || wParam > 0xDFFF)) {
+                const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
+                                     : control == Window(Control::ListBox2) ? Control::ListBox2
+                                                                            : Control::ListBox3;
+                form_.ListTyped(list,
+                                platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam))));
+                return 0;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (control == Window(Control::ListBox2)) HoverSlot(lParam);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
+bool TForm1::TakeShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) {
+        return false;
+    }
+    if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (message.hwnd == Window(Control::Edit4) || message.hwnd == Window(Control::Edit5)) {
+        return false;
+    }
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (!control || GetKeyState(VK_MENU) < 0) return false;
+    const bool undo = message.wParam == 'Z' && !shift;
+    if (!undo && message.wParam == 'Y' && shift) return false;
+    // As in the window's own messages, nothing may unwind into the loop.
+    try {
+        if (undo) {
+            form_.Undo();
+        } else {
+            form_.Redo();
+        }
+    } catch (...) {
+        ShowLastResort(std::current_exception());
+    }
+    return true;
+}
+
+}  // namespace win32

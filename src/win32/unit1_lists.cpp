@@ -1,0 +1,152 @@
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "form/layout.h"
+#include "form/look.h"
+#include "platform/native_file.h"
+#include "win32/unit1.h"
+#include "win32/unit1_helpers.h"
+#include "win32/windows_controls.h"
+
+// The owner-data lists: their rows, drawn on demand from the entries the
+// form gave, their sideways extents, their selection, and the slot list's
+// tooltip.
+namespace win32 {
+namespace {
+
+using form::Control;
+using namespace unit1;
+
+}  // namespace
+
+// One tool over the slot list whose text is that of the hovered row.
+void TForm1::CreateSlotTips() {
+    // The tooltip's window class comes with the common controls.
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    slotTips_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, ThisModule(), nullptr);
+    if (!slotTips_) ThrowCannotCreateWindow();
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(slotTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // A width makes the tip break its lines at "\n": item above modifier.
+    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
+}
+
+// The tooltip follows the row under the mouse.
+void TForm1::HoverSlot(LPARAM point) {
+    const auto found =
+        static_cast<DWORD>(SendMessageW(Window(Control::ListBox2), LB_ITEMFROMPOINT, 0, point));
+    // The high word is set when the point lies past the last row.
+    int row = HIWORD(found) ? -1 : static_cast<int>(LOWORD(found));
+    if (row >= static_cast<int>(slotTipTexts_.size())) row = -1;
+    if (row == hoveredSlot_) return;
+    hoveredSlot_ = row;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
+    tool.lpszText =
+        const_cast<wchar_t*>(row < 0 ? L"" : slotTipTexts_[static_cast<std::size_t>(row)].c_str());
+    SendMessageW(slotTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
+    HWND box = Window(list);
+    rows_[IndexOf(list)] = entries;
+    // Under Wine every change of the count, the selection, the top row or
+    // the extent draws the scroll bars at once; with redrawing off they are
+    // drawn once, when it is turned on again. Turning it on shows a hidden
+    // window, and a hidden one draws nothing anyway.
+    const bool shown = IsWindowVisible(box) != FALSE;
+    if (shown) SendMessageW(box, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(box, LB_SETCOUNT, entries.size(), 0);
+    // The selection and the scroll position go with the entries they were of.
+    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(box, LB_SETTOPINDEX, 0, 0);
+    SetExtent(box, entries);
+    if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(box, nullptr, TRUE);
+    if (list == Control::ListBox2) hoveredSlot_ = -1;
+}
+
+void TForm1::SetExtent(HWND box, const std::vector<std::string>& entries) {
+    // Whole entries, however long: no entry is cut off at the list's edge.
+    const int extent = InFontOf(box, [&](HDC dc) {
+        return form::ListExtent(
+            entries,
+            [&](std::size_t i) {
+                return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+            },
+            dpi_);
+    });
+    SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+}
+
+void TForm1::MeasureExtent(Control list) { SetExtent(Window(list), rows_[IndexOf(list)]); }
+
+const std::string& TForm1::RowText(Control list, int row) const {
+    static const std::string none;
+    const std::vector<std::string>& rows = rows_[IndexOf(list)];
+    return row >= 0 && static_cast<std::size_t>(row) < rows.size()
+               ? rows[static_cast<std::size_t>(row)]
+               : none;
+}
+
+// A row as the system draws those of a list of strings: its text one pixel
+// in, on the selection's colours when selected, grey in a disabled list (the
+// one row that says nothing matches), and the focus rectangle around it.
+void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
+    HDC dc = row.hDC;
+    const RECT& box = row.rcItem;
+    if (row.itemID != static_cast<UINT>(-1)) {
+        Control list = Control::ListBox1;
+        for (const Control each : {Control::ListBox2, Control::ListBox3}) {
+            if (Window(each) == row.hwndItem) list = each;
+        }
+        const bool selected = (row.itemState & ODS_SELECTED) != 0;
+        const bool disabled =
+            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE;
+        SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+                                     : selected ? COLOR_HIGHLIGHTTEXT
+                                                : COLOR_WINDOWTEXT));
+        HGDIOBJ before = SelectObject(dc, fonts_[IndexOf(form::FontOf(list))]);
+        const std::wstring text = platform::Wide(RowText(list, static_cast<int>(row.itemID)));
+        ExtTextOutW(dc, box.left + 1, box.top, ETO_OPAQUE | ETO_CLIPPED, &box, text.c_str(),
+                    static_cast<UINT>(text.size()), nullptr);
+        SelectObject(dc, before);
+    }
+    // An empty list that has the focus shows it too.
+    if ((row.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);
+}
+
+int TForm1::ItemIndex(Control list) const {
+    // LB_ERR, which is -1, when nothing is selected.
+    return static_cast<int>(SendMessageW(Window(list), LB_GETCURSEL, 0, 0));
+}
+
+void TForm1::SetItemIndex(Control list, int row) {
+    HWND box = Window(list);
+    if (row >= static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0))) return;
+    // Notifies no one, and scrolls the row into view; -1 clears the selection.
+    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row < 0 ? -1 : row), 0);
+}
+
+void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
+    if (list != Control::ListBox2) return;
+    slotTipTexts_.clear();
+    for (const std::string& tip : tips) slotTipTexts_.push_back(platform::Wide(tip));
+    // The next move over the list shows the new text.
+    hoveredSlot_ = -1;
+}
+
+}  // namespace win32

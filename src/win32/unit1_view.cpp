@@ -1,0 +1,76 @@
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/native_file.h"
+#include "win32/background_work.h"
+#include "win32/unit1.h"
+#include "win32/unit1_helpers.h"
+#include "win32/windows_controls.h"
+
+// What the form asks of the window that is not the lists': the controls'
+// state and texts, the dialogs, painting and the background work.
+namespace win32 {
+namespace {
+
+using form::Control;
+using namespace unit1;
+
+}  // namespace
+
+void TForm1::SetEnabled(Control control, bool enabled) {
+    EnableWindow(Window(control), enabled ? TRUE : FALSE);
+    // Whether a drop would load follows the controls; refused, a dragged
+    // file shows no drop cursor over the window.
+    DragAcceptFiles(window_, form_.TakesDrops() ? TRUE : FALSE);
+}
+
+void TForm1::SetVisible(Control control, bool visible) {
+    ShowWindow(Window(control), visible ? SW_SHOW : SW_HIDE);
+}
+
+void TForm1::SetText(Control control, const std::string& text) {
+    const std::wstring wide = platform::Wide(text);
+    if (WindowText(Window(control)) != wide) SetWindowTextW(Window(control), wide.c_str());
+}
+
+void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
+
+std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
+                                              const std::string& filterPattern,
+                                              const std::string& startFolder) {
+    OpenDialog1.FilterDescription = filterDescription;
+    OpenDialog1.FilterPattern = filterPattern;
+    OpenDialog1.InitialDir = startFolder;
+    if (!OpenDialog1.Execute(window_)) return std::nullopt;
+    return OpenDialog1.FileName;
+}
+
+std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
+    return FolderDialog(window_, caption);
+}
+
+void TForm1::ShowMessage(const std::string& caption, const std::string& text) {
+    MessageDialog(window_, caption, text);
+}
+
+void TForm1::ShowError(const std::string& caption, const std::string& text) {
+    ErrorBox(window_, caption, text);
+}
+
+form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::string& text,
+                                         const std::string& save, const std::string& dontSave,
+                                         const std::string& cancel) {
+    return CloseQuestion(window_, caption, text, save, dontSave, cancel);
+}
+
+void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
+
+void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
+    win32::RunInBackground(window_, work);
+}
+
+// Posted: the window is not destroyed inside the handler that asks.
+void TForm1::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
+
+}  // namespace win32
