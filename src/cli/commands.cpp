@@ -10,7 +10,13 @@
 #include "cli/assignments.h"
 #include "cli/json_text.h"
 #include "cli/texts.h"
+#include "platform/backups.h"
+#include "platform/file_replace.h"
 #include "platform/messages.h"
+#include "platform/native_file.h"
+#include "session/loadout.h"
+#include "session/loadout_import.h"
+#include "session/slot_diff.h"
 
 namespace cli {
 namespace {
@@ -154,6 +160,42 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
             << (facts.empty() ? list[i] : PadRight(list[i], entryWidth) + "  " + facts) << "\n";
     }
 }
+
+using SlotViews = std::array<session::SlotView, savefile::kSlotCount>;
+
+SlotViews SlotsOf(const session::SaveSession& save) {
+    SlotViews slots;
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) slots[slot - 1] = save.Slot(slot);
+    return slots;
+}
+
+// Stores the save as the mode asks, or only checks that it could be.
+void StoreAs(session::SaveSession& save, SetMode mode) {
+    if (mode == SetMode::DryRun) {
+        save.CheckStore();
+    } else {
+        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    }
+}
+
+// Stores the save and prints set's line for each slot whose numbers differ
+// from `before`.
+void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode mode,
+                    std::ostream& out) {
+    StoreAs(save, mode);
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+        const session::SlotView now = save.Slot(slot);
+        const session::SlotView& was = before[slot - 1];
+        if (now.item == was.item && now.modifier == was.modifier) continue;
+        out << platform::FormatMessage(
+                   mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
+                   {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
+                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+            << "\n";
+    }
+}
+
+Json NumbersOf(const session::SlotView& v) { return {{"item", v.item}, {"modifier", v.modifier}}; }
 
 std::vector<std::size_t> Only(std::vector<std::size_t> positions,
                               const std::function<bool(std::size_t)>& keep) {
@@ -300,22 +342,88 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     for (const AssignmentText& text : assignments) {
         resolved.push_back(ResolveAssignment(text, save.Catalog()));
     }
-    std::array<session::SlotView, savefile::kSlotCount> before;
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
+    const SlotViews before = SlotsOf(save);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    if (mode == SetMode::DryRun) {
-        save.CheckStore();
-    } else {
-        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    StoreAndReport(save, before, mode, out);
+}
+
+void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
+                 const std::optional<std::string>& file, std::ostream& out) {
+    const std::string text = session::LoadoutText(session::ExportLoadout(save, unnamed));
+    if (!file) {
+        out << text;
+        return;
     }
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        const session::SlotView now = save.Slot(slot);
-        const session::SlotView& was = before[slot - 1];
-        if (now.item == was.item && now.modifier == was.modifier) continue;
+    platform::ReplaceFileContents(
+        *file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+                 const session::SlotSet& slots, SetMode mode, std::ostream& out) {
+    const session::Loadout loadout = session::LoadLoadoutFile(loadoutFile);
+    const SlotViews before = SlotsOf(save);
+    session::ImportLoadout(save, loadout, slots);
+    StoreAndReport(save, before, mode, out);
+}
+
+void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
+                const std::optional<std::string>& oldModifierDefinitions,
+                session::MissingIdentifiers missing, SetMode mode, std::ostream& out) {
+    const catalog::EntryList oldItems = session::LoadItemDefinitions(oldItemDefinitions);
+    std::optional<catalog::EntryList> oldModifiers;
+    if (oldModifierDefinitions) {
+        oldModifiers = session::LoadModifierDefinitions(*oldModifierDefinitions);
+    }
+    const auto changed =
+        session::Remap(save, oldItems, oldModifiers ? &*oldModifiers : nullptr, missing);
+    StoreAs(save, mode);
+    for (const session::RemappedSlot& r : changed) {
         out << platform::FormatMessage(
-                   mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
-                   {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
-                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+                   mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
+                   {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
+                    r.item, std::to_string(r.was.modifier), std::to_string(r.now.modifier),
+                    r.modifier})
+            << "\n";
+    }
+}
+
+std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other) {
+    const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
+    if (!other) {
+        if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
+        return backups.front();
+    }
+    if (platform::IsRegularFile(*other)) return *other;
+    for (const std::string& backup : backups) {
+        const std::string_view name = backup;
+        if (name.size() > other->size() && name.ends_with(*other) &&
+            (name[name.size() - other->size() - 1] == '/' ||
+             name[name.size() - other->size() - 1] == '\\')) {
+            return backup;
+        }
+    }
+    throw platform::NotABackupOf(platform::FullPath(*other), platform::FullPath(savePath));
+}
+
+void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
+                      bool json, std::ostream& out) {
+    const auto differences = session::DiffSlots(save, other);
+    if (json) {
+        Json slots = Json::array();
+        for (const session::SlotDifference& d : differences) {
+            slots.push_back(
+                {{"slot", d.slot}, {"save", NumbersOf(d.save)}, {"other", NumbersOf(d.other)}});
+        }
+        out << JsonLine(slots) << "\n";
+        return;
+    }
+    for (const session::SlotDifference& d : differences) {
+        out << platform::FormatMessage(
+                   msg::kCliSlotDiffers,
+                   {std::to_string(d.slot), std::to_string(d.save.item), Shown(d.save.itemEntry),
+                    std::to_string(d.save.modifier), Shown(d.save.modifierEntry),
+                    std::to_string(d.other.item), Shown(d.other.itemEntry),
+                    std::to_string(d.other.modifier), Shown(d.other.modifierEntry)})
             << "\n";
     }
 }

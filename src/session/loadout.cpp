@@ -51,21 +51,29 @@ class Reader {
 
 }  // namespace
 
+std::string Dumped(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string LoadoutText(const Loadout& loadout) {
-    Json slots = Json::array();
+    const Json head = {{"format", kFormat},
+                       {"version", kVersion},
+                       {"module", loadout.module},
+                       {"slots", Json::array()}};
+    // One slot a line, so that a player who reads or changes the file by
+    // hand finds each slot on its own line.
+    std::string text = Dumped(head);
+    text.resize(text.size() - 2);  // up to the empty list's "]}"
+    const char* separator = "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const auto& s = loadout.slots[slot - 1];
         if (!s) continue;
-        slots.push_back({{"slot", slot},
-                         {"item", IdentifierOrNull(s->item)},
-                         {"modifier", IdentifierOrNull(s->modifier)}});
+        text.append(separator).append(Dumped({{"slot", slot},
+                                              {"item", IdentifierOrNull(s->item)},
+                                              {"modifier", IdentifierOrNull(s->modifier)}}));
+        separator = ",\n";
     }
-    const Json doc = {{"format", kFormat},
-                      {"version", kVersion},
-                      {"module", loadout.module},
-                      {"slots", std::move(slots)}};
-    // One slot a line: a player who reads or changes the file by hand finds it there.
-    return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return text + "\n]}\n";
 }
 
 Loadout ReadLoadout(std::string_view text, std::string_view source) {

@@ -54,8 +54,14 @@ TEST(Loadout, ItsTextReadsBackAsTheSameSlots) {
     loadout.slots[1] = LoadoutSlot{};
     loadout.slots[95] = LoadoutSlot{"itm_\"quoted\"", "imod_plain"};
     const std::string text = session::LoadoutText(loadout);
-    EXPECT_NE(text.find(R"("format": "inveditor-loadout")"), std::string::npos);
-    EXPECT_NE(text.find(R"("item": null)"), std::string::npos);
+    EXPECT_EQ(text, R"({"format":"inveditor-loadout","version":1,"module":"Demo 模组","slots":[)"
+                    "\n"
+                    R"({"slot":1,"item":"itm_axe","modifier":"imod_sharp"},)"
+                    "\n"
+                    R"({"slot":2,"item":null,"modifier":null},)"
+                    "\n"
+                    R"({"slot":96,"item":"itm_\"quoted\"","modifier":"imod_plain"})"
+                    "\n]}\n");
 
     const Loadout read = session::ReadLoadout(text, "kit.json");
     EXPECT_EQ(read.module, loadout.module);
