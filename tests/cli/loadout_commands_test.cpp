@@ -9,16 +9,14 @@
 #include "platform/backups.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
+#include "support/open_session.h"
 
 namespace {
 
 using session::SaveSession;
 using testsupport::MessageOf;
+using testsupport::OpenFixture;
 using testsupport::ReadBytes;
-
-SaveSession Open(const testsupport::FixturePaths& paths) {
-    return SaveSession::Open(paths.gameFolder, paths.savePath, session::MissingSave::NameTheReason);
-}
 
 // The fixture's module with the bow and the axe swapped and without the shield.
 testsupport::FixtureContents Swapped(const std::string& folder) {
@@ -33,7 +31,7 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     testsupport::TempDir dir;
     const std::string kit = dir / "kit.json";
     {
-        const SaveSession from = Open(testsupport::WriteFixtureGame(dir));
+        const SaveSession from = OpenFixture(testsupport::WriteFixtureGame(dir));
         std::ostringstream printed;
         cli::ExportSlots(from, session::UnnamedSlots::Refuse, std::nullopt, printed);
         cli::ExportSlots(from, session::UnnamedSlots::Refuse, kit, printed);
@@ -41,7 +39,7 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
         EXPECT_EQ(printed.str(), std::string(written.begin(), written.end()));
     }
     const testsupport::FixturePaths to = testsupport::WriteFixtureGame(dir, Swapped("to"));
-    SaveSession s = Open(to);
+    SaveSession s = OpenFixture(to);
     std::ostringstream out;
     cli::ImportSlots(s, kit, session::AllSlots(), cli::SetMode::StoreWithoutBackup, out);
     EXPECT_EQ(out.str(),
@@ -54,7 +52,7 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
         "slots": [{"slot": 1, "item": "itm_bow", "modifier": "imod_plain"},
                   {"slot": 9, "item": "itm_shield", "modifier": "imod_plain"}]})");
     const auto before = ReadBytes(to.savePath);
-    SaveSession again = Open(to);
+    SaveSession again = OpenFixture(to);
     std::ostringstream none;
     EXPECT_EQ(MessageOf([&] {
                   cli::ImportSlots(again, dir / "shield.json", session::AllSlots(),
@@ -84,25 +82,24 @@ TEST(LoadoutCommands, RemapPrintsEachChangedSlotAndADryRunWritesNothing) {
     c.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 0, 0, 2}, {3, 0, 0, 0, 0, 0, 0, 0}};
     const testsupport::FixturePaths paths = testsupport::WriteFixtureGame(dir, c);
     const auto before = ReadBytes(paths.savePath);
-    {
-        SaveSession s = Open(paths);
+    const struct {
+        cli::SetMode mode;
+        std::string gets;
+        bool written;
+    } cases[] = {{cli::SetMode::DryRun, " would get", false}, {cli::SetMode::Store, "", true}};
+    for (const auto& m : cases) {
+        SaveSession s = OpenFixture(paths);
         std::ostringstream out;
-        cli::RemapSlots(s, oldItems, std::nullopt, session::MissingIdentifiers::Refuse,
-                        cli::SetMode::DryRun, out);
-        EXPECT_EQ(out.str(),
-                  "slot 1 would get: item 1 -> 2 itm_axe, modifier 1 -> 1 imod_sharp\n"
-                  "slot 2 would get: item 2 -> 1 itm_bow, modifier 2 -> 2 imod_rusty\n");
-        EXPECT_EQ(ReadBytes(paths.savePath), before);
+        cli::RemapSlots(s, oldItems, std::nullopt, session::MissingIdentifiers::Refuse, m.mode,
+                        out);
+        EXPECT_EQ(out.str(), "slot 1" + m.gets +
+                                 ": item 1 -> 2 itm_axe, modifier 1 -> 1 imod_sharp\n"
+                                 "slot 2" +
+                                 m.gets + ": item 2 -> 1 itm_bow, modifier 2 -> 2 imod_rusty\n");
+        EXPECT_EQ(ReadBytes(paths.savePath) != before, m.written);
+        EXPECT_EQ(platform::BackupsOf(paths.savePath).size(), m.written ? 1u : 0u);
     }
-    SaveSession s = Open(paths);
-    std::ostringstream out;
-    cli::RemapSlots(s, oldItems, std::nullopt, session::MissingIdentifiers::Refuse,
-                    cli::SetMode::Store, out);
-    EXPECT_EQ(out.str(),
-              "slot 1: item 1 -> 2 itm_axe, modifier 1 -> 1 imod_sharp\n"
-              "slot 2: item 2 -> 1 itm_bow, modifier 2 -> 2 imod_rusty\n");
-    EXPECT_EQ(platform::BackupsOf(paths.savePath).size(), 1u);
-    EXPECT_EQ(Open(paths).Slot(2).item, 1);
+    EXPECT_EQ(OpenFixture(paths).Slot(2).item, 1);
 }
 
 TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
@@ -112,7 +109,7 @@ TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
         MessageOf([&] { cli::DiffPartner(paths.savePath, std::nullopt); }).rfind("The save \"", 0),
         0u);
     {
-        SaveSession s = Open(paths);
+        SaveSession s = OpenFixture(paths);
         std::ostringstream ignored;
         cli::SetSlots(s, {{"2", "itm_sword", "imod_plain"}}, cli::SetMode::Store, ignored);
     }
@@ -124,7 +121,7 @@ TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
               }).find("is not a backup of the save"),
               std::string::npos);
 
-    const SaveSession save = Open(paths);
+    const SaveSession save = OpenFixture(paths);
     const SaveSession other =
         SaveSession::Open(paths.gameFolder, backup, session::MissingSave::NameTheReason);
     std::ostringstream text;

@@ -7,6 +7,7 @@
 #include "session/slot_list.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
+#include "support/open_session.h"
 
 namespace {
 
@@ -14,12 +15,9 @@ using session::Loadout;
 using session::LoadoutSlot;
 using session::SaveSession;
 using testsupport::MessageOf;
+using testsupport::OpenFixture;
 
 constexpr std::size_t kBlockStart = 2000 - 856;  // the fixture's anchor at 2000
-
-SaveSession Open(const testsupport::FixturePaths& paths) {
-    return SaveSession::Open(paths.gameFolder, paths.savePath, session::MissingSave::NameTheReason);
-}
 
 std::array<std::uint8_t, 8> RecordIn(const std::vector<std::uint8_t>& save, int slot) {
     std::array<std::uint8_t, 8> r{};
@@ -109,12 +107,12 @@ TEST(Loadout, MovesASaveToAModuleWithItsIdentifiersElsewhere) {
                     {2, 0, 0, 0, 0, 0, 0, 2},
                     {255, 255, 255, 255, 0, 0, 0, 0},
                     {4, 0, 0, 0, 0, 0, 0, 0}};
-    const SaveSession source = Open(testsupport::WriteFixtureGame(dir, from));
+    const SaveSession source = OpenFixture(testsupport::WriteFixtureGame(dir, from));
     const std::string text =
         session::LoadoutText(session::ExportLoadout(source, session::UnnamedSlots::Refuse));
 
     const testsupport::FixturePaths target = testsupport::WriteFixtureGame(dir, Reordered("to"));
-    SaveSession s = Open(target);
+    SaveSession s = OpenFixture(target);
     session::ImportLoadout(s, session::ReadLoadout(text, "kit.json"));
     s.Store(session::Backup::None);
 
@@ -131,7 +129,7 @@ TEST(Loadout, ExportNamesASlotBeyondItsListOrLeavesItOut) {
     testsupport::TempDir dir;
     testsupport::FixtureContents c;
     c.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {9, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0, 0, 8}};
-    const SaveSession s = Open(testsupport::WriteFixtureGame(dir, c));
+    const SaveSession s = OpenFixture(testsupport::WriteFixtureGame(dir, c));
     EXPECT_EQ(MessageOf([&] {
                   session::ExportLoadout(s, session::UnnamedSlots::Refuse);
               }).rfind("Slot 2 holds item number 9, which names no entry of the item list", 0),
@@ -147,7 +145,7 @@ TEST(Loadout, ImportRefusesEveryUnplacedIdentifierAtOnceAndChangesNothing) {
     testsupport::TempDir dir;
     testsupport::FixtureContents c = Reordered("");
     c.items.push_back({"itm_bow", "长弓"});  // defined twice
-    SaveSession s = Open(testsupport::WriteFixtureGame(dir, c));
+    SaveSession s = OpenFixture(testsupport::WriteFixtureGame(dir, c));
     Loadout loadout;
     loadout.slots[0] = LoadoutSlot{"itm_axe", "imod_sharp"};
     loadout.slots[4] = LoadoutSlot{"itm_bow", "imod_plain"};
@@ -163,7 +161,7 @@ TEST(Loadout, ImportRefusesEveryUnplacedIdentifierAtOnceAndChangesNothing) {
 
 TEST(Loadout, ImportGivesOnlyTheChosenSlotsThatTheLoadoutGives) {
     testsupport::TempDir dir;
-    SaveSession s = Open(testsupport::WriteFixtureGame(dir, Reordered("")));
+    SaveSession s = OpenFixture(testsupport::WriteFixtureGame(dir, Reordered("")));
     Loadout loadout;
     for (auto& slot : loadout.slots) slot = LoadoutSlot{"itm_axe", "imod_sharp"};
     loadout.slots[1].reset();

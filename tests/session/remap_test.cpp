@@ -5,16 +5,14 @@
 #include "session/slot_diff.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
+#include "support/open_session.h"
 
 namespace {
 
 using session::MissingIdentifiers;
 using session::SaveSession;
 using testsupport::MessageOf;
-
-SaveSession Open(const testsupport::FixturePaths& paths) {
-    return SaveSession::Open(paths.gameFolder, paths.savePath, session::MissingSave::NameTheReason);
-}
+using testsupport::OpenFixture;
 
 // A save written under the fixture's lists (no_item, axe, bow, sword, shield;
 // plain, sharp, rusty), opened in a module update that inserted a dagger and
@@ -23,7 +21,7 @@ struct UpdatedModule {
     testsupport::TempDir dir;
     std::string oldItems;
     std::string oldModifiers;
-    SaveSession save = Open(Write());
+    SaveSession save = OpenFixture(Write());
 
     testsupport::FixturePaths Write() {
         std::string items = "itemsfile version 3\r\n5\r\n";
@@ -109,8 +107,8 @@ TEST(SlotDiff, ListsTheSlotsWhoseItemOrModifierDiffer) {
     b.records[1][7] = 1;                      // another modifier
     b.records[2] = {4, 0, 0, 0, 9, 0, 0, 0};  // another item; byte 4 is no number
     b.records.push_back({9, 0, 0, 0, 0, 0, 0, 0});
-    const SaveSession save = Open(testsupport::WriteFixtureGame(dir, a));
-    const SaveSession other = Open(testsupport::WriteFixtureGame(dir, b));
+    const SaveSession save = OpenFixture(testsupport::WriteFixtureGame(dir, a));
+    const SaveSession other = OpenFixture(testsupport::WriteFixtureGame(dir, b));
 
     const auto differences = session::DiffSlots(save, other);
     ASSERT_EQ(differences.size(), 3u);
