@@ -21,8 +21,10 @@ constexpr std::size_t kBlockStart = 2000 - 856;  // the fixture's anchor at 2000
 
 std::array<std::uint8_t, 8> RecordIn(const std::vector<std::uint8_t>& save, int slot) {
     std::array<std::uint8_t, 8> r{};
-    std::copy_n(save.begin() + static_cast<std::ptrdiff_t>(kBlockStart + 8 * (slot - 1)), 8,
-                r.begin());
+    std::copy_n(
+        save.begin() + static_cast<std::ptrdiff_t>(
+                           kBlockStart + std::size_t{8} * static_cast<std::size_t>(slot - 1)),
+        8, r.begin());
     return r;
 }
 

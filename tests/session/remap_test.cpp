@@ -50,6 +50,7 @@ struct UpdatedModule {
 
 std::vector<std::string> Lines(const std::vector<session::RemappedSlot>& changed) {
     std::vector<std::string> lines;
+    lines.reserve(changed.size());
     for (const auto& r : changed) {
         lines.push_back(std::to_string(r.slot) + ": " + std::to_string(r.was.item) + ":" +
                         std::to_string(r.was.modifier) + " -> " + std::to_string(r.now.item) + ":" +
