@@ -105,8 +105,8 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         {{"restore", "--help"}, 0, std::string(msg::kCliRestoreHelp), ""},
         {{"backups", "--help"}, 0, std::string(msg::kCliBackupsHelp), ""},
         {{"check", "@S@", "--help"}, 0, std::string(msg::kCliCheckHelp), ""},
-        {{"--version"}, 0, "inveditor-cli 1.0.0\n", ""},
-        {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.0.0\n", ""},
+        {{"--version"}, 0, "inveditor-cli 1.1.0\n", ""},
+        {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.1.0\n", ""},
     });
 }
 
