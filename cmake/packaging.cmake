@@ -127,6 +127,10 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_CLI_PACKAGE_NAME inveditor-cli)
   set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME inveditor)
+  # Up to 1.0.0 one package, inveditor, held both programs: the command line
+  # takes its file over from it.
+  set(CPACK_DEBIAN_CLI_PACKAGE_BREAKS "inveditor (<< 1.1.0)")
+  set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "inveditor (<< 1.1.0)")
   set(_about
     "Shows the 96 inventory slots of a save with the names of their items and\n"
     "modifiers in the game's language, changes a slot's item and modifier, and\n"

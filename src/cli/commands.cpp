@@ -12,17 +12,19 @@
 #include "cli/json_text.h"
 #include "cli/texts.h"
 #include "platform/backups.h"
+#include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/loadout.h"
+#include "session/loadout_import.h"
+#include "session/slot_diff.h"
 
 namespace cli {
 namespace {
 
-std::string JsonOrNull(const std::optional<std::string>& text) {
-    return text ? JsonString(*text) : "null";
-}
+Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
-std::string JsonOrNull(const std::string* text) { return text ? JsonString(*text) : "null"; }
+Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
 
 std::string Shown(const std::string* entry) {
     return entry ? *entry : std::string(msg::kCliNotInList);
@@ -37,34 +39,34 @@ std::string PadLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string JsonNumber(double value) { return catalog::DecimalText(value); }
-
-std::string JsonName(const std::string* entry) {
-    if (entry == nullptr) return "null";
+Json JsonName(const std::string* entry) {
+    if (entry == nullptr) return Json();
     const std::string name = catalog::NameOf(*entry);
-    return name.empty() ? "null" : JsonString(name);
+    return name.empty() ? Json() : Json(name);
 }
 
-std::string JsonId(const std::string* entry) {
-    return entry ? JsonString(catalog::IdentifierOf(*entry)) : "null";
+Json JsonId(const std::string* entry) {
+    return entry ? Json(catalog::IdentifierOf(*entry)) : Json();
 }
 
-std::string JsonDamage(const catalog::Damage& d) {
-    return "{\"points\": " + std::to_string(d.points) +
-           ", \"kind\": " + JsonString(msg::kDamageKindWords[static_cast<std::size_t>(d.kind)]) +
-           "}";
+Json JsonDamage(const catalog::Damage& d) {
+    return {{"points", d.points},
+            {"kind", std::string(msg::kDamageKindWords[static_cast<std::size_t>(d.kind)])}};
 }
 
-std::string JsonFigures(const catalog::ItemFigures& f) {
-    std::ostringstream out;
-    out << "{\"abundance\": " << f.abundance << ", \"head_armor\": " << f.headArmor
-        << ", \"body_armor\": " << f.bodyArmor << ", \"leg_armor\": " << f.legArmor
-        << ", \"difficulty\": " << f.difficulty << ", \"hit_points\": " << f.hitPoints
-        << ", \"speed\": " << f.speed << ", \"missile_speed\": " << f.missileSpeed
-        << ", \"length\": " << f.length << ", \"max_ammo\": " << f.maxAmmo
-        << ", \"thrust\": " << JsonDamage(f.thrust) << ", \"swing\": " << JsonDamage(f.swing)
-        << "}";
-    return out.str();
+Json JsonFigures(const catalog::ItemFigures& f) {
+    return {{"abundance", f.abundance},
+            {"head_armor", f.headArmor},
+            {"body_armor", f.bodyArmor},
+            {"leg_armor", f.legArmor},
+            {"difficulty", f.difficulty},
+            {"hit_points", f.hitPoints},
+            {"speed", f.speed},
+            {"missile_speed", f.missileSpeed},
+            {"length", f.length},
+            {"max_ammo", f.maxAmmo},
+            {"thrust", JsonDamage(f.thrust)},
+            {"swing", JsonDamage(f.swing)}};
 }
 
 std::string_view TypeWord(const catalog::ItemFacts& facts) {
@@ -72,68 +74,81 @@ std::string_view TypeWord(const catalog::ItemFacts& facts) {
 }
 
 // The positions of the modifier list that an item gets, in order.
-std::string JsonAllowedModifiers(const catalog::Catalog& c, std::size_t item) {
-    std::string out = "[";
+Json JsonAllowedModifiers(const catalog::Catalog& c, std::size_t item) {
+    Json positions = Json::array();
     for (std::size_t m = 0; m < c.modifiers.size(); ++m) {
-        if (!catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m)) continue;
-        out.append(out.size() > 1 ? ", " : "").append(std::to_string(m));
+        if (catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m)) positions.push_back(m);
     }
-    return out + "]";
+    return positions;
+}
+
+// Adds the members of `fields` to `object`, after those it has.
+void Append(Json& object, const Json& fields) {
+    for (auto it = fields.begin(); it != fields.end(); ++it) object[it.key()] = it.value();
 }
 
 // The fields of an item entry after its number and entry.
-std::string JsonItemFacts(const catalog::Catalog& c, std::size_t i) {
+Json JsonItemFacts(const catalog::Catalog& c, std::size_t i) {
     const std::string& entry = c.items[i];
-    std::string out = ", \"id\": " + JsonId(&entry) + ", \"name\": " + JsonName(&entry);
+    Json out = {{"id", JsonId(&entry)}, {"name", JsonName(&entry)}};
     const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));
     if (!facts) {
-        return out +
-               ", \"type\": null, \"price\": null, \"weight\": null, "
-               "\"allowed_modifiers\": null, \"figures\": null";
+        Append(out, {{"type", nullptr},
+                     {"price", nullptr},
+                     {"weight", nullptr},
+                     {"allowed_modifiers", nullptr},
+                     {"figures", nullptr}});
+        return out;
     }
-    return out + ", \"type\": " + JsonString(TypeWord(*facts)) +
-           ", \"price\": " + std::to_string(facts->price) +
-           ", \"weight\": " + JsonNumber(facts->weight) +
-           ", \"allowed_modifiers\": " + JsonAllowedModifiers(c, i) +
-           ", \"figures\": " + JsonFigures(facts->figures);
+    Append(out, {{"type", std::string(TypeWord(*facts))},
+                 {"price", facts->price},
+                 {"weight", facts->weight},
+                 {"allowed_modifiers", JsonAllowedModifiers(c, i)},
+                 {"figures", JsonFigures(facts->figures)}});
+    return out;
 }
 
-std::string JsonModifierFacts(const catalog::Catalog& c, std::size_t i) {
+Json JsonModifierFacts(const catalog::Catalog& c, std::size_t i) {
     const std::string& entry = c.modifiers[i];
     const auto& facts = catalog::FactsOfModifier(c, static_cast<std::int64_t>(i));
-    return ", \"id\": " + JsonId(&entry) + ", \"name\": " + JsonName(&entry) +
-           ", \"price_factor\": " + (facts ? JsonNumber(facts->priceFactor) : "null") +
-           ", \"rarity\": " + (facts ? JsonNumber(facts->rarity) : "null");
+    return {{"id", JsonId(&entry)},
+            {"name", JsonName(&entry)},
+            {"price_factor", facts ? Json(facts->priceFactor) : Json()},
+            {"rarity", facts ? Json(facts->rarity) : Json()}};
 }
 
 // The fields of a slot after its numbers and entries.
-std::string JsonSlotFacts(const catalog::Catalog& c, const session::SlotView& v) {
+Json JsonSlotFacts(const catalog::Catalog& c, const session::SlotView& v) {
     const auto& facts = catalog::FactsOfItem(c, v.item);
-    std::string out = ", \"item_id\": " + JsonId(v.itemEntry) +
-                      ", \"item_name\": " + JsonName(v.itemEntry) +
-                      ", \"modifier_id\": " + JsonId(v.modifierEntry) +
-                      ", \"modifier_name\": " + JsonName(v.modifierEntry);
-    if (!facts) return out + ", \"type\": null, \"price\": null, \"modifier_allowed\": null";
-    const std::int64_t price =
-        catalog::PriceWithModifier(*facts, catalog::FactsOfModifier(c, v.modifier));
-    return out + ", \"type\": " + JsonString(TypeWord(*facts)) +
-           ", \"price\": " + std::to_string(price) + ", \"modifier_allowed\": " +
-           (catalog::ItemGetsModifier(c, v.item, v.modifier) ? "true" : "false");
+    Json out = {{"item_id", JsonId(v.itemEntry)},
+                {"item_name", JsonName(v.itemEntry)},
+                {"modifier_id", JsonId(v.modifierEntry)},
+                {"modifier_name", JsonName(v.modifierEntry)}};
+    if (!facts) {
+        Append(out, {{"type", nullptr}, {"price", nullptr}, {"modifier_allowed", nullptr}});
+        return out;
+    }
+    Append(out,
+           {{"type", std::string(TypeWord(*facts))},
+            {"price", catalog::PriceWithModifier(*facts, catalog::FactsOfModifier(c, v.modifier))},
+            {"modifier_allowed", catalog::ItemGetsModifier(c, v.item, v.modifier)}});
+    return out;
 }
 
 // A list's entries at the positions, as text or JSON; `jsonFacts` gives the
 // fields after the number and the entry, `textFacts` the columns after the
 // entry, none for an entry without them.
 void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>& positions,
-                  bool json, const std::function<std::string(std::size_t)>& jsonFacts,
+                  bool json, const std::function<Json(std::size_t)>& jsonFacts,
                   const std::function<std::string(std::size_t)>& textFacts, std::ostream& out) {
     if (json) {
-        out << "[";
+        Json entries = Json::array();
         for (const std::size_t i : positions) {
-            out << (i != positions.front() ? ", " : "") << "{\"number\": " << i
-                << ", \"entry\": " << JsonString(list[i]) << jsonFacts(i) << "}";
+            Json entry = {{"number", i}, {"entry", list[i]}};
+            Append(entry, jsonFacts(i));
+            entries.push_back(std::move(entry));
         }
-        out << "]\n";
+        out << JsonLine(entries) << "\n";
         return;
     }
     const std::size_t width = std::to_string(list.empty() ? 0 : list.size() - 1).size();
@@ -147,6 +162,46 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
     }
 }
 
+using SlotViews = std::array<session::SlotView, savefile::kSlotCount>;
+
+SlotViews SlotsOf(const session::SaveSession& save) {
+    SlotViews slots;
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) slots[slot - 1] = save.Slot(slot);
+    return slots;
+}
+
+// Stores the save as the mode asks, or only checks that it could be.
+session::Stored StoreAs(session::SaveSession& save, SetMode mode) {
+    return mode == SetMode::DryRun
+               ? save.CheckStore()
+               : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+}
+
+// Stores the save and prints set's line for each slot whose numbers differ
+// from `before`.
+void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode mode,
+                    std::ostream& out) {
+    if (StoreAs(save, mode) == session::Stored::NothingToWrite) {
+        out << platform::FormatMessage(
+                   mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
+                   save.SavePath())
+            << "\n";
+        return;
+    }
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+        const session::SlotView now = save.Slot(slot);
+        const session::SlotView& was = before[slot - 1];
+        if (now.item == was.item && now.modifier == was.modifier) continue;
+        out << platform::FormatMessage(
+                   mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
+                   {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
+                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+            << "\n";
+    }
+}
+
+Json NumbersOf(const session::SlotView& v) { return {{"item", v.item}, {"modifier", v.modifier}}; }
+
 std::vector<std::size_t> Only(std::vector<std::size_t> positions,
                               const std::function<bool(std::size_t)>& keep) {
     std::erase_if(positions, [&](std::size_t i) { return !keep(i); });
@@ -158,21 +213,25 @@ std::vector<std::size_t> Only(std::vector<std::size_t> positions,
 void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) {
     const catalog::Catalog& c = save.Catalog();
     if (json) {
-        out << "{\"save\": " << JsonString(save.SavePath())
-            << ", \"anchor_offset\": " << save.AnchorOffset()
-            << ", \"module\": " << JsonString(c.moduleName)
-            << ", \"language\": " << JsonString(c.languageCode)
-            << ", \"item_table\": " << JsonOrNull(c.itemTable)
-            << ", \"modifier_table\": " << JsonOrNull(c.modifierTable) << ", \"slots\": [";
+        Json slots = Json::array();
         for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
             const session::SlotView v = save.Slot(slot);
-            out << (slot > 1 ? ", " : "") << "{\"slot\": " << slot << ", \"item\": " << v.item
-                << ", \"item_entry\": " << JsonOrNull(v.itemEntry)
-                << ", \"modifier\": " << v.modifier
-                << ", \"modifier_entry\": " << JsonOrNull(v.modifierEntry) << JsonSlotFacts(c, v)
-                << "}";
+            Json s = {{"slot", slot},
+                      {"item", v.item},
+                      {"item_entry", TextOrNull(v.itemEntry)},
+                      {"modifier", v.modifier},
+                      {"modifier_entry", TextOrNull(v.modifierEntry)}};
+            Append(s, JsonSlotFacts(c, v));
+            slots.push_back(std::move(s));
         }
-        out << "]}\n";
+        out << JsonLine({{"save", save.SavePath()},
+                         {"anchor_offset", save.AnchorOffset()},
+                         {"module", c.moduleName},
+                         {"language", c.languageCode},
+                         {"item_table", TextOrNull(c.itemTable)},
+                         {"modifier_table", TextOrNull(c.modifierTable)},
+                         {"slots", std::move(slots)}})
+            << "\n";
         return;
     }
     std::array<session::SlotView, savefile::kSlotCount> views;
@@ -237,7 +296,7 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) {
     const catalog::Catalog& c = save.Catalog();
     std::size_t found = 0;
-    if (json) out << "{\"save\": " << JsonString(save.SavePath()) << ", \"slots\": [";
+    Json slots = Json::array();
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView v = save.Slot(slot);
         std::vector<std::string_view> reasons;  // as JSON words
@@ -259,12 +318,10 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         }
         if (reasons.empty()) continue;
         if (json) {
-            out << (found > 0 ? ", " : "") << "{\"slot\": " << slot << ", \"item\": " << v.item
-                << ", \"modifier\": " << v.modifier << ", \"reasons\": [";
-            for (std::size_t r = 0; r < reasons.size(); ++r) {
-                out << (r > 0 ? ", " : "") << JsonString(reasons[r]);
-            }
-            out << "]}";
+            Json words = Json::array();
+            for (const std::string_view r : reasons) words.push_back(std::string(r));
+            slots.push_back(
+                {{"slot", slot}, {"item", v.item}, {"modifier", v.modifier}, {"reasons", words}});
         } else {
             std::string joined;
             for (const std::string& t : texts) {
@@ -276,7 +333,7 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         ++found;
     }
     if (json) {
-        out << "]}\n";
+        out << JsonLine({{"save", save.SavePath()}, {"slots", std::move(slots)}}) << "\n";
     } else if (found == 0) {
         out << msg::kCliCheckInOrder << "\n";
     }
@@ -290,28 +347,88 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     for (const AssignmentText& text : assignments) {
         resolved.push_back(ResolveAssignment(text, save.Catalog()));
     }
-    std::array<session::SlotView, savefile::kSlotCount> before;
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) before[slot - 1] = save.Slot(slot);
+    const SlotViews before = SlotsOf(save);
     for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
-    const session::Stored stored =
-        mode == SetMode::DryRun
-            ? save.CheckStore()
-            : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
-    if (stored == session::Stored::NothingToWrite) {
-        out << platform::FormatMessage(
-                   mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
-                   save.SavePath())
-            << "\n";
+    StoreAndReport(save, before, mode, out);
+}
+
+void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
+                 const std::optional<std::string>& file, std::ostream& out) {
+    const std::string text = session::LoadoutText(session::ExportLoadout(save, unnamed));
+    if (!file) {
+        out << text;
         return;
     }
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        const session::SlotView now = save.Slot(slot);
-        const session::SlotView& was = before[slot - 1];
-        if (now.item == was.item && now.modifier == was.modifier) continue;
+    platform::ReplaceFileContents(
+        *file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+                 const session::SlotSet& slots, SetMode mode, std::ostream& out) {
+    const session::Loadout loadout = session::LoadLoadoutFile(loadoutFile);
+    const SlotViews before = SlotsOf(save);
+    session::ImportLoadout(save, loadout, slots);
+    StoreAndReport(save, before, mode, out);
+}
+
+void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
+                const std::optional<std::string>& oldModifierDefinitions,
+                session::MissingIdentifiers missing, SetMode mode, std::ostream& out) {
+    const catalog::EntryList oldItems = session::LoadItemDefinitions(oldItemDefinitions);
+    std::optional<catalog::EntryList> oldModifiers;
+    if (oldModifierDefinitions) {
+        oldModifiers = session::LoadModifierDefinitions(*oldModifierDefinitions);
+    }
+    const auto changed =
+        session::Remap(save, oldItems, oldModifiers ? &*oldModifiers : nullptr, missing);
+    StoreAs(save, mode);
+    for (const session::RemappedSlot& r : changed) {
         out << platform::FormatMessage(
-                   mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
-                   {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
-                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+                   mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
+                   {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
+                    r.item, std::to_string(r.was.modifier), std::to_string(r.now.modifier),
+                    r.modifier})
+            << "\n";
+    }
+}
+
+std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other) {
+    const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
+    if (!other) {
+        if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
+        return backups.front();
+    }
+    if (platform::IsRegularFile(*other)) return *other;
+    for (const std::string& backup : backups) {
+        const std::string_view name = backup;
+        if (name.size() > other->size() && name.ends_with(*other) &&
+            (name[name.size() - other->size() - 1] == '/' ||
+             name[name.size() - other->size() - 1] == '\\')) {
+            return backup;
+        }
+    }
+    throw platform::NotABackupOf(platform::FullPath(*other), platform::FullPath(savePath));
+}
+
+void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
+                      bool json, std::ostream& out) {
+    const auto differences = session::DiffSlots(save, other);
+    if (json) {
+        Json slots = Json::array();
+        for (const session::SlotDifference& d : differences) {
+            slots.push_back(
+                {{"slot", d.slot}, {"save", NumbersOf(d.save)}, {"other", NumbersOf(d.other)}});
+        }
+        out << JsonLine(slots) << "\n";
+        return;
+    }
+    for (const session::SlotDifference& d : differences) {
+        out << platform::FormatMessage(
+                   msg::kCliSlotDiffers,
+                   {std::to_string(d.slot), std::to_string(d.save.item), Shown(d.save.itemEntry),
+                    std::to_string(d.save.modifier), Shown(d.save.modifierEntry),
+                    std::to_string(d.other.item), Shown(d.other.itemEntry),
+                    std::to_string(d.other.modifier), Shown(d.other.modifierEntry)})
             << "\n";
     }
 }

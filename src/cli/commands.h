@@ -8,7 +8,10 @@
 
 #include "catalog/definition_lists.h"
 #include "cli/arguments.h"
+#include "session/loadout_export.h"
+#include "session/remap.h"
 #include "session/save_session.h"
+#include "session/slot_list.h"
 
 namespace cli {
 
@@ -48,5 +51,35 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
 // The editor's backups of the save, newest first: file name, local time when
 // made, size; or as JSON, a list of objects with file, time and size.
 void PrintBackups(std::string_view savePath, bool json, std::ostream& out);
+
+// Writes the save's loadout to the file, through the safe replacement, or to
+// `out` without one. Fails, writing nothing, as session::ExportLoadout.
+void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
+                 const std::optional<std::string>& file, std::ostream& out);
+
+// Gives the chosen slots the loadout file's items and modifiers by
+// identifier, and saves as set does, printing the slots whose numbers changed
+// in set's lines. A refusal of the file or of an identifier leaves the save
+// unwritten.
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+                 const session::SlotSet& slots, SetMode mode, std::ostream& out);
+
+// Carries the slots across a module update from the old definitions files
+// (the modifiers' only when given), saves as set does and prints each slot
+// whose numbers changed, old and new with the identifier.
+void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
+                const std::optional<std::string>& oldModifierDefinitions,
+                session::MissingIdentifiers missing, SetMode mode, std::ostream& out);
+
+// The file that diff compares a save with: the one named, found as it is or
+// as one of the save's backups by its bare file name, or the save's newest
+// backup when none is named. Fails when the save has no backups then, or
+// when the name is neither a file nor a backup of the save.
+std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other);
+
+// Prints each slot whose item or modifier differs between the two saves, as
+// a line beginning with its number or as JSON; as text, nothing when none.
+void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
+                      bool json, std::ostream& out);
 
 }  // namespace cli

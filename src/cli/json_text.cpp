@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <span>
 
+#include "catalog/entry_facts.h"
 #include "platform/utf8.h"
 
 namespace cli {
@@ -40,7 +41,45 @@ bool IsWide(char32_t cp) {
            (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
+void Write(const Json& value, std::string& out) {
+    switch (value.type()) {
+        case Json::value_t::object: {
+            out += '{';
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                if (it != value.begin()) out += ", ";
+                out.append(JsonString(it.key())).append(": ");
+                Write(it.value(), out);
+            }
+            out += '}';
+            return;
+        }
+        case Json::value_t::array:
+            out += '[';
+            for (auto it = value.begin(); it != value.end(); ++it) {
+                if (it != value.begin()) out += ", ";
+                Write(*it, out);
+            }
+            out += ']';
+            return;
+        case Json::value_t::string:
+            out += JsonString(value.get_ref<const std::string&>());
+            return;
+        case Json::value_t::number_float:
+            out += catalog::DecimalText(value.get<double>());
+            return;
+        default:
+            out += value.dump();
+            return;
+    }
+}
+
 }  // namespace
+
+std::string JsonLine(const Json& document) {
+    std::string out;
+    Write(document, out);
+    return out;
+}
 
 std::string JsonString(std::string_view text) {
     std::string out;

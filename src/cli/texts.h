@@ -166,7 +166,17 @@ inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifi
 // What set --dry-run prints for each slot that it would change.
 inline constexpr std::string_view kCliSlotWouldChange =
     "slot %d would get: item %d %s, modifier %d %s";
-
+// What remap prints for each slot whose numbers it changed (would change, in
+// a dry run): slot, the old and new item number with the item's identifier,
+// the same for the modifier.
+inline constexpr std::string_view kCliSlotRemapped =
+    "slot %d: item %d -> %d %s, modifier %d -> %d %s";
+inline constexpr std::string_view kCliSlotWouldRemap =
+    "slot %d would get: item %d -> %d %s, modifier %d -> %d %s";
+// What diff prints for each slot that differs: slot, then the save's item
+// number and entry and modifier number and entry, then the other's.
+inline constexpr std::string_view kCliSlotDiffers =
+    "%d: item %d %s, modifier %d %s | item %d %s, modifier %d %s";
 // After a slot of show whose modifier the game does not give its item.
 inline constexpr std::string_view kCliForeignModifierMark = "  !";
 

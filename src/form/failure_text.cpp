@@ -41,6 +41,14 @@ constexpr std::string_view kNoSuchIdentifier = "没有标识为'%s'的%s";
 // List, identifier, positions, list.
 constexpr std::string_view kIdentifierAtSeveralPositions =
     "%s标识'%s'在%s列表中出现在第 %s 位；请给出你要的那一个的编号";
+// File, and why (as the command line words it).
+constexpr std::string_view kNotALoadout = "\"%s\"不是本编辑器能读的物品配置：%s；未做任何改动";
+// Slot, list, number, list.
+constexpr std::string_view kSlotCannotBeNamed =
+    "%s号箱子的%s编号 %s 不在%s列表中，无法按标识写出；略过这样的箱子即可导出其余的";
+// Module, the identifiers (as the command line words them).
+constexpr std::string_view kIdentifiersNotInModule =
+    "模组\"%s\"中找不到这些标识的唯一位置，未做任何改动：%s";
 constexpr std::string_view kOutOfMemory = "内存不足";
 constexpr std::string_view kCannotCreateWindow = "无法创建窗口。%s";
 constexpr std::string_view kUnknownError = "未知错误";
@@ -100,6 +108,13 @@ std::string InChinese(const platform::Error& error) {
             return platform::FormatMessage(
                 kIdentifierAtSeveralPositions,
                 {ListName(value(0)), value(1), ListName(value(0)), value(2)});
+        case Kind::NotALoadout:
+            return platform::FormatMessage(kNotALoadout, value(0), value(1));
+        case Kind::SlotCannotBeNamed:
+            return platform::FormatMessage(
+                kSlotCannotBeNamed, {value(0), ListName(value(1)), value(2), ListName(value(1))});
+        case Kind::IdentifiersNotInModule:
+            return platform::FormatMessage(kIdentifiersNotInModule, value(0), value(1));
         case Kind::OutOfMemory:
             return std::string(kOutOfMemory);
         case Kind::CannotCreateWindow:

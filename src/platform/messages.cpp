@@ -76,15 +76,35 @@ Error NoSuchIdentifier(std::string_view what, std::string_view identifier) {
     return Own(Error::Kind::NoSuchIdentifier, msg::kNoSuchIdentifier, {what, identifier});
 }
 
-Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
-                                   const std::vector<std::size_t>& positions) {
+std::string ListedPositions(const std::vector<std::size_t>& positions) {
     std::string listed;
     for (std::size_t i = 0; i < positions.size(); ++i) {
         if (i > 0) listed += i + 1 == positions.size() ? " and " : ", ";
         listed += std::to_string(positions[i]);
     }
+    return listed;
+}
+
+Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
+                                   const std::vector<std::size_t>& positions) {
+    const std::string listed = ListedPositions(positions);
     return Own(Error::Kind::IdentifierAtSeveralPositions, msg::kIdentifierAtSeveralPositions,
                {what, identifier, listed, what});
+}
+
+Error NotALoadout(std::string_view path, std::string_view reason) {
+    return Own(Error::Kind::NotALoadout, msg::kNotALoadout, {path, reason});
+}
+
+Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number) {
+    const std::string slotText = std::to_string(slot);
+    const std::string numberText = std::to_string(number);
+    return Own(Error::Kind::SlotCannotBeNamed, msg::kSlotCannotBeNamed,
+               {slotText, what, numberText, what});
+}
+
+Error IdentifiersNotInModule(std::string_view module, std::string_view listed) {
+    return Own(Error::Kind::IdentifiersNotInModule, msg::kIdentifiersNotInModule, {module, listed});
 }
 
 Error ListIndexOutOfBounds(std::int64_t index) {

@@ -51,6 +51,26 @@ inline constexpr std::string_view kNoSuchIdentifier = "No %s has the identifier 
 inline constexpr std::string_view kIdentifierAtSeveralPositions =
     "The %s identifier '%s' stands at positions %s of the %s list; give the number of the one "
     "you mean";
+inline constexpr std::string_view kNotALoadout =
+    "\"%s\" is not a loadout that this editor reads: %s; nothing was changed";
+// Why a file is not a loadout, the second value of kNotALoadout.
+inline constexpr std::string_view kLoadoutNotJson = "it is not JSON (%s)";
+inline constexpr std::string_view kLoadoutNotAnObject = "it is not one JSON object";
+inline constexpr std::string_view kLoadoutFormat = "its format is %s, not \"inveditor-loadout\"";
+inline constexpr std::string_view kLoadoutVersion =
+    "its version is %s, and only version 1 is known";
+inline constexpr std::string_view kLoadoutField = "its %s is not %s";
+inline constexpr std::string_view kLoadoutSlotOutside = "it names slot %s, and slots are 1 to 96";
+inline constexpr std::string_view kLoadoutSlotTwice = "it gives slot %s twice";
+inline constexpr std::string_view kSlotCannotBeNamed =
+    "Slot %d holds %s number %d, which names no entry of the %s list, so it cannot be written by "
+    "identifier; leave such slots out to export the others";
+inline constexpr std::string_view kIdentifiersNotInModule =
+    "The module \"%s\" has no single position for these identifiers, so nothing was changed: %s";
+// One identifier of kIdentifiersNotInModule: slot, list, identifier, and where.
+inline constexpr std::string_view kIdentifierNotPlaced = "slot %s %s '%s' (%s)";
+inline constexpr std::string_view kIdentifierMissing = "not in the list";
+inline constexpr std::string_view kIdentifierAtPositions = "at positions %s";
 inline constexpr std::string_view kCannotKeepBackup =
     "Cannot make a backup of \"%s\", so nothing was written. %s";
 inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
@@ -85,6 +105,13 @@ Error NoSuchIdentifier(std::string_view what, std::string_view identifier);
 // `positions` in list order, at least two.
 Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
                                    const std::vector<std::size_t>& positions);
+// `reason` is one of the kLoadout... texts, filled.
+Error NotALoadout(std::string_view path, std::string_view reason);
+Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number);
+// `listed` joins a kIdentifierNotPlaced text per identifier.
+Error IdentifiersNotInModule(std::string_view module, std::string_view listed);
+// Positions in list order, as the messages list them: "2, 5 and 7".
+std::string ListedPositions(const std::vector<std::size_t>& positions);
 Error ListIndexOutOfBounds(std::int64_t index);
 Error FalseAnchor(int slot);
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);

@@ -110,8 +110,8 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         {{"restore", "--help"}, 0, "file:help-restore.txt", ""},
         {{"backups", "--help"}, 0, "file:help-backups.txt", ""},
         {{"check", "@S@", "--help"}, 0, "file:help-check.txt", ""},
-        {{"--version"}, 0, "inveditor-cli 1.0.0\n", ""},
-        {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.0.0\n", ""},
+        {{"--version"}, 0, "inveditor-cli 1.1.0\n", ""},
+        {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.1.0\n", ""},
     });
 }
 

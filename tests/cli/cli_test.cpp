@@ -407,7 +407,7 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
             EXPECT_NE(r.err.find("Usage:"), std::string::npos);
         }
     }
-    EXPECT_EQ(RunCommand({"--version"}).out, "inveditor-cli 1.0.0\n");
+    EXPECT_EQ(RunCommand({"--version"}).out, "inveditor-cli 1.1.0\n");
 }
 
 // Without --game, the game folder is INVEDITOR_GAME, the program's own folder

@@ -102,7 +102,7 @@ TEST(EditorProgram, AnswersHelpVersionAndUsageErrorsWithoutAWindow) {
     EXPECT_EQ(r.out, form::msg::kWindowUsage);
     r = testsupport::RunProgram(INVEDITOR_EDITOR_PROGRAM, {"save.sav", "--version"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "inveditor 1.0.0\n");
+    EXPECT_EQ(r.out, "inveditor 1.1.0\n");
     r = testsupport::RunProgram(INVEDITOR_EDITOR_PROGRAM, {"--game", "/g", "a.sav", "b.sav"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");

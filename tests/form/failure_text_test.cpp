@@ -109,6 +109,8 @@ TEST(FormFailureText, EachOfOurErrorsTakesItsValuesInChinese) {
         {platform::NumberNotInList("modifier", "7", 0), "前缀编号 7 不在前缀列表中(列表是空的)"},
         {platform::NoSuchIdentifier("modifier", "imod_x"), "没有标识为'imod_x'的前缀"},
         {platform::SlotDoesNotExist("97"), "没有97号箱子(1 到 96)"},
+        {platform::SlotCannotBeNamed(2, "item", 9),
+         "2号箱子的物品编号 9 不在物品列表中，无法按标识写出；略过这样的箱子即可导出其余的"},
         {platform::NotABackupOf("/s/a.bak", "/s/a.sav"), "\"/s/a.bak\"不是存档\"/s/a.sav\"的备份"},
         {platform::CannotKeepBackup("/s/a.sav", "Disk full"),
          "无法给\"/s/a.sav\"做备份，所以未写入任何内容。Disk full"},

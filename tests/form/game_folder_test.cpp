@@ -180,7 +180,7 @@ TEST(WindowArguments, WhatDoesNotFitIsAUsageErrorAnsweredWithoutAWindow) {
     }
     form::WindowArguments parsed;
     int code = -1;
-    EXPECT_EQ(form::AnswerWithoutWindow({"--version"}, parsed, code), "inveditor 1.0.0\n");
+    EXPECT_EQ(form::AnswerWithoutWindow({"--version"}, parsed, code), "inveditor 1.1.0\n");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(form::AnswerWithoutWindow({"--help"}, parsed, code), form::msg::kWindowUsage);
     code = -1;
