@@ -13,22 +13,32 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(const platform::TextList& definitionLines) {
+EntryList BuildItemList(platform::LineSource& definitionLines) {
     EntryList items;
-    for (const std::string& line : definitionLines) {
+    for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3 && t.substr(0, 3) == "itm") items.push_back(EntryOf(t));
     }
     return items;
 }
 
-EntryList BuildModifierList(const platform::TextList& definitionLines) {
+EntryList BuildItemList(const platform::TextList& definitionLines) {
+    platform::ListLines lines(definitionLines);
+    return BuildItemList(lines);
+}
+
+EntryList BuildModifierList(platform::LineSource& definitionLines) {
     EntryList modifiers;
-    for (const std::string& line : definitionLines) {
+    for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3) modifiers.push_back(EntryOf(t));
     }
     return modifiers;
+}
+
+EntryList BuildModifierList(const platform::TextList& definitionLines) {
+    platform::ListLines lines(definitionLines);
+    return BuildModifierList(lines);
 }
 
 std::string IdentifierOf(const std::string& entry) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalog/definition_lists.h"
+#include "platform/native_file.h"
 #include "platform/text_lists.h"
 
 namespace catalog {
@@ -33,14 +34,27 @@ std::string DecodeTableText(std::span<const std::uint8_t> bytes);
 // line counts without a line end.
 platform::TextList SplitTableLines(std::string_view text);
 
-// Appends to every entry the name of the first line whose identifier (the
-// trimmed text before its first "|") equals the entry's trimmed text, so that
-// "itm_axe " becomes "itm_axe 斧". A line without "|" has the empty
-// identifier and the whole line as its name. Linear in entries plus lines.
-void JoinNames(EntryList& entries, const platform::TextList& tableLines);
+// Appends to every entry the name of the first line of the table's text
+// (split as SplitTableLines does) whose identifier (the trimmed text before its
+// first "|") equals the entry's trimmed text, so that "itm_axe " becomes
+// "itm_axe 斧". A line without "|" has the empty identifier and the whole line
+// as its name. Linear in entries plus lines; what it holds beside the text
+// grows with the entries, not with the table.
+void JoinNames(EntryList& entries, std::string_view tableText);
 
-// Reads, decodes and splits a table file. Fails with "Cannot open file ..."
-// when it exists but cannot be opened.
-platform::TextList ReadNameTable(const std::string& path);
+// A table file's text, decoded where its bytes were read, so that a table
+// costs about its own size in memory.
+class TableText {
+  public:
+    explicit TableText(platform::ByteBuffer bytes);
+    std::string_view Text() const noexcept;
+
+  private:
+    platform::ByteBuffer bytes_;
+};
+
+// Reads and decodes a table file. Fails with "Cannot open file ..." when it
+// exists but cannot be opened.
+TableText ReadNameTable(const std::string& path);
 
 }  // namespace catalog

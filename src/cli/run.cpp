@@ -43,17 +43,17 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
         const std::string game =
             inv.gameFolder ? *inv.gameFolder : catalog::GameFolderOf(executablePath);
+        if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
+            const catalog::Catalog lists = session::OpenCatalog(game, inv.savePath);
+            PrintList(inv.verb == Verb::Items ? lists.items : lists.modifiers,
+                      inv.find.value_or(""), inv.json, out);
+            return 0;
+        }
         session::SaveSession save =
             session::SaveSession::Open(game, inv.savePath, session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
-                break;
-            case Verb::Items:
-                PrintList(save.Catalog().items, inv.find.value_or(""), inv.json, out);
-                break;
-            case Verb::Modifiers:
-                PrintList(save.Catalog().modifiers, inv.find.value_or(""), inv.json, out);
                 break;
             case Verb::Set:
                 SetSlots(save, inv.assignments,
@@ -62,6 +62,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                                         : SetMode::Store,
                          out);
                 break;
+            case Verb::Items:
+            case Verb::Modifiers:
             case Verb::Restore:
             case Verb::Help:
             case Verb::Version:

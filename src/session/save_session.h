@@ -93,6 +93,12 @@ class SaveSession {
     catalog::Catalog catalog_;
 };
 
+// The game's lists for a save, read from the game's files and the save's path
+// alone: what only lists the items or the modifiers never reads the save's
+// bytes, however large the save. A save that cannot be opened fails as Open
+// fails on it, so that a mistyped name is still told.
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath);
+
 // Puts a backup of the save (the newest one when none is named) in the
 // save's place, through the same safe replacement, keeping a backup of what
 // it replaces. Returns the backup that was put back. Fails when the save has

@@ -16,7 +16,7 @@ std::string Decode(std::string_view bytes) {
 }
 
 EntryList Joined(EntryList entries, std::string_view tableBytes) {
-    catalog::JoinNames(entries, catalog::SplitTableLines(Decode(tableBytes)));
+    catalog::JoinNames(entries, Decode(tableBytes));
     return entries;
 }
 
@@ -85,6 +85,9 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
     // first line that has no identifier.
     EXPECT_EQ(Joined({"", "A "}, "A|Axe\r\nplain line\r\n|x\r\n"),
               (EntryList{"plain line", "A Axe"}));
+    // An identifier defined twice gets its name at each of its positions.
+    EXPECT_EQ(Joined({"A ", "B ", " A", "A "}, "A|first\r\nA|second\r\n"),
+              (EntryList{"A first", "B ", " Afirst", "A first"}));
     // The plural line never names the singular entry.
     EXPECT_EQ(Joined({"itm_axe "}, "itm_axe_pl|斧们\r\nitm_axe|斧\r\n"), EntryList{"itm_axe 斧"});
 }
@@ -93,10 +96,12 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
 // entries on none, gives what a search from the top of the table gives.
 TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
     platform::TextList lines;
+    std::string table;
     for (int i = 0; i < 5000; ++i) {
         std::string line = "k";
         line += std::to_string(i * 7919 % 1500) + "|n" + std::to_string(i);
         lines.push_back(line);
+        table += line + "\r\n";
     }
     EntryList entries;
     EntryList expected;
@@ -113,7 +118,7 @@ TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
         }
         expected.push_back(id + " " + name);
     }
-    catalog::JoinNames(entries, lines);
+    catalog::JoinNames(entries, table);
     EXPECT_EQ(entries, expected);
 }
 
