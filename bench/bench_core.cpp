@@ -304,11 +304,18 @@ int Run(const Options& options) {
     // The save keeping its backup, which the player's save does unless told
     // not to, as a player saves: the save has its full set of backups already,
     // so that each save also removes the oldest, and saves come seconds apart,
-    // never back to back, each backup in a second of its own.
+    // never back to back, each backup in a second of its own. In the seconds
+    // between two saves the system writes out what the last one left behind
+    // (a removed backup's blocks, say), so that no figure pays for the one
+    // before it.
     for (std::size_t i = 0; i <= platform::kBackupsKept; ++i) storeOnce(session::Backup::Keep);
     Samples storeWithBackup;
     Samples backupFloor;
-    const auto playersPause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); };
+    const std::string saveFolder = std::filesystem::path(large.paths.savePath).parent_path();
+    const auto playersPause = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        bench::floor::WriteOutFileSystem(saveFolder);
+    };
     for (int i = 0; i < saveRuns; ++i) {
         storeWithBackup.Add(
             bench::TimeOnce([&] { storeOnce(session::Backup::Keep); }, playersPause));

@@ -85,4 +85,11 @@ void ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> by
     ::close(dir);
 }
 
+void WriteOutFileSystem(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) Fail("cannot open", folder);
+    if (::syncfs(dir) != 0) Fail("cannot write out the file system of", folder);
+    ::close(dir);
+}
+
 }  // namespace bench::floor

@@ -28,4 +28,8 @@ std::int64_t MemchrPass(std::span<const std::uint8_t> bytes, std::uint8_t value)
 // survives a crash.
 void ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Has the file system that holds `folder` write out everything it holds for
+// later (syncfs), as it does by itself within seconds.
+void WriteOutFileSystem(const std::string& folder);
+
 }  // namespace bench::floor

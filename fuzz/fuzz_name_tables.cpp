@@ -129,7 +129,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string path = fuzzsupport::ScratchPath("item_kinds.csv");
     fuzzsupport::WriteFile(path, table);
-    FUZZ_CHECK(catalog::ReadNameTable(path).Text() == text, "reading the file differs");
+    catalog::TableFileLines file(path, 1 + size % 5);
+    TextList read;
+    for (std::string_view line; file.Next(line);) read.emplace_back(line);
+    FUZZ_CHECK(read == lines, "reading the file in small chunks differs");
 
     catalog::EntryList entries = platform::SplitLines(fuzzsupport::AsText(entriesPart));
     for (const std::string& line : lines) {

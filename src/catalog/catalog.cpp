@@ -34,7 +34,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     c.itemTable =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),
                         ItemNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
-    if (c.itemTable) JoinNames(c.items, ReadNameTable(*c.itemTable).Text());
+    if (c.itemTable) {
+        TableFileLines lines(*c.itemTable);
+        JoinNames(c.items, lines);
+    }
 
     {
         platform::TextFileLines lines(ModifierDefinitionsPath(c.gameFolder));
@@ -44,7 +47,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     c.modifierTable = ChooseNameTable(
         c.languageCode, ModifierNamesPath(c.gameFolder, c.moduleName, c.languageCode),
         ModifierNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
-    if (c.modifierTable) JoinNames(c.modifiers, ReadNameTable(*c.modifierTable).Text());
+    if (c.modifierTable) {
+        TableFileLines lines(*c.modifierTable);
+        JoinNames(c.modifiers, lines);
+    }
     return c;
 }
 

@@ -25,12 +25,18 @@ std::optional<std::string> ChooseNameTable(std::string_view languageCode,
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(0, 3) == kByteOrderMark ? text.substr(3) : text;
+}
+
 // Decodes UTF-8 into the shown text where it stands: no sequence ever becomes
 // longer, so the text never overtakes the bytes still to be read. Returns the
-// text's length.
+// text's length. A broken sequence never takes in an ASCII byte, so a text
+// decodes as its lines do, one by one.
 std::size_t DecodeInPlace(std::span<std::uint8_t> bytes) {
     std::size_t at = 0;
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) at = 3;
     std::size_t out = 0;
     auto copy = [&](std::size_t from, std::size_t count) {
         if (out != from) std::memmove(bytes.data() + out, bytes.data() + from, count);
@@ -56,11 +62,16 @@ std::size_t DecodeInPlace(std::span<std::uint8_t> bytes) {
     return out;
 }
 
+std::span<std::uint8_t> BytesOf(std::string& text) {
+    return {reinterpret_cast<std::uint8_t*>(text.data()), text.size()};
+}
+
 }  // namespace
 
 std::string DecodeTableText(std::span<const std::uint8_t> bytes) {
-    std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    text.resize(DecodeInPlace({reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
+    std::string text(WithoutByteOrderMark(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    text.resize(DecodeInPlace(BytesOf(text)));
     return text;
 }
 
@@ -72,17 +83,22 @@ namespace {
 // table, so that each line of the table costs a lookup or two however long
 // the table is; entries of the same text are chained and named together.
 // Only the entries are indexed: a table of any length adds nothing to it.
-// Positions fit in 32 bits, as a list of 2^32 entries would not fit in memory.
+// Each entry's text is kept as where it stands in the entry, which a name
+// appended behind it leaves in place. Positions fit in 32 bits, as a list of
+// 2^32 entries would not fit in memory.
 class EntryIndex {
   public:
-    explicit EntryIndex(const EntryList& entries)
-        : entries_(entries), next_(entries.size(), 0), names_(entries.size()) {
+    explicit EntryIndex(EntryList& entries)
+        : entries_(entries), next_(entries.size(), 0), keys_(entries.size()) {
         std::size_t capacity = 16;
         while (capacity < 2 * entries.size()) capacity *= 2;
         slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
         for (std::size_t e = 0; e < entries.size(); ++e) {
-            const std::string_view key = Trim(entries[e]);
+            const std::string_view entry = entries[e];
+            const std::string_view key = Trim(entry);
+            keys_[e] = Key{static_cast<std::uint32_t>(key.data() - entry.data()),
+                           static_cast<std::uint32_t>(key.size())};
             const std::uint32_t hash = Hash(key);
             Slot& slot = slots_[SlotOf(key, hash)];
             next_[e] = slot.first;
@@ -90,23 +106,24 @@ class EntryIndex {
         }
     }
 
-    // Gives `name` to the entries whose text is `key`, unless an earlier
+    // Appends `name` to the entries whose text is `key`, unless an earlier
     // line named them.
     void Name(std::string_view key, std::string_view name) {
         Slot& slot = slots_[SlotOf(key, Hash(key))];
         if (slot.first == 0 || slot.named) return;
         slot.named = true;
-        for (std::uint32_t e = slot.first; e != 0; e = next_[e - 1]) names_[e - 1] = name;
+        for (std::uint32_t e = slot.first; e != 0; e = next_[e - 1]) entries_[e - 1].append(name);
     }
-
-    // The name each entry was given, empty when none.
-    const std::vector<std::string_view>& Names() const { return names_; }
 
   private:
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t first = 0;  // 1 + the position of an entry of this text; 0 while empty
         bool named = false;
+    };
+    struct Key {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
     };
 
     static std::uint32_t Hash(std::string_view key) {
@@ -117,32 +134,33 @@ class EntryIndex {
         return static_cast<std::uint32_t>(h ^ (h >> 32));
     }
 
+    std::string_view KeyOf(std::uint32_t entry) const {
+        const Key& k = keys_[entry];
+        return std::string_view(entries_[entry]).substr(k.start, k.length);
+    }
+
     // The slot that holds `key`, or the empty one where it belongs.
     std::size_t SlotOf(std::string_view key, std::uint32_t hash) const {
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.first == 0 || (slot.hash == hash && Trim(entries_[slot.first - 1]) == key)) {
-                return i;
-            }
+            if (slot.first == 0 || (slot.hash == hash && KeyOf(slot.first - 1) == key)) return i;
         }
     }
 
-    const EntryList& entries_;
+    EntryList& entries_;
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::vector<std::uint32_t> next_;  // 1 + the next entry of the same text; 0 at the last
-    std::vector<std::string_view> names_;
+    std::vector<Key> keys_;
 };
 
 }  // namespace
 
-void JoinNames(EntryList& entries, std::string_view tableText) {
+void JoinNames(EntryList& entries, platform::LineSource& tableLines) {
     // The first line of each identifier gives its name, as a search from the
-    // top of the table would find it. The entries keep their texts until the
-    // whole table is read, as the index compares them.
+    // top of the table would find it.
     EntryIndex index(entries);
-    platform::TextLines lines(tableText);
-    for (std::string_view raw; lines.Next(raw);) {
+    for (std::string_view raw; tableLines.Next(raw);) {
         const std::string_view line = Trim(raw);
         const std::size_t bar = line.find('|');
         if (bar == std::string_view::npos) {
@@ -151,25 +169,31 @@ void JoinNames(EntryList& entries, std::string_view tableText) {
             index.Name(Trim(line.substr(0, bar)), line.substr(bar + 1));
         }
     }
-    const std::vector<std::string_view>& names = index.Names();
-    for (std::size_t e = 0; e < entries.size(); ++e) entries[e].append(names[e]);
 }
 
-TableText::TableText(platform::ByteBuffer bytes) : bytes_(std::move(bytes)) {
-    bytes_.size = DecodeInPlace({bytes_.data.get(), bytes_.size});
+void JoinNames(EntryList& entries, std::string_view tableText) {
+    platform::TextLines lines(tableText);
+    JoinNames(entries, lines);
 }
 
-std::string_view TableText::Text() const noexcept {
-    return {reinterpret_cast<const char*>(bytes_.data.get()), bytes_.size};
-}
+TableFileLines::TableFileLines(const std::string& path, std::size_t chunkBytes)
+    : raw_(path, chunkBytes, false) {}
 
-TableText ReadNameTable(const std::string& path) {
-    platform::ByteBuffer bytes;
-    platform::OsError error;
-    if (!platform::ReadWholeFile(path, bytes, error)) {
-        platform::ThrowCannotOpenFile(platform::FullPath(path), error.text);
+bool TableFileLines::Next(std::string_view& line) {
+    std::string_view raw;
+    if (!raw_.Next(raw)) return false;
+    if (first_) raw = WithoutByteOrderMark(raw);
+    first_ = false;
+    std::size_t ascii = 0;
+    while (ascii < raw.size() && static_cast<unsigned char>(raw[ascii]) < 0x80) ++ascii;
+    if (ascii == raw.size()) {
+        line = raw;
+        return true;
     }
-    return TableText(std::move(bytes));
+    decoded_.assign(raw);
+    decoded_.resize(DecodeInPlace(BytesOf(decoded_)));
+    line = decoded_;
+    return true;
 }
 
 }  // namespace catalog

@@ -75,8 +75,11 @@ struct TextFileLines::File {
     InputFile input;
 };
 
-TextFileLines::TextFileLines(std::string_view path, std::size_t chunkBytes)
-    : file_(std::make_unique<File>()), path_(path), chunk_(chunkBytes ? chunkBytes : 1) {
+TextFileLines::TextFileLines(std::string_view path, std::size_t chunkBytes, bool endAtNul)
+    : file_(std::make_unique<File>()),
+      path_(path),
+      chunk_(chunkBytes ? chunkBytes : 1),
+      endAtNul_(endAtNul) {
     OsError error;
     file_->input = InputFile::Open(path_, error);
     if (!file_->input.IsOpen()) ThrowCannotOpenFile(FullPath(path_), error.text);
@@ -93,7 +96,7 @@ void TextFileLines::Refill() {
     const std::int64_t got = file_->input.Read(buffer_.data() + kept, chunk_, error);
     if (got < 0) ThrowCannotOpenFile(FullPath(path_), error.text);
     buffer_.resize(kept + static_cast<std::size_t>(got));
-    const std::size_t nul = buffer_.find('\0', kept);
+    const std::size_t nul = endAtNul_ ? buffer_.find('\0', kept) : std::string::npos;
     if (nul != std::string::npos) buffer_.resize(nul);
     atEnd_ = got == 0 || nul != std::string::npos;
 }

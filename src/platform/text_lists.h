@@ -55,12 +55,13 @@ class ListLines final : public LineSource {
     std::size_t next_ = 0;
 };
 
-// The lines of a text file by the rules of LoadTextList, read a chunk at a
-// time. Fails with "Cannot open file ..." when the file cannot be opened or
-// read, as LoadTextList does.
+// The lines of a text file by the rules of LoadTextList (or, without
+// `endAtNul`, of SplitLines), read a chunk at a time. Fails with "Cannot open
+// file ..." when the file cannot be opened or read, as LoadTextList does.
 class TextFileLines final : public LineSource {
   public:
-    explicit TextFileLines(std::string_view path, std::size_t chunkBytes = std::size_t{1} << 16);
+    explicit TextFileLines(std::string_view path, std::size_t chunkBytes = std::size_t{1} << 16,
+                           bool endAtNul = true);
     ~TextFileLines() override;
     bool Next(std::string_view& line) override;
 
@@ -74,6 +75,7 @@ class TextFileLines final : public LineSource {
     std::string buffer_;
     std::size_t start_ = 0;  // where the next line begins in buffer_
     std::size_t chunk_;
+    bool endAtNul_;
     bool atEnd_ = false;  // the file is read to its end, or to a NUL
 };
 

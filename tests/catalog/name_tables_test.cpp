@@ -20,6 +20,16 @@ EntryList Joined(EntryList entries, std::string_view tableBytes) {
     return entries;
 }
 
+// The lines of a table file read in chunks of `chunk` bytes.
+platform::TextList FileLines(const std::string& path, std::size_t chunk) {
+    catalog::TableFileLines file(path, chunk);
+    platform::TextList lines;
+    for (std::string_view line; file.Next(line);) lines.emplace_back(line);
+    return lines;
+}
+
+constexpr std::size_t kChunks[] = {1, 2, 5, 65536};
+
 TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
     struct Case {
         const char* name;
@@ -54,8 +64,22 @@ TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
         {"surrogate", "\xED\xA0\x80", "???"},
         {"above the last character", "\xF4\x90\x80\x80", "????"},
         {"first character ? kept", "?A", "?A"},
+        {"bom on a later line kept",
+         "A\r\n\xEF\xBB\xBF"
+         "B\xE6\x96\r\n",
+         "A\r\n\xEF\xBB\xBF"
+         "B?\r\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.text) << c.name;
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Decode(c.bytes), c.text) << c.name;
+        // A file read line by line, in chunks of any size, decodes alike.
+        const std::string path = dir.Write("table.csv", c.bytes);
+        for (const std::size_t chunk : kChunks) {
+            EXPECT_EQ(FileLines(path, chunk), catalog::SplitTableLines(c.text))
+                << c.name << ", chunks of " << chunk;
+        }
+    }
 }
 
 // Every shape of an ordinary table gives the same names: with or without a
@@ -73,7 +97,17 @@ TEST(JoinNames, FindsTheNamesWhateverTheTablesShape) {
         "A|Axe\rB|Bow\rC|Cut",
         "  A |Axe  \r\nB|Bow\r\nC|Cut\r\n",
     };
-    for (const char* table : tables) EXPECT_EQ(Joined(entries, table), expected) << table;
+    testsupport::TempDir dir;
+    for (const char* table : tables) {
+        EXPECT_EQ(Joined(entries, table), expected) << table;
+        const std::string path = dir.Write("item_kinds.csv", table);
+        for (const std::size_t chunk : kChunks) {
+            EntryList fromFile = entries;
+            catalog::TableFileLines lines(path, chunk);
+            catalog::JoinNames(fromFile, lines);
+            EXPECT_EQ(fromFile, expected) << table << ", chunks of " << chunk;
+        }
+    }
 }
 
 TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
