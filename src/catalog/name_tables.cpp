@@ -126,11 +126,20 @@ class EntryIndex {
         std::uint32_t length = 0;
     };
 
+    // Eight bytes at a step: a table's lines far outnumber the entries, and
+    // every line is hashed once.
     static std::uint32_t Hash(std::string_view key) {
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        for (const char c : key) h = (h ^ static_cast<std::uint8_t>(c)) * 0x100000001b3ull;
-        h ^= h >> 29;
-        h *= 0xbf58476d1ce4e5b9ull;
+        std::uint64_t h = 0x9e3779b97f4a7c15ull ^ key.size();
+        std::size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + at, 8);
+            h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
+            h ^= h >> 31;
+        }
+        std::uint64_t tail = 0;
+        if (at < key.size()) std::memcpy(&tail, key.data() + at, key.size() - at);
+        h = (h ^ tail) * 0x94d049bb133111ebull;
         return static_cast<std::uint32_t>(h ^ (h >> 32));
     }
 
