@@ -416,8 +416,8 @@ int Run(const Options& options) {
            FormatRatio(search.Median() / memchrFloor.Median())}},
          {{"save: block into the image, checks, safe write to disk", FormatMs(store.Median()),
            FormatSpread(store),
-           "the save's bytes into a new file, its flush, the rename over the old one, the "
-           "folder's flush",
+           std::string("the save's bytes into a new file, its flush, the rename over the old "
+                       "one, the folder's flush"),
            FormatMs(writeFloor.Median()), FormatRatio(store.Median() / writeFloor.Median())}},
          {{"the same save keeping its backup, past the " + std::to_string(platform::kBackupsKept) +
                "th backup, saves 1.1 s apart",
