@@ -340,14 +340,6 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
-// A window with a copy of the demo save loaded.
-struct LoadedDemo {
-    LoadedDemo() { window.PressLoad(DemoSave(game)); }
-    testsupport::TempDir dir;
-    std::string game = CopyDemoGame(dir);
-    WindowDriver window{game};
-};
-
 // The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
 // nothing says so in the list's place.
 TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
