@@ -1,5 +1,7 @@
 #include "platform/text_lists.h"
 
+#include <algorithm>
+
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
@@ -13,12 +15,15 @@ struct Cut {
     std::size_t taken = 0;
 };
 
-// Cuts the first line off `text`. While more text may follow (`complete` is
+// Cuts the first line off `text`, looking for its end from `from` on (the
+// bytes before it hold none). While more text may follow (`complete` is
 // false), a line without its end, or one whose CR is the last byte and may
-// begin a CR LF, is not cut yet: false.
-bool CutLine(std::string_view text, bool complete, Cut& cut) {
-    std::size_t end = 0;
+// begin a CR LF, is not cut yet: false, and `from` is where to look on once
+// more has come, so that a long line is looked through once.
+bool CutLine(std::string_view text, bool complete, std::size_t& from, Cut& cut) {
+    std::size_t end = from;
     while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    from = end;
     if (end == text.size()) {
         cut = {end, end};
         return complete;
@@ -59,7 +64,8 @@ TextLines::TextLines(std::string_view text, bool endAtNul)
 
 bool TextLines::Next(std::string_view& line) {
     Cut cut;
-    if (rest_.empty() || !CutLine(rest_, true, cut)) return false;
+    std::size_t from = 0;
+    if (rest_.empty() || !CutLine(rest_, true, from, cut)) return false;
     line = rest_.substr(0, cut.length);
     rest_.remove_prefix(cut.taken);
     return true;
@@ -91,9 +97,11 @@ void TextFileLines::Refill() {
     buffer_.erase(0, start_);
     start_ = 0;
     const std::size_t kept = buffer_.size();
-    buffer_.resize(kept + chunk_);
+    // A line longer than a chunk doubles what is read, so that it takes few reads.
+    const std::size_t wanted = std::max(chunk_, kept);
+    buffer_.resize(kept + wanted);
     OsError error;
-    const std::int64_t got = file_->input.Read(buffer_.data() + kept, chunk_, error);
+    const std::int64_t got = file_->input.Read(buffer_.data() + kept, wanted, error);
     if (got < 0) ThrowCannotOpenFile(FullPath(path_), error.text);
     buffer_.resize(kept + static_cast<std::size_t>(got));
     const std::size_t nul = endAtNul_ ? buffer_.find('\0', kept) : std::string::npos;
@@ -105,9 +113,10 @@ bool TextFileLines::Next(std::string_view& line) {
     for (;;) {
         const std::string_view rest = std::string_view(buffer_).substr(start_);
         Cut cut;
-        if (!rest.empty() && CutLine(rest, atEnd_, cut)) {
+        if (!rest.empty() && CutLine(rest, atEnd_, searched_, cut)) {
             line = rest.substr(0, cut.length);
             start_ += cut.taken;
+            searched_ = 0;
             return true;
         }
         if (atEnd_) return false;

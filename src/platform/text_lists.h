@@ -73,7 +73,8 @@ class TextFileLines final : public LineSource {
     std::unique_ptr<File> file_;
     std::string path_;
     std::string buffer_;
-    std::size_t start_ = 0;  // where the next line begins in buffer_
+    std::size_t start_ = 0;     // where the next line begins in buffer_
+    std::size_t searched_ = 0;  // the bytes after start_ known to hold no line end
     std::size_t chunk_;
     bool endAtNul_;
     bool atEnd_ = false;  // the file is read to its end, or to a NUL
