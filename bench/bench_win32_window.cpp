@@ -56,7 +56,8 @@ void PaintNow(HWND window) {
 // dialog answering with the save and its message boxes silent.
 std::unique_ptr<win32::TForm1> ReadyWindow(const bench::GamePaths& game, int& errors) {
     auto form = std::make_unique<win32::TForm1>(game.gameFolder);
-    form->OpenDialog1.Choose = [path = game.savePath](HWND, const std::wstring&) {
+    form->OpenDialog1.Choose = [path = game.savePath](HWND, const std::wstring&,
+                                                      const std::wstring&) {
         return std::optional<std::string>(path);
     };
     form->ErrorBox = [&errors](HWND, const std::string&, const std::string&) { ++errors; };

@@ -52,7 +52,7 @@ Options ParseOptions(int argc, char** argv) {
 // dialog answering with the save and its message boxes silent.
 std::unique_ptr<editor::TForm1> ReadyWindow(const bench::GamePaths& game, int& errors) {
     auto form = std::make_unique<editor::TForm1>(game.gameFolder);
-    form->OpenDialog1.Choose = [path = game.savePath](QWidget*, const QString&) {
+    form->OpenDialog1.Choose = [path = game.savePath](QWidget*, const QString&, const QString&) {
         return std::optional<std::string>(path);
     };
     form->ErrorBox = [&errors](QWidget*, const QString&, const QString&) { ++errors; };

@@ -79,34 +79,39 @@ std::string ModifierIdentifier(std::int64_t n) {
     return text;
 }
 
+// The game's type of each kind, as the low 8 bits of the flags.
+constexpr std::array<unsigned, 12> kKindTypes = {2, 3, 8, 5, 7, 12, 14, 15, 4, 1, 11, 13};
+
 std::string ItemDefinitions(const GameShape& shape, Random& random) {
     std::string out = "itemsfile version 3\r\n" + std::to_string(shape.items) + "\r\n";
-    out.reserve(static_cast<std::size_t>(shape.items) * 200);
-    char line[512];
+    out.reserve(static_cast<std::size_t>(shape.items) * 240);
+    char line[768];
+    const auto below = [&](std::uint64_t n) {
+        return static_cast<unsigned long long>(random.Below(n));
+    };
     for (std::int64_t n = 0; n < shape.items; ++n) {
         const std::string id = ItemIdentifier(n);
         const std::string_view name = std::string_view(id).substr(4);
-        std::snprintf(line, sizeof line, " %s %s %s 1 %s_mesh 0  0x%016llx 0x%016llx %llu %llu\r\n",
-                      id.c_str(), name.data(), name.data(), name.data(),
-                      static_cast<unsigned long long>(random.Below(1u << 20)),
-                      static_cast<unsigned long long>(random.Below(1u << 16)),
-                      static_cast<unsigned long long>(random.Below(5000)),
-                      static_cast<unsigned long long>(random.Below(1u << 24)));
-        out += line;
+        const std::size_t kind = static_cast<std::size_t>(n) % kKinds.size();
+        // ammunition has its bag as a second mesh
+        char meshes[192];
+        if (kKinds[kind] == "arrows") {
+            std::snprintf(meshes, sizeof meshes, "2  %s_mesh 0  %s_bag 3458764513820540928 ",
+                          name.data(), name.data());
+        } else {
+            std::snprintf(meshes, sizeof meshes, "1 %s_mesh 0", name.data());
+        }
+        // flags: the type and other bits; modifier bits: any of the 64
+        const unsigned long long flags = (below(1u << 20) << 8) | (n == 0 ? 0 : kKindTypes[kind]);
+        const unsigned long long modifierBits = random.Next();
         std::snprintf(line, sizeof line,
-                      " %.6f %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu %llu 0 0 0 0\r\n",
-                      static_cast<double>(random.Below(20000)) / 1000.0,
-                      static_cast<unsigned long long>(random.Below(100)),
-                      static_cast<unsigned long long>(random.Below(60)),
-                      static_cast<unsigned long long>(random.Below(60)),
-                      static_cast<unsigned long long>(random.Below(60)),
-                      static_cast<unsigned long long>(random.Below(20)),
-                      static_cast<unsigned long long>(random.Below(150)),
-                      static_cast<unsigned long long>(random.Below(120)),
-                      static_cast<unsigned long long>(random.Below(100)),
-                      static_cast<unsigned long long>(random.Below(300)),
-                      static_cast<unsigned long long>(random.Below(50)),
-                      static_cast<unsigned long long>(random.Below(100)));
+                      " %s %s %s %s %llu %llu %llu %llu %.6f %llu %llu %llu %llu %llu %llu %llu "
+                      "%llu %llu %llu %llu %llu\r\n",
+                      id.c_str(), name.data(), name.data(), meshes, flags, below(1u << 16),
+                      below(5000), modifierBits, static_cast<double>(below(20000)) / 1000.0,
+                      below(100), below(60), below(60), below(60), below(20), below(500),
+                      below(120), below(100), below(300), below(50), below(1u << 10),
+                      below(1u << 10));
         out += line;
         out += " 0\r\n 0\r\n\r\n";
     }

@@ -23,8 +23,9 @@ struct GamePaths {
 };
 
 // Writes a game folder in the shape the game ships its files in: item
-// definitions of a header and one identifier line with further fields plus
-// lines of numbers per item; name tables with a byte-order mark, CR LF line
+// definitions of a header and, per item, a full definition line (meshes,
+// flags with its type, price, modifier bits, weight and figures) and its
+// faction and trigger lines; name tables with a byte-order mark, CR LF line
 // ends, a singular and a plural line per item, Chinese names; modifier
 // definitions and names; the language setting; and a save whose slot block
 // sits where the anchor rule puts it, the anchor's first occurrence near the

@@ -93,6 +93,127 @@ MODIFIERS = [  # identifier, Chinese name, English name, price factor
     ("imod_champion", "冠军的", "Champion", 14.5),
 ]
 
+# The game's item types, as the low 8 bits of an item's flags.
+HORSE, ONE_HANDED, TWO_HANDED, POLEARM, ARROWS, BOLTS, SHIELD, BOW, CROSSBOW = range(1, 10)
+THROWN, GOODS, HEAD, BODY, FOOT, HAND, PISTOL, MUSKET, BULLETS, ANIMAL, BOOK = range(10, 21)
+OTHER = 0
+
+CUT, PIERCE, BLUNT = 0, 1, 2
+
+
+def damage(points, kind):
+    return points | kind << 8
+
+
+# The modifiers that the game gives each kind of item, by identifier.
+SWORD_MODS = ["imod_cracked", "imod_rusty", "imod_bent", "imod_chipped", "imod_sharp",
+              "imod_balanced", "imod_tempered", "imod_deadly", "imod_masterwork", "imod_heavy"]
+BLUNT_MODS = ["imod_cracked", "imod_chipped", "imod_balanced", "imod_heavy", "imod_strong",
+              "imod_masterwork"]
+POLE_MODS = ["imod_cracked", "imod_rusty", "imod_bent", "imod_sharp", "imod_balanced",
+             "imod_heavy", "imod_masterwork"]
+BOW_MODS = ["imod_cracked", "imod_bent", "imod_fine", "imod_strong", "imod_powerful",
+            "imod_masterwork"]
+CROSSBOW_MODS = ["imod_cracked", "imod_bent", "imod_heavy", "imod_strong", "imod_masterwork"]
+AMMO_MODS = ["imod_bent", "imod_sharp", "imod_deadly", "imod_heavy"]
+THROWN_MODS = ["imod_bent", "imod_sharp", "imod_balanced", "imod_heavy"]
+SHIELD_MODS = ["imod_cracked", "imod_battered", "imod_thick", "imod_hardened", "imod_reinforced"]
+ARMOR_MODS = ["imod_rusty", "imod_battered", "imod_crude", "imod_tattered", "imod_thick",
+              "imod_hardened", "imod_reinforced", "imod_lordly"]
+CLOTH_MODS = ["imod_tattered", "imod_poor", "imod_crude", "imod_thick", "imod_fine"]
+HORSE_MODS = ["imod_battered", "imod_old", "imod_heavy", "imod_spirited", "imod_champion"]
+ANIMAL_MODS = ["imod_old", "imod_spirited"]
+FOOD_MODS = ["imod_fresh", "imod_day_old"]
+GUN_MODS = ["imod_rusty", "imod_cheap", "imod_fine", "imod_well_made", "imod_masterwork"]
+JEWEL_MODS = ["imod_cheap", "imod_fine", "imod_lordly"]
+
+# The facts of each item, by identifier: type, price, weight, the modifiers
+# it gets, and the figures that are not 0 (named as in the definition line).
+FACTS = {
+    "itm_no_item": (OTHER, 0, 0.0, [], {}),
+    "itm_bread": (GOODS, 30, 1.0, FOOD_MODS, {"max_ammo": 50}),
+    "itm_dried_fish": (GOODS, 24, 1.0, FOOD_MODS, {"max_ammo": 40}),
+    "itm_honey_cake": (GOODS, 45, 0.5, FOOD_MODS, {"max_ammo": 30}),
+    "itm_moon_tea": (GOODS, 60, 0.5, FOOD_MODS, {"max_ammo": 20}),
+    "itm_healing_herb": (GOODS, 80, 0.2, ["imod_fresh", "imod_old"], {"max_ammo": 10}),
+    "itm_lantern": (MUSKET, 640, 4.5, GUN_MODS,
+                    {"difficulty": 10, "speed": 40, "missile_speed": 120, "length": 110,
+                     "max_ammo": 1, "thrust": damage(60, PIERCE), "swing": damage(12, BLUNT)}),
+    "itm_rope": (GOODS, 15, 2.0, ["imod_old"], {}),
+    "itm_torch": (PISTOL, 420, 1.5, GUN_MODS,
+                  {"difficulty": 6, "speed": 55, "missile_speed": 100, "length": 40,
+                   "max_ammo": 1, "thrust": damage(45, PIERCE)}),
+    "itm_map_fragment": (BOOK, 300, 0.1, ["imod_old"], {}),
+    "itm_copper_key": (OTHER, 10, 0.1, [], {}),
+    "itm_silver_key": (OTHER, 40, 0.1, [], {}),
+    "itm_short_sword": (ONE_HANDED, 120, 1.5, SWORD_MODS,
+                        {"difficulty": 0, "speed": 99, "length": 95,
+                         "thrust": damage(21, PIERCE), "swing": damage(28, CUT)}),
+    "itm_long_sword": (ONE_HANDED, 320, 1.8, SWORD_MODS,
+                       {"difficulty": 9, "speed": 96, "length": 105,
+                        "thrust": damage(24, PIERCE), "swing": damage(31, CUT)}),
+    "itm_tide_saber": (ONE_HANDED, 480, 1.6, SWORD_MODS,
+                       {"difficulty": 10, "speed": 101, "length": 98, "swing": damage(33, CUT)}),
+    "itm_hand_axe": (THROWN, 150, 3.0, THROWN_MODS,
+                     {"difficulty": 2, "speed": 98, "missile_speed": 18, "length": 53,
+                      "max_ammo": 4, "thrust": damage(35, CUT), "swing": damage(29, CUT)}),
+    "itm_war_hammer": (TWO_HANDED, 390, 3.5, BLUNT_MODS,
+                       {"difficulty": 12, "speed": 86, "length": 110,
+                        "thrust": damage(18, BLUNT), "swing": damage(36, BLUNT)}),
+    "itm_spear": (POLEARM, 210, 2.5, POLE_MODS,
+                  {"difficulty": 0, "speed": 92, "length": 165, "thrust": damage(30, PIERCE),
+                   "swing": damage(16, BLUNT)}),
+    "itm_short_bow": (BOW, 90, 1.0, BOW_MODS,
+                      {"difficulty": 1, "speed": 97, "missile_speed": 89,
+                       "thrust": damage(18, PIERCE)}),
+    "itm_long_bow": (BOW, 340, 1.8, BOW_MODS,
+                     {"difficulty": 4, "speed": 79, "missile_speed": 91,
+                      "thrust": damage(25, PIERCE)}),
+    "itm_crossbow": (CROSSBOW, 290, 3.0, CROSSBOW_MODS,
+                     {"difficulty": 8, "speed": 42, "missile_speed": 95,
+                      "thrust": damage(43, PIERCE)}),
+    "itm_arrows": (ARROWS, 72, 3.0, AMMO_MODS,
+                   {"length": 95, "max_ammo": 30, "thrust": damage(1, PIERCE)}),
+    "itm_bolts": (BOLTS, 64, 2.25, AMMO_MODS,
+                  {"length": 63, "max_ammo": 29, "thrust": damage(1, PIERCE)}),
+    "itm_buckler": (SHIELD, 80, 2.0, SHIELD_MODS,
+                    {"body_armor": 6, "hit_points": 280, "speed": 96, "length": 40}),
+    "itm_kite_shield": (SHIELD, 290, 4.0, SHIELD_MODS,
+                        {"difficulty": 2, "body_armor": 14, "hit_points": 460, "speed": 82,
+                         "length": 90}),
+    "itm_leather_cap": (HEAD, 40, 0.8, CLOTH_MODS, {"head_armor": 12}),
+    "itm_iron_helm": (HEAD, 260, 2.0, ARMOR_MODS, {"head_armor": 38, "difficulty": 8}),
+    "itm_padded_coat": (BODY, 120, 5.0, CLOTH_MODS,
+                        {"body_armor": 20, "leg_armor": 6}),
+    "itm_mail_shirt": (BODY, 640, 12.0, ARMOR_MODS,
+                       {"body_armor": 37, "leg_armor": 12, "difficulty": 7}),
+    "itm_scale_armor": (BODY, 1240, 16.0, ARMOR_MODS,
+                        {"head_armor": 0, "body_armor": 44, "leg_armor": 16,
+                         "difficulty": 10}),
+    "itm_leather_boots": (FOOT, 60, 1.5, CLOTH_MODS, {"leg_armor": 14}),
+    "itm_riding_boots": (FOOT, 150, 1.8, ARMOR_MODS, {"leg_armor": 20, "difficulty": 3}),
+    "itm_wool_gloves": (HAND, 20, 0.3, CLOTH_MODS, {"body_armor": 1}),
+    "itm_gauntlets": (HAND, 180, 1.2, ARMOR_MODS, {"body_armor": 5, "difficulty": 6}),
+    "itm_travel_cloak": (BODY, 70, 2.0, CLOTH_MODS, {"body_armor": 6, "leg_armor": 2}),
+    "itm_star_amulet": (OTHER, 900, 0.1, JEWEL_MODS, {}),
+    "itm_jade_ring": (OTHER, 560, 0.1, JEWEL_MODS, {}),
+    "itm_salt_sack": (BULLETS, 48, 2.0, [], {"max_ammo": 40, "thrust": damage(4, PIERCE)}),
+    "itm_silk_bolt": (GOODS, 520, 3.0, [], {"max_ammo": 1}),
+    "itm_spice_jar": (GOODS, 340, 1.0, ["imod_old"], {"max_ammo": 1}),
+    "itm_pony": (ANIMAL, 260, 40.0, ANIMAL_MODS,
+                 {"body_armor": 6, "hit_points": 90, "speed": 32, "difficulty": 0}),
+    "itm_courser": (HORSE, 1100, 300.0, HORSE_MODS,
+                    {"body_armor": 12, "hit_points": 110, "speed": 50, "difficulty": 2,
+                     "thrust": damage(14, BLUNT)}),
+}
+
+FIGURES = ["abundance", "head_armor", "body_armor", "leg_armor", "difficulty", "hit_points",
+           "speed", "missile_speed", "length", "max_ammo", "thrust", "swing"]
+
+# Each modifier's rarity in the game's files.
+RARITY = {"imod_plain": 1.0, "imod_masterwork": 0.3, "imod_exquisite": 0.3, "imod_lordly": 0.3,
+          "imod_champion": 0.2, "imod_deadly": 0.5, "imod_tempered": 0.6}
+
 # The save's inventory: slot number -> (item identifier, modifier identifier,
 # bytes 2 to 6 as the game leaves them). Other slots are empty.
 INVENTORY = {
@@ -128,9 +249,18 @@ def write(relative, data):
 
 def item_definitions():
     lines = ["itemsfile version 3", str(len(ITEMS))]
-    for i, (ident, _, english) in enumerate(ITEMS):
+    modifier_numbers = {ident: n for n, (ident, _, _, _) in enumerate(MODIFIERS)}
+    for ident, _, english in ITEMS:
         name = english.replace(" ", "_")
-        lines.append(f" {ident} {name} {name} 1 {ident[4:]}_mesh 0 0 {10 * i} 0 1.0 100 0 0 0 0 0 0")
+        kind, price, weight, modifiers, figures = FACTS[ident]
+        bits = sum(1 << modifier_numbers[m] for m in modifiers)
+        meshes = f"1 {ident[4:]}_mesh 0"
+        if kind in (ARROWS, BOLTS, BULLETS):
+            # the item in the hand and its bag on the belt
+            meshes = f"2  {ident[4:]}_mesh 0  {ident[4:]}_bag_mesh 3458764513820540928 "
+        numbers = [figures.get("abundance", 100)] + [figures.get(f, 0) for f in FIGURES[1:]]
+        lines.append(f" {ident} {name} {name} {meshes} {kind} 0 {price} {bits} {weight:.6f} "
+                     + " ".join(str(n) for n in numbers))
         lines.append(" 0")
         lines.append(" 0")
         lines.append("")
@@ -138,7 +268,10 @@ def item_definitions():
 
 
 def modifier_definitions():
-    return crlf(f"{ident} {english.replace(' ', '_')} {price:.6f} 1.000000"
+    def name(ident, english):
+        return english.replace(" ", "_") + ("" if ident == "imod_plain" else "_%s")
+
+    return crlf(f"{ident} {name(ident, english)} {price:.6f} {RARITY.get(ident, 0.8):.6f}"
                 for ident, _, english, price in MODIFIERS)
 
 

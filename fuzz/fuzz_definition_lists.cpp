@@ -9,6 +9,7 @@
 //   "itm"; no line is kept that the rules leave out, and none is lost;
 // - an entry's identifier is the entry without its space.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -97,5 +98,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckEntries(lines, catalog::BuildItemList(lines), true);
     CheckEntries(lines, catalog::BuildModifierList(lines), false);
+
+    // Reading the facts beside the lists changes no entry and gives each one
+    // its facts or none.
+    catalog::ItemFactsList itemFacts;
+    catalog::ModifierFactsList modifierFacts;
+    FUZZ_CHECK(catalog::BuildItemList(lines, &itemFacts) == catalog::BuildItemList(lines),
+               "the items differ when their facts are read");
+    FUZZ_CHECK(itemFacts.size() == catalog::BuildItemList(lines).size(),
+               "not one item facts per item");
+    FUZZ_CHECK(catalog::BuildModifierList(lines, &modifierFacts).size() == modifierFacts.size(),
+               "not one modifier facts per modifier");
+    for (const auto& facts : itemFacts) {
+        if (facts) FUZZ_CHECK(std::isfinite(facts->weight), "a weight that is not a number");
+    }
     return 0;
 }

@@ -86,13 +86,14 @@ winepath_of() {
   printf 'Z:%s' "$(realpath -m "$1")" | tr '/' '\\'
 }
 
-# start_xvfb FOLDER: a virtual X display of its own, its log in
-# FOLDER/xvfb.log. The display is the first free one, or :$DISPLAY_NUMBER
+# start_xvfb FOLDER [SIZE]: a virtual X display of its own, a screen of SIZE
+# (1280x1024 unless given), its log in FOLDER/xvfb.log. The display is the first free one, or :$DISPLAY_NUMBER
 # when that is set. Sets DISPLAY (exported) and `xvfb_pid`, once the display
 # takes clients; fails, saying why, when it does not start.
 start_xvfb() {
   command -v Xvfb >/dev/null || fail "no Xvfb (Debian's xvfb package)"
   local folder="$1"
+  local size="${2:-1280x1024}"
   local display_file="$folder/xvfb-display"
   local display=()
   if [ -n "${DISPLAY_NUMBER:-}" ]; then
@@ -103,7 +104,7 @@ start_xvfb() {
   fi
   rm -f "$display_file"
   # The display's number comes on descriptor 3 once the server is ready.
-  Xvfb "${display[@]}" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb "${display[@]}" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp \
     3>"$display_file" >"$folder/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local _

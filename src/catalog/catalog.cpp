@@ -16,6 +16,13 @@ std::string WithTrailingSeparator(std::string_view folder) {
     return out;
 }
 
+template <typename Facts>
+const std::optional<Facts>& At(const std::vector<std::optional<Facts>>& list, std::int64_t i) {
+    static const std::optional<Facts> kNone;
+    return i >= 0 && static_cast<std::uint64_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                                 : kNone;
+}
+
 }  // namespace
 
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
@@ -26,7 +33,7 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
 
     {
         platform::TextFileLines lines(ItemDefinitionsPath(c.gameFolder, c.moduleName));
-        c.items = BuildItemList(lines);
+        c.items = BuildItemList(lines, &c.itemFacts);
     }
 
     c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
@@ -41,7 +48,7 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
 
     {
         platform::TextFileLines lines(ModifierDefinitionsPath(c.gameFolder));
-        c.modifiers = BuildModifierList(lines);
+        c.modifiers = BuildModifierList(lines, &c.modifierFacts);
     }
 
     c.modifierTable = ChooseNameTable(
@@ -52,6 +59,25 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
         JoinNames(c.modifiers, lines);
     }
     return c;
+}
+
+const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item) {
+    return At(catalog.itemFacts, item);
+}
+
+const std::optional<ModifierFacts>& FactsOfModifier(const Catalog& catalog, std::int64_t modifier) {
+    return At(catalog.modifierFacts, modifier);
+}
+
+bool ItemGetsModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier) {
+    return modifier < 0 ||
+           ItemGetsModifier(FactsOfItem(catalog, item), static_cast<std::size_t>(modifier));
+}
+
+bool HasForeignModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier) {
+    return item != 0 && modifier >= 0 &&
+           static_cast<std::uint64_t>(modifier) < catalog.modifiers.size() &&
+           !ItemGetsModifier(catalog, item, modifier);
 }
 
 }  // namespace catalog

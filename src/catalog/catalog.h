@@ -9,7 +9,7 @@
 namespace catalog {
 
 // What the game's files say about a save: its module, the game's language,
-// and the two lists with their names joined.
+// the two lists with their names joined, and the facts of their entries.
 struct Catalog {
     std::string gameFolder;
     std::string moduleName;
@@ -17,6 +17,8 @@ struct Catalog {
     std::string languageCode;
     EntryList items;
     EntryList modifiers;
+    ItemFactsList itemFacts;  // beside `items`, position for position
+    ModifierFactsList modifierFacts;
     std::optional<std::string> itemTable;  // the name table that was read, if any
     std::optional<std::string> modifierTable;
 };
@@ -26,5 +28,18 @@ struct Catalog {
 // definitions, the modifier names. A missing name table leaves the entries as
 // bare identifiers. Fails with the messages of the files it reads.
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath);
+
+// The facts of the item at a position; none beyond the list or without facts.
+const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item);
+const std::optional<ModifierFacts>& FactsOfModifier(const Catalog& catalog, std::int64_t modifier);
+
+// Whether the game gives the item at a position the modifier at a position.
+// An item beyond its list, or without facts, allows every modifier.
+bool ItemGetsModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier);
+
+// Whether a slot holding these numbers has a modifier that its item does not
+// get. An empty slot (item 0) is not judged by its modifier, and a modifier
+// beyond its list is no modifier the item could get or not.
+bool HasForeignModifier(const Catalog& catalog, std::int64_t item, std::int64_t modifier);
 
 }  // namespace catalog

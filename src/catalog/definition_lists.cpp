@@ -13,37 +13,48 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(platform::LineSource& definitionLines) {
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
     EntryList items;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3 && t.substr(0, 3) == "itm") items.push_back(EntryOf(t));
+        if (t.size() > 3 && t.substr(0, 3) == "itm") {
+            items.push_back(EntryOf(t));
+            if (facts) facts->push_back(ReadItemFacts(t));
+        }
     }
     return items;
 }
 
-EntryList BuildItemList(const platform::TextList& definitionLines) {
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts) {
     platform::ListLines lines(definitionLines);
-    return BuildItemList(lines);
+    return BuildItemList(lines, facts);
 }
 
-EntryList BuildModifierList(platform::LineSource& definitionLines) {
+EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFactsList* facts) {
     EntryList modifiers;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3) modifiers.push_back(EntryOf(t));
+        if (t.size() > 3) {
+            modifiers.push_back(EntryOf(t));
+            if (facts) facts->push_back(ReadModifierFacts(t));
+        }
     }
     return modifiers;
 }
 
-EntryList BuildModifierList(const platform::TextList& definitionLines) {
+EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts) {
     platform::ListLines lines(definitionLines);
-    return BuildModifierList(lines);
+    return BuildModifierList(lines, facts);
 }
 
 std::string IdentifierOf(const std::string& entry) {
     const std::string_view text = entry;
     return std::string(Trim(text.substr(0, text.find(' '))));
+}
+
+std::string NameOf(const std::string& entry) {
+    const std::size_t space = entry.find(' ');
+    return space == std::string::npos ? std::string() : entry.substr(space + 1);
 }
 
 }  // namespace catalog

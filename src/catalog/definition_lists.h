@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalog/entry_facts.h"
 #include "platform/text_lists.h"
 
 namespace catalog {
@@ -12,17 +14,29 @@ namespace catalog {
 // space and, once names are joined, the name.
 using EntryList = std::vector<std::string>;
 
+// The facts of each entry, by its position; none for an entry whose line does
+// not have the definition's form.
+using ItemFactsList = std::vector<std::optional<ItemFacts>>;
+using ModifierFactsList = std::vector<std::optional<ModifierFacts>>;
+
 // Items: lines whose trimmed text is longer than 3 bytes and begins with "itm"
 // (case-sensitive), in file order. The lines are taken one at a time, so that
-// a definitions file is read as it is walked, never held whole.
-EntryList BuildItemList(platform::LineSource& definitionLines);
-EntryList BuildItemList(const platform::TextList& definitionLines);
+// a definitions file is read as it is walked, never held whole; with `facts`,
+// each entry's facts are read from its line in the same pass.
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts = nullptr);
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts = nullptr);
 
-// Modifiers: lines whose trimmed text is longer than 3 bytes, in file order.
-EntryList BuildModifierList(platform::LineSource& definitionLines);
-EntryList BuildModifierList(const platform::TextList& definitionLines);
+// Modifiers: lines whose trimmed text is longer than 3 bytes, in file order;
+// with `facts`, as for items.
+EntryList BuildModifierList(platform::LineSource& definitionLines,
+                            ModifierFactsList* facts = nullptr);
+EntryList BuildModifierList(const platform::TextList& definitionLines,
+                            ModifierFactsList* facts = nullptr);
 
 // The identifier of an entry: its text up to the first space, trimmed.
 std::string IdentifierOf(const std::string& entry);
+
+// The name of an entry: its text after the first space; empty when it has none.
+std::string NameOf(const std::string& entry);
 
 }  // namespace catalog

@@ -48,6 +48,29 @@ void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
     }
 }
 
+// The types of --type: words of msg::kTypeWords, separated by commas.
+std::vector<catalog::ItemType> TypesOf(const std::string& text) {
+    std::vector<catalog::ItemType> types;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string_view word = std::string_view(text).substr(from, comma - from);
+        const auto known = std::find(msg::kTypeWords.begin(), msg::kTypeWords.end(), word);
+        if (known == msg::kTypeWords.end()) {
+            // "other", the type of every flag without a name, last
+            std::string words;
+            for (std::size_t i = 1; i <= msg::kTypeWords.size(); ++i) {
+                words.append(words.empty() ? "" : ", ")
+                    .append(msg::kTypeWords[i % msg::kTypeWords.size()]);
+            }
+            ThrowUsageError("%s", platform::FormatMessage(msg::kUsageUnknownType, word, words));
+        }
+        types.push_back(static_cast<catalog::ItemType>(known - msg::kTypeWords.begin()));
+        if (comma == text.size()) return types;
+        from = comma + 1;
+    }
+}
+
 // The library's parser, set up so that it finds the words and leaves every
 // judgement to ParseArguments: nothing is required, and what it does not know
 // it keeps as extras, in order, for the message. Its help is ours.
@@ -62,12 +85,14 @@ class Parser {
         json_ = app_.add_flag("--json");
         game_ = app_.add_option("--game", game_value_);
         find_ = app_.add_option("--find", find_value_);
+        type_ = app_.add_option("--type", type_value_);
+        for_ = app_.add_option("--for", for_value_);
         noBackup_ = app_.add_flag("--no-backup");
         dryRun_ = app_.add_flag("--dry-run");
         for (CLI::Option* flag : Flags()) flag->disable_flag_override();
         // Counted, not refused by the library, so that a second one gets the
         // message of any argument that does not belong.
-        for (CLI::Option* option : {game_, find_}) {
+        for (CLI::Option* option : {game_, find_, type_, for_}) {
             option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
         }
         for (std::size_t i = 0; i < commands_.size(); ++i) {
@@ -108,7 +133,7 @@ class Parser {
             inv.verb = Verb::Version;
             return inv;
         }
-        for (const CLI::Option* once : {json_, game_, find_, noBackup_, dryRun_}) {
+        for (const CLI::Option* once : {json_, game_, find_, type_, for_, noBackup_, dryRun_}) {
             if (once->count() > 1) ThrowUsageError(msg::kUsageUnexpectedArgument, once->get_name());
         }
         const std::vector<std::string> extras = app_.remaining(true);
@@ -121,8 +146,10 @@ class Parser {
         if (!extras.empty()) ThrowUsageError(msg::kUsageUnexpectedArgument, extras.front());
         inv.verb = command->verb;
         const bool lists = inv.verb == Verb::Items || inv.verb == Verb::Modifiers;
-        RefuseUnless(json_, lists || inv.verb == Verb::Show);
+        RefuseUnless(json_, lists || inv.verb == Verb::Show || inv.verb == Verb::Check);
         RefuseUnless(find_, lists);
+        RefuseUnless(type_, inv.verb == Verb::Items);
+        RefuseUnless(for_, inv.verb == Verb::Modifiers);
         RefuseUnless(noBackup_, inv.verb == Verb::Set);
         RefuseUnless(dryRun_, inv.verb == Verb::Set);
         RefuseUnless(game_, inv.verb != Verb::Restore);
@@ -143,6 +170,8 @@ class Parser {
         inv.savePath = save_;
         if (game_->count() > 0) inv.gameFolder = game_value_;
         if (find_->count() > 0) inv.find = find_value_;
+        if (type_->count() > 0) inv.types = TypesOf(type_value_);
+        if (for_->count() > 0) inv.forItem = for_value_;
         inv.json = json_->count() > 0;
         inv.noBackup = noBackup_->count() > 0;
         inv.dryRun = dryRun_->count() > 0;
@@ -160,8 +189,8 @@ class Parser {
     }
 
   private:
-    static constexpr std::array<std::string_view, 5> kNames = {"show", "items", "modifiers", "set",
-                                                               "restore"};
+    static constexpr std::array<std::string_view, 6> kNames = {"show", "items",   "modifiers",
+                                                               "set",  "restore", "check"};
     struct Command {
         CLI::App* app = nullptr;
         Verb verb = Verb::Show;
@@ -208,6 +237,8 @@ class Parser {
         const std::string last = args.back().substr(0, args.back().find('='));
         if (last == game_->get_name()) ThrowUsageError(msg::kUsageGameNeedsFolder);
         if (last == find_->get_name()) ThrowUsageError(msg::kUsageFindNeedsText);
+        if (last == type_->get_name()) ThrowUsageError(msg::kUsageTypeNeedsTypes);
+        if (last == for_->get_name()) ThrowUsageError(msg::kUsageForNeedsItem);
         ThrowUsageError(msg::kUsageUnexpectedArgument, args.back());
     }
 
@@ -217,10 +248,14 @@ class Parser {
     CLI::Option* json_ = nullptr;
     CLI::Option* game_ = nullptr;
     CLI::Option* find_ = nullptr;
+    CLI::Option* type_ = nullptr;
+    CLI::Option* for_ = nullptr;
     CLI::Option* noBackup_ = nullptr;
     CLI::Option* dryRun_ = nullptr;
     std::string game_value_;
     std::string find_value_;
+    std::string type_value_;
+    std::string for_value_;
     std::string save_;
     std::vector<std::string> assignments_;
     std::string backup_;
@@ -244,6 +279,8 @@ std::string_view HelpText(std::optional<Verb> command) {
             return msg::kCliSetHelp;
         case Verb::Restore:
             return msg::kCliRestoreHelp;
+        case Verb::Check:
+            return msg::kCliCheckHelp;
         case Verb::Help:
         case Verb::Version:
             break;

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/entry_facts.h"
+
 namespace cli {
 
 // The commands come first, in the order of their names in the parser.
-enum class Verb { Show, Items, Modifiers, Set, Restore, Help, Version };
+enum class Verb { Show, Items, Modifiers, Set, Restore, Check, Help, Version };
 
 // One SLOT=ITEM[:MODIFIER] or SLOT=:MODIFIER of the set command, as written.
 struct AssignmentText {
@@ -24,18 +26,21 @@ struct Invocation {
     std::optional<std::string> gameFolder;  // --game DIR
     std::string savePath;
     bool json = false;
-    std::optional<std::string> find;          // --find TEXT, for items and modifiers
-    std::vector<AssignmentText> assignments;  // for set
-    bool noBackup = false;                    // set --no-backup
-    bool dryRun = false;                      // set --dry-run
-    std::optional<std::string> backupPath;    // for restore: the backup named, if any
+    std::optional<std::string> find;                      // --find TEXT, for items and modifiers
+    std::optional<std::vector<catalog::ItemType>> types;  // items --type TYPE[,TYPE...]
+    std::optional<std::string> forItem;                   // modifiers --for ITEM
+    std::vector<AssignmentText> assignments;              // for set
+    bool noBackup = false;                                // set --no-backup
+    bool dryRun = false;                                  // set --dry-run
+    std::optional<std::string> backupPath;                // for restore: the backup named, if any
 };
 
 // Reads the arguments after the program's name. Options may stand anywhere,
 // as --option VALUE or --option=VALUE, each at most once; after "--" every
 // argument is a save or an assignment. An argument that does not fit, an
 // assignment without "=" or with an empty part (but the item of
-// SLOT=:MODIFIER), or a slot given twice fails as a usage error
+// SLOT=:MODIFIER), a slot given twice, or a type that is none of
+// msg::kTypeWords fails as a usage error
 // (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);
 

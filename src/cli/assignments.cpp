@@ -21,6 +21,8 @@ std::optional<std::int64_t> DecimalValue(const std::string& text) {
     return value;
 }
 
+}  // namespace
+
 std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, const char* what) {
     if (const auto n = DecimalValue(ref)) {
         if (static_cast<std::uint64_t>(*n) < list.size()) return static_cast<std::int32_t>(*n);
@@ -36,8 +38,6 @@ std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, 
     if (found.size() > 1) throw platform::IdentifierAtSeveralPositions(what, ref, found);
     return static_cast<std::int32_t>(found.front());
 }
-
-}  // namespace
 
 Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog& lists) {
     const auto slot = DecimalValue(text.slot);

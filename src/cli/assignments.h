@@ -22,4 +22,8 @@ struct Assignment {
 // identifier that stands at several positions with one that names them all.
 Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog& lists);
 
+// The position in a list of a reference to an entry, as in an assignment;
+// `what` ("item" or "modifier") names the list in the message.
+std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, const char* what);
+
 }  // namespace cli

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "catalog/folder_locations.h"
+#include "catalog/game_folder.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/texts.h"
@@ -10,10 +10,56 @@
 #include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/remembered_folders.h"
 
 namespace cli {
 
 namespace {
+
+// What a way to the game folder gave, as the message names it.
+std::string WayText(const catalog::GameFolderTry& tried) {
+    using catalog::GameFolderWay;
+    std::string_view name;
+    switch (tried.way) {
+        case GameFolderWay::Option:
+            name = msg::kCliWayOption;
+            break;
+        case GameFolderWay::Variable:
+            name = msg::kCliWayVariable;
+            break;
+        case GameFolderWay::ProgramFolder:
+            name = msg::kCliWayProgramFolder;
+            break;
+        case GameFolderWay::Remembered:
+            name = msg::kCliWayRemembered;
+            break;
+    }
+    std::string what;
+    if (tried.folder) {
+        what = platform::FormatMessage(msg::kCliWayNoModules, *tried.folder);
+    } else if (tried.way == GameFolderWay::Option) {
+        what = msg::kCliWayNotGiven;
+    } else if (tried.way == GameFolderWay::Variable) {
+        what = msg::kCliWayNotSet;
+    } else {
+        what = msg::kCliWayNone;
+    }
+    return platform::FormatMessage(msg::kCliTriedWay, name, what);
+}
+
+std::string NoGameFolderText(const catalog::GameFolderSearch& search, bool remembers) {
+    std::string text(msg::kCliNoGameFolder);
+    text += "\n";
+    for (const catalog::GameFolderTry& tried : search.tried) {
+        // Where nothing is remembered, that way is none to speak of.
+        if (remembers || tried.way != catalog::GameFolderWay::Remembered) {
+            text += WayText(tried) + "\n";
+        }
+    }
+    text += remembers ? msg::kCliHowToGiveGame : msg::kCliHowToGiveGameWindows;
+    return text + "\n";
+}
+constexpr int kSlotsOutOfOrder = 3;
 
 // Tells the failure being handled, in English as the rest of the command line
 // speaks; its exit code.
@@ -41,19 +87,38 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 << "\n";
             return 0;
         }
-        const std::string game =
-            inv.gameFolder ? *inv.gameFolder : catalog::GameFolderOf(executablePath);
+        // The window keeps the remembered folder; the command line only reads it.
+        const std::optional<std::string> rememberedFile = session::UsersRememberedFile();
+        std::optional<std::string> remembered;
+        if (rememberedFile) {
+            const std::string folder = session::ReadRemembered(*rememberedFile).gameFolder;
+            if (!folder.empty()) remembered = folder;
+        }
+        const catalog::GameFolderSearch game = catalog::FindGameFolder(
+            catalog::GameFolderWaysOf(inv.gameFolder, executablePath, remembered),
+            catalog::HoldsModules);
+        if (!game.folder) {
+            err << NoGameFolderText(game, rememberedFile.has_value());
+            return 2;
+        }
+        // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
-            const catalog::Catalog lists = session::OpenCatalog(game, inv.savePath);
-            PrintList(inv.verb == Verb::Items ? lists.items : lists.modifiers,
-                      inv.find.value_or(""), inv.json, out);
+            const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
+            if (inv.verb == Verb::Items)
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+            else
+                PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
             return 0;
         }
-        session::SaveSession save =
-            session::SaveSession::Open(game, inv.savePath, session::MissingSave::NameTheReason);
+        session::SaveSession save = session::SaveSession::Open(*game.folder, inv.savePath,
+                                                               session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
+                break;
+            case Verb::Check:
+                // Slots out of order are a finding, not a failure: their own code.
+                if (!CheckSlots(save, inv.json, out)) return kSlotsOutOfOrder;
                 break;
             case Verb::Set:
                 SetSlots(save, inv.assignments,

@@ -1,14 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace cli {
-
-// The arguments after the program's name, in UTF-8. On Windows they are taken
-// from the system as UTF-16: the narrow ones are in the ANSI code page and
-// lose every character outside it, so a Chinese save path would not arrive.
-std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 // While it lives, the standard output and error pass UTF-8 bytes through as
 // they are, the same on every system: on Windows a console shows them as

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "editor/application_icon.h"
 #include "editor/application_title.h"
 #include "editor/error_display.h"
 #include "editor/window_language.h"
@@ -18,6 +19,9 @@ constexpr int kKeyboardInputInterval = 500;
 EditorApplication::EditorApplication(int& argc, char** argv)
     : QApplication(argc, argv), language_(SystemWindowLanguage()) {
     setKeyboardInputInterval(kKeyboardInputInterval);
+    setWindowIcon(ApplicationIcon());
+    // Names the desktop launcher, whose icon a Wayland desktop shows.
+    setDesktopFileName(QStringLiteral("inveditor"));
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {

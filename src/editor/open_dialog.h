@@ -14,10 +14,11 @@ namespace editor {
 // answer in place of a user.
 class TOpenDialog {
   public:
-    // Shows a modal dialog with the filter and returns the chosen file's path
-    // in UTF-8, or nothing when the user cancels.
-    using Chooser =
-        std::function<std::optional<std::string>(QWidget* parent, const QString& nameFilter)>;
+    // Shows a modal dialog with the filter, starting in `initialDir` (the
+    // system's choice when empty), and returns the chosen file's path in
+    // UTF-8, or nothing when the user cancels.
+    using Chooser = std::function<std::optional<std::string>(
+        QWidget* parent, const QString& nameFilter, const QString& initialDir)>;
 
     TOpenDialog();
 
@@ -30,12 +31,20 @@ class TOpenDialog {
 
     QString FilterDescription;
     QString FilterPattern;
+    QString InitialDir;
     std::string FileName;
     Chooser Choose;
 };
 
 // The real dialog. A typed name of a file that does not exist is accepted and
-// no extension is added; nothing else is set (no title, no starting folder).
-std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& nameFilter);
+// no extension is added; nothing else is set (no title).
+std::optional<std::string> ChooseFileToOpen(QWidget* parent, const QString& nameFilter,
+                                            const QString& initialDir);
+
+// The system's folder chooser, showing folders only; the chosen folder's path
+// in UTF-8, or nothing when the user cancels.
+using FolderChooser =
+    std::function<std::optional<std::string>(QWidget* parent, const QString& caption)>;
+std::optional<std::string> ChooseFolderToOpen(QWidget* parent, const QString& caption);
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -12,7 +13,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
+#include <initializer_list>
 #include <utility>
 
 #include "editor/application_title.h"
@@ -70,6 +73,16 @@ QLineEdit* MakeFilter(QWidget* parent, const char* name, std::string_view hint) 
     return edit;
 }
 
+// What the system calls the key, and the keys that players know besides.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard,
+                           std::initializer_list<QKeySequence> known) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : known) {
+        if (!keys.contains(key)) keys.append(key);
+    }
+    return keys;
+}
+
 QRect RectOf(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
 
 form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, const QString& text,
@@ -90,12 +103,14 @@ form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, c
 
 }  // namespace
 
-TForm1::TForm1(std::string gameFolder, form::WindowLanguage language, QWidget* parent)
+TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language,
+               session::RememberedFile* remembered, QWidget* parent)
     : QWidget(parent),
+      FolderDialog(ChooseFolderToOpen),
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskWithThreeButtons),
-      form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language) {
+      form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language, remembered) {
     CreateControls();
     form_.FormCreate();
 }
@@ -143,6 +158,14 @@ void TForm1::CreateControls() {
     for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
         connect(list, &TListBox::Typed, this, &TForm1::ListTyped);
     }
+    // Anywhere in the window but a filter box (see eventFilter).
+    undo_ = new QShortcut(this);
+    undo_->setKeys(KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+    redo_ = new QShortcut(this);
+    redo_->setKeys(KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+    connect(undo_, &QShortcut::activated, this, [this] { form_.Undo(); });
+    connect(redo_, &QShortcut::activated, this, [this] { form_.Redo(); });
 }
 
 QWidget* TForm1::CreateControl(form::Control control) {
@@ -270,6 +293,14 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Edit4 || watched == Edit5) && event->type() == QEvent::ShortcutOverride) {
+        // A filter box's text has an undo of its own, which its keys keep.
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        if (undo_->keys().contains(key) || redo_->keys().contains(key)) {
+            event->accept();
+            return true;
+        }
+    }
     if ((watched == Edit4 || watched == Edit5) && event->type() == QEvent::KeyPress) {
         const auto filter = watched == Edit4 ? form::Control::Edit4 : form::Control::Edit5;
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -298,11 +329,17 @@ void TForm1::SetItemIndex(form::Control list, int row) {
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern) {
+                                              const std::string& filterPattern,
+                                              const std::string& startFolder) {
     OpenDialog1.FilterDescription = QString::fromStdString(filterDescription);
     OpenDialog1.FilterPattern = QString::fromStdString(filterPattern);
+    OpenDialog1.InitialDir = QString::fromStdString(startFolder);
     if (!OpenDialog1.Execute(this)) return std::nullopt;
     return OpenDialog1.FileName;
+}
+
+std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
+    return FolderDialog(this, QString::fromStdString(caption));
 }
 
 void TForm1::ShowMessage(const std::string& caption, const std::string& text) {

@@ -14,6 +14,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace editor {
 
@@ -24,11 +25,13 @@ class TForm1 : public QWidget, public form::View {
     Q_OBJECT
 
   public:
-    // `gameFolder` is the folder of the editor's executable, which sits in
-    // the game's installation folder.
-    // The window speaks `language`; the system's own by default.
-    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage(),
-                    QWidget* parent = nullptr);
+    // `gameFolder` is the game's folder, none when the program found none;
+    // `remembered` keeps the window's folders between runs (see
+    // form::EditorForm). The window speaks `language`; the system's own by
+    // default.
+    explicit TForm1(std::optional<std::string> gameFolder,
+                    form::WindowLanguage language = SystemWindowLanguage(),
+                    session::RememberedFile* remembered = nullptr, QWidget* parent = nullptr);
 
     form::EditorForm& Form() { return form_; }
     const form::EditorForm& Form() const { return form_; }
@@ -50,6 +53,8 @@ class TForm1 : public QWidget, public form::View {
     QLineEdit* Edit5;  // the modifier list's filter
     QLabel* Label5;    // the loaded save's name
     TOpenDialog OpenDialog1;
+    // The folder chooser that asks for the game's folder; tests answer it.
+    FolderChooser FolderDialog;
 
     // The two message displays; tests put their own in place.
     MessageBoxFunction ErrorBox;
@@ -73,7 +78,9 @@ class TForm1 : public QWidget, public form::View {
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern) override;
+                                          const std::string& filterPattern,
+                                          const std::string& startFolder) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     void PaintNow() override;
@@ -113,6 +120,8 @@ class TForm1 : public QWidget, public form::View {
     QWidget* Widget(form::Control control) const;
     TListBox* List(form::Control list) const;
 
+    QShortcut* undo_ = nullptr;
+    QShortcut* redo_ = nullptr;
     form::EditorForm form_;
 };
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "catalog/entry_filter.h"
+#include "catalog/folder_locations.h"
+#include "catalog/game_folder.h"
 #include "form/failure_text.h"
 #include "form/on_failure.h"
 #include "platform/error.h"
@@ -36,10 +38,11 @@ std::string ErrorDisplayText(std::string_view message) {
     return text;
 }
 
-EditorForm::EditorForm(View& view, std::string gameFolder, std::string title,
-                       WindowLanguage language)
+EditorForm::EditorForm(View& view, std::optional<std::string> gameFolder, std::string title,
+                       WindowLanguage language, session::RememberedFile* remembered)
     : view_(view),
       gameFolder_(std::move(gameFolder)),
+      remembered_(remembered),
       title_(std::move(title)),
       language_(language),
       texts_(WindowTextsIn(language)),
@@ -169,6 +172,35 @@ void EditorForm::FormCreate() {
     state_ = FormState::Waiting;
 }
 
+void EditorForm::Start(const std::optional<std::string>& save) {
+    if (save) {
+        LoadGiven(*save);
+    } else if (!gameFolder_) {
+        EnsureGameFolder();
+    }
+}
+
+void EditorForm::LoadGiven(const std::string& path) {
+    if (!IsEnabled(Control::Button1)) return;
+    Guarded([&] {
+        if (EnsureGameFolder()) LoadFile(path);
+    });
+}
+
+bool EditorForm::EnsureGameFolder() {
+    if (gameFolder_) return true;
+    const std::optional<std::string> chosen =
+        view_.ChooseFolder(std::string(texts_.chooseGameFolder));
+    if (!chosen) return false;
+    if (!catalog::HoldsModules(*chosen)) {
+        view_.ShowError(title_, platform::FormatMessage(texts_.notAGameFolder, *chosen));
+        return false;
+    }
+    gameFolder_ = *chosen;
+    if (remembered_) remembered_->RememberGameFolder(*chosen);
+    return true;
+}
+
 void EditorForm::Button1Click() {
     if (IsEnabled(Control::Button1)) Guarded([this] { Load(); });
 }
@@ -182,13 +214,15 @@ bool EditorForm::DropWouldLoad(std::string_view path) const {
 }
 
 void EditorForm::FileDropped(const std::string& path) {
-    if (DropWouldLoad(path)) Guarded([&] { LoadFile(path); });
+    if (DropWouldLoad(path)) LoadGiven(path);
 }
 
 void EditorForm::Load() {
-    // A cancelled dialog ends the command with nothing changed.
+    // A cancelled question or dialog ends the command with nothing changed.
+    if (!EnsureGameFolder()) return;
     const std::optional<std::string> chosen =
-        view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern);
+        view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern,
+                         remembered_ ? remembered_->Folders().saveFolder : std::string());
     if (chosen) LoadFile(*chosen);
 }
 
@@ -211,7 +245,7 @@ void EditorForm::LoadFile(const std::string& chosen) {
     // Read whole before the window changes: a load that fails leaves the
     // save that was loaded as it was.
     session::SaveSession loaded =
-        session::SaveSession::Open(gameFolder_, chosen, session::MissingSave::NoBlock, [&] {
+        session::SaveSession::Open(*gameFolder_, chosen, session::MissingSave::NoBlock, [&] {
             view_.SetVisible(Control::Label4, true);
             labelShown = true;
             state_ = FormState::Loading;
@@ -219,6 +253,8 @@ void EditorForm::LoadFile(const std::string& chosen) {
             view_.PaintNow();
         });
     session_.emplace(std::move(loaded));
+    steps_.Clear();
+    if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
@@ -294,10 +330,16 @@ void EditorForm::ModifySlot() {
         if (item < 0 && !session_->Slot(slot).itemEntry) {
             throw platform::Error(std::string(texts_.noItemChosen));
         }
+        const session::SlotView before = session_->Slot(slot);
         session_->Assign(slot, item >= 0 ? std::optional<std::int32_t>(item) : std::nullopt,
                          modifier >= 0 ? std::optional<std::int32_t>(modifier) : std::nullopt);
         // What the slot holds now, also what no highlighted row shows.
         const session::SlotView now = session_->Slot(slot);
+        // A modify that changed nothing is no step: taking it back would
+        // seem to do nothing.
+        if (now.item != before.item || now.modifier != before.modifier) {
+            steps_.Add({slot, {before.item, before.modifier}, {now.item, now.modifier}});
+        }
         if (now.itemEntry) itemText = *now.itemEntry;
         if (now.modifierEntry) modifierText = *now.modifierEntry;
     }
@@ -328,6 +370,34 @@ void EditorForm::Save() {
     state_ = FormState::Finished;
     ShowSaveName();
     view_.ShowMessage(title_, std::string(texts_.saved));
+}
+
+// Only while modify may be pressed: not before the load, nor during a save,
+// nor after one, which ends the run with its steps.
+bool EditorForm::MayModify() const {
+    return state_ == FormState::Loaded && session_ && IsEnabled(Control::Button2);
+}
+
+void EditorForm::Undo() {
+    if (!MayModify()) return;
+    Guarded([this] {
+        if (const std::optional<EditStep> step = steps_.Undo()) GiveSlot(step->slot, step->before);
+    });
+}
+
+void EditorForm::Redo() {
+    if (!MayModify()) return;
+    Guarded([this] {
+        if (const std::optional<EditStep> step = steps_.Redo()) GiveSlot(step->slot, step->after);
+    });
+}
+
+void EditorForm::GiveSlot(int slot, savefile::SlotNumbers numbers) {
+    session_->SetNumbers(slot, numbers);
+    ShowSlotHints();
+    ShowSaveName();
+    view_.SetItemIndex(Control::ListBox2, slot - 1);
+    ShowSlot();
 }
 
 void EditorForm::FilterChanged(Control filter, const std::string& text) {

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "form/edit_steps.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
+#include "session/remembered_folders.h"
 #include "session/save_session.h"
 
 namespace form {
@@ -23,20 +25,33 @@ enum class FormState { Waiting, Loading, Loaded, BrokenOff, Finished };
 // in the state reached.
 class EditorForm {
   public:
-    // `gameFolder` is the folder of the editor's executable; `title` the
-    // application's title, which captions every message box.
-    EditorForm(View& view, std::string gameFolder, std::string title,
-               WindowLanguage language = WindowLanguage::Chinese);
+    // `gameFolder` is the game's folder, as the program found it; with none,
+    // the window asks for it before the first load. `title` is the
+    // application's title, which captions every message box. `remembered`,
+    // where the window keeps its folders between runs (none on Windows),
+    // gets the folder chosen and the folder of each save opened.
+    EditorForm(View& view, std::optional<std::string> gameFolder, std::string title,
+               WindowLanguage language = WindowLanguage::Chinese,
+               session::RememberedFile* remembered = nullptr);
 
     const WindowTexts& Texts() const noexcept { return texts_; }
     WindowLanguage Language() const noexcept { return language_; }
     const std::string& Title() const noexcept { return title_; }
 
     void FormCreate();
+    // Once the window is shown: loads `save`, given on the command line, as
+    // if chosen in the file dialog; without one, asks for the game's folder
+    // when the program found none.
+    void Start(const std::optional<std::string>& save);
     void Button1Click();   // load
     void ListBox2Click();  // show the chosen slot
     void Button2Click();   // modify the chosen slot
     void Button3Click();   // save
+    // Takes back the last modify since the load, or does again the last one
+    // taken back; nothing once a save ended the run. The slot list chooses
+    // the slot that changed and shows it as a click does.
+    void Undo();
+    void Redo();
 
     // The text of a list's filter box (Edit4 for the items, Edit5 for the
     // modifiers) changed: the list shows only the entries that match it.
@@ -77,7 +92,11 @@ class EditorForm {
     void Guarded(const std::function<void()>& body);
     void SetEnabled(Control control, bool enabled);
     void Load();
+    // True once the game's folder is known, asking for it first when not.
+    bool EnsureGameFolder();
     void LoadFile(const std::string& path);
+    // A save named outside the dialog, where the load button could be pressed.
+    void LoadGiven(const std::string& path);
     void ShowRows(Control list);
     void SelectPosition(Control list, std::int32_t position);
     // The row that shows the entry at `position`, or -1 when the filter hides it.
@@ -90,11 +109,15 @@ class EditorForm {
     static Control FilterOf(Control list);
     void ShowSlot();
     void ModifySlot();
+    bool MayModify() const;
+    // Gives the slot numbers from the steps and shows it.
+    void GiveSlot(int slot, savefile::SlotNumbers numbers);
     void Save();
     std::string EntryText(Control list, int row) const;
 
     View& view_;
-    std::string gameFolder_;
+    std::optional<std::string> gameFolder_;
+    session::RememberedFile* remembered_;
     std::string title_;
     WindowLanguage language_;
     const WindowTexts& texts_;
@@ -105,6 +128,7 @@ class EditorForm {
     std::array<std::string, 2> filter_;
     std::array<std::vector<std::size_t>, 2> rows_;
     std::optional<session::SaveSession> session_;
+    EditSteps steps_;
     Clock clock_;
     TypedPrefix typed_;
 };

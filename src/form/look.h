@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/dpi.h"
 #include "form/view.h"
 
 // How the window looks, whichever toolkit draws it: its fonts, its lists'
@@ -20,24 +21,24 @@ enum class Font { Form, List, Loading };
 inline constexpr std::size_t kFontCount = static_cast<std::size_t>(Font::Loading) + 1;
 
 // A font asked for by family, UTF-8, and the height of its characters in
-// pixels. Where the family is missing, the toolkit's stand-in draws it, with
-// Chinese glyphs from any font that has them; rows grow where the stand-in
-// is taller (ListItemHeight).
+// pixels at the DPI it was asked for. Where the family is missing, the toolkit's stand-in draws it,
+// with Chinese glyphs from any font that has them; rows grow where the stand-in is taller
+// (ListItemHeight).
 struct FontFace {
     std::string_view family;
     int pixelHeight = 0;
 };
 
-constexpr FontFace FaceOf(Font font) {
+constexpr FontFace FaceOf(Font font, int dpi = kStandardDpi) {
     switch (font) {
         case Font::List:
-            return {"宋体", 13};
+            return {"宋体", ScaledToDpi(13, dpi)};
         case Font::Loading:
-            return {"宋体", 24};
+            return {"宋体", ScaledToDpi(24, dpi)};
         case Font::Form:
             break;
     }
-    return {"MS Sans Serif", 11};
+    return {"MS Sans Serif", ScaledToDpi(11, dpi)};
 }
 
 // The item and modifier lists show Chinese names in the list font, the
@@ -55,10 +56,12 @@ constexpr Font FontOf(Control control) {
     }
 }
 
-// Every row of a list is this many pixels high, or as high as the font in
-// use needs when that is more: entries must never overlap.
+// Every row of a list is this many pixels high (scaled), or as high as the
+// font in use needs when that is more: entries must never overlap.
 inline constexpr int kListItemHeight = 13;
-constexpr int ListItemHeight(int fontNeeds) { return std::max(kListItemHeight, fontNeeds); }
+constexpr int ListItemHeight(int fontNeeds, int dpi = kStandardDpi) {
+    return std::max(ScaledToDpi(kListItemHeight, dpi), fontNeeds);
+}
 
 // The lists scroll sideways over at least this many pixels, so that each
 // shows its horizontal scroll bar; further where an entry is wider.
@@ -67,11 +70,11 @@ inline constexpr int kListExtent = 500;
 inline constexpr int kRoomAfterWidestEntry = 8;
 
 // How far a list of `entries` scrolls sideways: over its widest entry with
-// room after it, and at least kListExtent. `width` gives the pixels that the
-// view draws entry `i` in, its own margins included; it is asked only for the
-// entries that may be the widest.
+// room after it, and at least kListExtent, both scaled to `dpi`. `width`
+// gives the pixels that the view draws entry `i` in at that DPI, its own
+// margins included; it is asked only for the entries that may be the widest.
 int ListExtent(const std::vector<std::string>& entries,
-               const std::function<int(std::size_t i)>& width);
+               const std::function<int(std::size_t i)>& width, int dpi = kStandardDpi);
 
 // The controls in the order they are made, which is also the order they are
 // stacked in where the tab order does not say otherwise.

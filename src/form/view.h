@@ -60,10 +60,15 @@ class View {
     // What hovering each row shows; as many texts as the list has rows.
     virtual void SetToolTips(Control list, const std::vector<std::string>& tips) = 0;
 
-    // The modal file-open dialog with one filter; the chosen file's full
-    // path, or nothing when the user cancels.
+    // The modal file-open dialog with one filter, starting in `startFolder`
+    // (the system's choice when empty); the chosen file's full path, or
+    // nothing when the user cancels.
     virtual std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                                  const std::string& filterPattern) = 0;
+                                                  const std::string& filterPattern,
+                                                  const std::string& startFolder) = 0;
+    // The system's modal folder chooser, captioned `caption`; the chosen
+    // folder's full path, or nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFolder(const std::string& caption) = 0;
     // The modal message dialog (no icon) and the error display (stop icon),
     // each with one OK button.
     virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;

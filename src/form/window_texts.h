@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
+#include "catalog/entry_facts.h"
 #include "form/window_language.h"
 
 namespace form {
@@ -23,10 +25,37 @@ struct WindowTexts {
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;
-    std::string_view beyondList;  // a slot's hint for a number beyond its list: "%d"
-    std::string_view filterHint;    // shown in an empty filter box
-    std::string_view noMatch;       // in a list's place when its filter matches nothing
-    std::string_view noItemChosen;  // modify with no item for a slot whose item is not listed
+    std::string_view beyondList;        // a slot's hint for a number beyond its list: "%d"
+    std::string_view filterHint;        // shown in an empty filter box
+    std::string_view noMatch;           // in a list's place when its filter matches nothing
+    std::string_view noItemChosen;      // modify with no item for a slot whose item is not listed
+    std::string_view chooseGameFolder;  // the folder chooser's caption
+    std::string_view notAGameFolder;    // a chosen folder without Modules: "%s", the folder
+
+    // What the facts of an item and a modifier are called.
+    std::array<std::string_view, catalog::kItemTypeCount> typeNames;  // by catalog::ItemType
+    std::string_view allTypes;              // the type choice's entry for every type
+    std::string_view typeWithCount;         // a type in the type choice: "%s (%d)"
+    std::string_view onlyAllowedModifiers;  // the check box beside the modifier filter
+    std::string_view factsSeparator;        // between the parts of the facts line
+    std::string_view price;                 // "%d"
+    std::string_view priceWithFactor;       // price, factor, price with the modifier
+    std::string_view weight;
+    std::string_view swing;  // "%d", the points of a damage
+    std::string_view thrust;
+    std::array<std::string_view, 3> otherDamageKind;  // "%s": a damage unlike its attack's usual
+    std::string_view speed;
+    std::string_view missileSpeed;
+    std::string_view length;
+    std::string_view difficulty;
+    std::string_view stack;
+    std::string_view hitPoints;
+    std::string_view armor;  // of a shield or a horse
+    std::string_view size;   // of a shield
+    std::string_view headArmor;
+    std::string_view bodyArmor;
+    std::string_view legArmor;
+    std::string_view notAllowed;  // the item does not get the modifier
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

@@ -1,13 +1,13 @@
 #include "platform/backups.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
 #include "platform/messages.h"
+#include "platform/name_hash.h"
 #include "platform/native_file.h"
 
 namespace fs = std::filesystem;
@@ -40,13 +40,7 @@ std::string BackupStem(std::string_view saveName) {
     constexpr std::size_t kHashPart = 9;  // "~" and 8 hex digits
     std::size_t keep = kLongestName - kLongestEnding - kHashPart;
     while (keep > 0 && (static_cast<unsigned char>(saveName[keep]) & 0xC0) == 0x80) --keep;
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : saveName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string stem(saveName.substr(0, keep));
-    stem.push_back('~');
-    for (int shift = 28; shift >= 0; shift -= 4) stem.push_back(kDigits[(hash >> shift) & 0xF]);
-    return stem;
+    return std::string(saveName.substr(0, keep)) + "~" + detail::NameHashHex8(saveName);
 }
 
 // The backup that `name` is of the save named `saveName`, if it is one.

@@ -14,23 +14,19 @@
 
 namespace platform::detail {
 
-// A 64-bit hash of a run of bytes, fed in pieces of any size; the same bytes
-// give the same hash however they are cut.
-class BytesHasher {
-  public:
-    void Update(std::span<const std::uint8_t> bytes);
-    std::uint64_t Final() const;
+#ifdef _WIN32
+using NativeFile = void*;                                    // a HANDLE
+inline constexpr std::int64_t kTicksPerSecond = 10'000'000;  // of 100 ns
+#else
+using NativeFile = int;
+inline constexpr std::int64_t kTicksPerSecond = 1'000'000'000;
+FileStamp StampOfStat(const struct stat& st);
+#endif
 
-  private:
-    void Block(const std::uint8_t* block);
+// The file system's clock now, in the ticks of the stamp's times.
+std::int64_t FileClockNow();
 
-    std::uint64_t lanes_[4] = {0x60EA27EEADC0B5D6ull, 0xC2B2AE3D27D4EB4Full, 0,
-                               0x61C8864E7A143579ull};
-    std::uint8_t pending_[32] = {};
-    std::size_t pendingSize_ = 0;
-    std::uint64_t total_ = 0;
-};
-
+// A 64-bit hash of a run of bytes (XXH64).
 std::uint64_t HashOfBytes(std::span<const std::uint8_t> bytes);
 
 // True when a write made from now on would give the file stamped `stamp`
@@ -38,18 +34,15 @@ std::uint64_t HashOfBytes(std::span<const std::uint8_t> bytes);
 // than its tick since the stamp's times.
 bool TimesTellWritesFromNow(const FileStamp& stamp);
 
-#ifdef _WIN32
-using NativeFile = void*;  // a HANDLE
 // The stamp of an open file; `exists` is false when the system cannot say.
-FileStamp StampOfOpenFile(NativeFile handle);
-#else
-using NativeFile = int;
-FileStamp StampOfStat(const struct stat& st);
-FileStamp StampOfOpenFile(NativeFile fd);
-#endif
+FileStamp StampOfOpenFile(NativeFile file);
+
+// Reads from `offset` of the open file, wherever it was read before: the
+// count of bytes read, 0 at the end, -1 when the read fails.
+std::int64_t ReadAt(NativeFile file, std::uint64_t offset, std::span<std::uint8_t> into);
 
 // Reads the whole open file (it must have been opened for reading) and hashes
-// it; false when a read fails.
+// it, as HashOfBytes would its bytes; false when a read fails.
 bool HashOfOpenFile(NativeFile file, std::uint64_t& hash);
 
 // True when `now`, the stamp of the open `file`, is still the file stamped

@@ -114,8 +114,16 @@ void SaveSession::Assign(int slot, std::optional<std::int32_t> item,
         }
         savefile::CheckModifierNumber(slot, *modifier);
     }
-    if (item) tables_.ItemNumbers()[slot] = platform::IntToStr(*item);
-    if (modifier) tables_.ModifierNumbers()[slot] = platform::IntToStr(*modifier);
+    const savefile::SlotNumbers now = NumbersOf(tables_, slot);
+    SetNumbers(slot, {item.value_or(now.item), modifier.value_or(now.modifier)});
+}
+
+void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
+    CheckSlot(slot);
+    savefile::CheckItemNumber(slot, numbers.item);
+    savefile::CheckModifierNumber(slot, numbers.modifier);
+    tables_.ItemNumbers()[slot] = platform::IntToStr(numbers.item);
+    tables_.ModifierNumbers()[slot] = platform::IntToStr(numbers.modifier);
 }
 
 bool SaveSession::HasUnsavedEdits() const {

@@ -59,6 +59,13 @@ class SaveSession {
     // leaves the slot as it was.
     void Assign(int slot, std::optional<std::int32_t> item, std::optional<std::int32_t> modifier);
 
+    // Gives the slot both numbers as they are, also numbers beyond the lists,
+    // which a save of another module holds and an undo gives back. A slot
+    // given the numbers it was loaded with is written with its bytes as
+    // loaded. Fails, leaving the slot as it was, only on a number that the
+    // record cannot hold.
+    void SetNumbers(int slot, savefile::SlotNumbers numbers);
+
     // True when a slot holds numbers other than those now on disk.
     bool HasUnsavedEdits() const;
 

@@ -1,6 +1,7 @@
 #include "win32/dialogs.h"
 
 #include <commdlg.h>
+#include <shobjidl.h>
 
 #include <iterator>
 #include <utility>
@@ -73,13 +74,14 @@ bool TOpenDialog::Execute(HWND owner) {
     filter.push_back(L'\0');
     filter += platform::Wide(FilterPattern);
     filter.push_back(L'\0');
-    std::optional<std::string> chosen = Choose(owner, filter);
+    std::optional<std::string> chosen = Choose(owner, filter, platform::Wide(InitialDir));
     if (!chosen) return false;
     FileName = std::move(*chosen);
     return true;
 }
 
-std::optional<std::string> ChooseFileToOpen(HWND owner, const std::wstring& filter) {
+std::optional<std::string> ChooseFileToOpen(HWND owner, const std::wstring& filter,
+                                            const std::wstring& initialDir) {
     // Room for the longest path the system names, so that no folder is too deep.
     std::wstring file(32768, L'\0');
     OPENFILENAMEW dialog{};
@@ -90,9 +92,36 @@ std::optional<std::string> ChooseFileToOpen(HWND owner, const std::wstring& filt
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
+    if (!initialDir.empty()) dialog.lpstrInitialDir = initialDir.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING;
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
     return platform::Utf8(file.c_str());
+}
+
+std::optional<std::string> ChooseFolderToOpen(HWND owner, const std::string& caption) {
+    IFileOpenDialog* dialog = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&dialog)))) {
+        return std::nullopt;
+    }
+    std::optional<std::string> chosen;
+    DWORD options = 0;
+    const std::wstring title = platform::Wide(caption);
+    if (SUCCEEDED(dialog->GetOptions(&options)) &&
+        SUCCEEDED(dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM)) &&
+        SUCCEEDED(dialog->SetTitle(title.c_str())) && SUCCEEDED(dialog->Show(owner))) {
+        IShellItem* item = nullptr;
+        if (SUCCEEDED(dialog->GetResult(&item))) {
+            wchar_t* path = nullptr;
+            if (SUCCEEDED(item->GetDisplayName(SIGDN_FILESYSPATH, &path))) {
+                chosen = platform::Utf8(path);
+                CoTaskMemFree(path);
+            }
+            item->Release();
+        }
+    }
+    dialog->Release();
+    return chosen;
 }
 
 }  // namespace win32

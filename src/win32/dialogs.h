@@ -39,10 +39,11 @@ form::CloseAnswer AskCloseQuestion(HWND owner, const std::string& caption, const
 class TOpenDialog {
   public:
     // Shows a modal dialog with the filter (description and pattern, each
-    // ended by a NUL, as the system takes them) and returns the chosen file's
-    // path in UTF-8, or nothing when the user cancels.
-    using Chooser =
-        std::function<std::optional<std::string>(HWND owner, const std::wstring& filter)>;
+    // ended by a NUL, as the system takes them), starting in `initialDir`
+    // (the system's choice when empty), and returns the chosen file's path in
+    // UTF-8, or nothing when the user cancels.
+    using Chooser = std::function<std::optional<std::string>(HWND owner, const std::wstring& filter,
+                                                             const std::wstring& initialDir)>;
 
     TOpenDialog();
 
@@ -52,12 +53,21 @@ class TOpenDialog {
 
     std::string FilterDescription;
     std::string FilterPattern;
+    std::string InitialDir;
     std::string FileName;
     Chooser Choose;
 };
 
 // The system's dialog. A typed name of a file that does not exist is accepted
-// and no extension is added; nothing else is set (no title, no starting folder).
-std::optional<std::string> ChooseFileToOpen(HWND owner, const std::wstring& filter);
+// and no extension is added; nothing else is set (no title).
+std::optional<std::string> ChooseFileToOpen(HWND owner, const std::wstring& filter,
+                                            const std::wstring& initialDir);
+
+// The system's folder picker (the shell's file dialog choosing folders),
+// captioned `caption` (UTF-8); the chosen folder's path in UTF-8, or nothing
+// when the user cancels. Needs COM, which the program entry starts.
+using FolderChooser =
+    std::function<std::optional<std::string>(HWND owner, const std::string& caption)>;
+std::optional<std::string> ChooseFolderToOpen(HWND owner, const std::string& caption);
 
 }  // namespace win32

@@ -2,9 +2,11 @@
 
 #include <exception>
 
-#include "catalog/folder_locations.h"
+#include "catalog/game_folder.h"
 #include "form/editor_form.h"
 #include "form/failure_text.h"
+#include "form/window_arguments.h"
+#include "platform/environment.h"
 #include "platform/executable_path.h"
 #include "win32/application_title.h"
 #include "win32/dialogs.h"
@@ -13,17 +15,33 @@
 #include "win32/windows_controls.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Asked for help or the version, or given what it does not take, the
+    // program answers in a message box and opens no window.
+    form::WindowArguments arguments;
+    int code = 0;
+    if (const std::optional<std::string> answer =
+            form::AnswerWithoutWindow(platform::Utf8Arguments(0, nullptr), arguments, code)) {
+        (code == 0 ? win32::ShowMessageDialog : win32::ShowErrorBox)(
+            nullptr, win32::ApplicationTitle(), *answer);
+        return code;
+    }
     // The file dialog hosts the shell's own components, which need COM; the
     // controls come from the common controls that the manifest names.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    int code = 1;
+    code = 1;
     const form::WindowLanguage language = win32::SystemWindowLanguage();
     try {
-        // The editor sits in the game's folder and finds every data file from there.
-        win32::TForm1 Form1(catalog::GameFolderOf(platform::ExecutablePath()), language);
+        // The editor sits in the game's folder and finds every data file from
+        // there, unless told another; it remembers nothing between runs.
+        const catalog::GameFolderSearch game = catalog::FindGameFolder(
+            catalog::GameFolderWaysOf(arguments.gameFolder, platform::ExecutablePath(),
+                                      std::nullopt),
+            catalog::HoldsModules);
+        win32::TForm1 Form1(game.folder, language);
         Form1.Show();
+        Form1.Form().Start(arguments.save);
         code = win32::RunMessageLoop(Form1.Handle());
     } catch (...) {
         win32::ShowErrorBox(

@@ -21,6 +21,10 @@ using form::WindowTexts;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 
+// How wide the slot's tooltip grows before it breaks a line, at the
+// standard DPI.
+constexpr int kSlotTipWidth = 600;
+
 // A kind of control: the system's window class and the styles it is made with
 // besides WS_CHILD (WS_VISIBLE for one that is shown from the start) and
 // WS_TABSTOP, which the tab order gives.
@@ -104,8 +108,8 @@ static_assert(InOrderOfControls());
 
 // A negative height asks for the height of the characters, as the look
 // gives it; the system's font mapper stands in for a missing family.
-HFONT MakeFont(form::Font font) {
-    const form::FontFace face = form::FaceOf(font);
+HFONT MakeFont(form::Font font, int dpi) {
+    const form::FontFace face = form::FaceOf(font, dpi);
     return CreateFontW(-face.pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, platform::Wide(face.family).c_str());
@@ -145,6 +149,26 @@ bool IsList(Control control) {
            control == Control::ListBox3;
 }
 
+// The screen's DPI that a window which is not yet made opens at: that of the
+// main monitor.
+int SystemDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : form::kStandardDpi;
+}
+
+// The DPI of the monitor that the window is on. Windows before 10 have no
+// DPI per window; there the system's is the window's.
+int WindowDpi(HWND window) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow =
+        reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const int dpi = getDpiForWindow ? static_cast<int>(getDpiForWindow(window)) : 0;
+    return dpi > 0 ? dpi : SystemDpi();
+}
+
 // The screen's area that the task bar leaves free where the window opens.
 form::Rect AvailableArea(POINT at) {
     MONITORINFO info{};
@@ -160,8 +184,9 @@ form::Rect AvailableArea(POINT at) {
 
 int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
 
-TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
-    : ErrorBox(ShowErrorBox),
+TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language)
+    : FolderDialog(ChooseFolderToOpen),
+      ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskCloseQuestion),
       form_(*this, std::move(gameFolder), ApplicationTitle(), language) {
@@ -177,16 +202,22 @@ TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
         wc.lpszClassName = kWindowClass;
         if (!RegisterClassExW(&wc)) ThrowCannotCreateWindow();
     }
-    for (std::size_t i = 0; i < form::kFontCount; ++i)
-        fonts_[i] = MakeFont(static_cast<form::Font>(i));
     // Left, top, width and height are the outer frame's, as the window is
     // defined; moved in where they would put it past the screen's edge.
-    const form::Rect at = form::FitOnScreen(
-        form::kFirstWindow, AvailableArea({form::kFirstWindow.left, form::kFirstWindow.top}));
+    dpi_ = SystemDpi();
+    const form::Rect at = FirstPlace();
     CreateWindowExW(WS_EX_ACCEPTFILES, kWindowClass, platform::Wide(form_.Texts().caption).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, at.left, at.top, at.width, at.height,
                     nullptr, nullptr, ThisModule(), this);
     if (!window_) ThrowCannotCreateWindow();
+    // It opened on a monitor of its own DPI where that is not the main one's.
+    if (const int dpi = WindowDpi(window_); dpi != dpi_) {
+        dpi_ = dpi;
+        const form::Rect again = FirstPlace();
+        SetWindowPos(window_, nullptr, again.left, again.top, again.width, again.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    MakeFonts();
     try {
         CreateControls();
         CreateSlotTips();
@@ -197,9 +228,18 @@ TForm1::TForm1(std::string gameFolder, form::WindowLanguage language)
         throw;
     }
     form_.FormCreate();
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
-        SendMessageW(Window(list), LB_SETHORIZONTALEXTENT, form::kListExtent, 0);
-    }
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
+        MeasureExtent(list);
+}
+
+form::Rect TForm1::FirstPlace() const {
+    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+    return form::FitOnScreen(first, AvailableArea({first.left, first.top}));
+}
+
+void TForm1::MakeFonts() {
+    for (std::size_t i = 0; i < form::kFontCount; ++i)
+        fonts_[i] = MakeFont(static_cast<form::Font>(i), dpi_);
 }
 
 TForm1::~TForm1() { Release(); }
@@ -224,7 +264,8 @@ void TForm1::Release() noexcept {
 
 void TForm1::CreateControls() {
     const WindowTexts& texts = form_.Texts();
-    const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+    const auto at = form::LayoutFor(first.width, first.height, dpi_);
     for (const Control made : form::kCreationOrder) {
         const ControlDefinition& definition = kControls[IndexOf(made)];
         const std::wstring text =
@@ -238,19 +279,7 @@ void TForm1::CreateControls() {
                                        reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
         if (!control) ThrowCannotCreateWindow();
         controls_[IndexOf(definition.id)] = control;
-        SendMessageW(control, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(fonts_[IndexOf(form::FontOf(definition.id))]), FALSE);
-        if (IsList(definition.id)) {
-            // Setting the font has set the height that the font needs.
-            const auto needed = static_cast<int>(SendMessageW(control, LB_GETITEMHEIGHT, 0, 0));
-            SendMessageW(control, LB_SETITEMHEIGHT, 0, form::ListItemHeight(needed));
-        }
-        if (form::SizedToItsText(definition.id)) {
-            // Unlike the captions, this label takes the size of its text.
-            const SIZE size = TextSize(control, text);
-            SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
-                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        }
+        SetLookedFont(definition.id, FALSE);
     }
     // What an empty filter box is for (drawn by the system's common controls).
     const std::wstring hint = platform::Wide(texts.filterHint);
@@ -272,6 +301,23 @@ void TForm1::CreateControls() {
     }
 }
 
+void TForm1::SetLookedFont(Control control, BOOL redraw) {
+    HWND window = Window(control);
+    SendMessageW(window, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_[IndexOf(form::FontOf(control))]), redraw);
+    if (IsList(control)) {
+        // Setting the font has set the height that the font needs.
+        const auto needed = static_cast<int>(SendMessageW(window, LB_GETITEMHEIGHT, 0, 0));
+        SendMessageW(window, LB_SETITEMHEIGHT, 0, form::ListItemHeight(needed, dpi_));
+    }
+    if (form::SizedToItsText(control)) {
+        // Unlike the captions, this label takes the size of its text.
+        const SIZE size = TextSize(window, WindowText(window));
+        SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 // One tool over the slot list whose text is that of the hovered row.
 void TForm1::CreateSlotTips() {
     // The tooltip's window class comes with the common controls.
@@ -290,7 +336,26 @@ void TForm1::CreateSlotTips() {
     tool.lpszText = const_cast<wchar_t*>(L"");
     SendMessageW(slotTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // A width makes the tip break its lines at "\n": item above modifier.
-    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, 600);
+    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
+}
+
+void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    const std::array<HFONT, form::kFontCount> before = fonts_;
+    MakeFonts();
+    for (std::size_t i = 0; i < form::kControlCount; ++i)
+        SetLookedFont(static_cast<Control>(i), TRUE);
+    for (HFONT font : before) {
+        if (font) DeleteObject(font);
+    }
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
+        MeasureExtent(list);
+    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
+    // The frame that the system suggests keeps the window where it was on
+    // the monitor it moved to; the same size places nothing anew.
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
 }
 
 void TForm1::Show() {
@@ -356,9 +421,14 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO: {
             // Never smaller than the first size, at which everything fits.
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            limits->ptMinTrackSize = {form::kFirstWindow.width, form::kFirstWindow.height};
+            const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+            limits->ptMinTrackSize = {first.width, first.height};
             return 0;
         }
+        case WM_DPICHANGED:
+            // Moved onto a monitor of another DPI, or the DPI itself changed.
+            ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DROPFILES:
             Dropped(wParam);
             return 0;
@@ -501,7 +571,7 @@ void TForm1::PlaceControls() {
     // The layout is of the outer frame, as the window's first size is.
     RECT frame{};
     GetWindowRect(window_, &frame);
-    const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top);
+    const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top, dpi_);
     HDWP moves = BeginDeferWindowPos(form::kControlCount);
     for (int i = 0; i < form::kControlCount && moves; ++i) {
         const form::Rect& r = at[static_cast<std::size_t>(i)];
@@ -541,22 +611,43 @@ void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     std::size_t characters = 0;
     for (const std::string& entry : entries) characters += entry.size() + 1;
     SendMessageW(box, LB_INITSTORAGE, entries.size(), characters * sizeof(wchar_t));
-    HDC dc = GetDC(box);
-    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
     for (const std::string& entry : entries) {
         SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(entry).c_str()));
     }
-    // Whole entries, however long: no entry is cut off at the list's edge.
-    const int extent = form::ListExtent(entries, [&](std::size_t i) {
-        return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
-    });
-    SelectObject(dc, before);
-    ReleaseDC(box, dc);
-    SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+    SetExtent(box, entries);
     SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     if (shown) ShowWindow(box, SW_SHOWNA);
     InvalidateRect(box, nullptr, TRUE);
     if (list == Control::ListBox2) hoveredSlot_ = -1;
+}
+
+void TForm1::SetExtent(HWND box, const std::vector<std::string>& entries) {
+    HDC dc = GetDC(box);
+    HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+    // Whole entries, however long: no entry is cut off at the list's edge.
+    const int extent = form::ListExtent(
+        entries,
+        [&](std::size_t i) {
+            return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+        },
+        dpi_);
+    SelectObject(dc, before);
+    ReleaseDC(box, dc);
+    SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+}
+
+void TForm1::MeasureExtent(Control list) {
+    HWND box = Window(list);
+    std::vector<std::string> entries;
+    const auto count = static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0));
+    std::wstring entry;
+    for (int i = 0; i < count; ++i) {
+        entry.assign(static_cast<std::size_t>(SendMessageW(box, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+        const auto n = SendMessageW(box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(entry.data()));
+        entry.resize(static_cast<std::size_t>(std::max<LRESULT>(n, 0)));
+        entries.push_back(platform::Utf8(entry));
+    }
+    SetExtent(box, entries);
 }
 
 int TForm1::ItemIndex(Control list) const {
@@ -580,11 +671,17 @@ void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
 }
 
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern) {
+                                              const std::string& filterPattern,
+                                              const std::string& startFolder) {
     OpenDialog1.FilterDescription = filterDescription;
     OpenDialog1.FilterPattern = filterPattern;
+    OpenDialog1.InitialDir = startFolder;
     if (!OpenDialog1.Execute(window_)) return std::nullopt;
     return OpenDialog1.FileName;
+}
+
+std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {
+    return FolderDialog(window_, caption);
 }
 
 void TForm1::ShowMessage(const std::string& caption, const std::string& text) {
@@ -603,12 +700,43 @@ form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::
 
 void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
 
+bool TForm1::TakeShortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) {
+        return false;
+    }
+    if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+    if (message.hwnd == Window(Control::Edit4) || message.hwnd == Window(Control::Edit5)) {
+        return false;
+    }
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (!control || GetKeyState(VK_MENU) < 0) return false;
+    const bool undo = message.wParam == 'Z' && !shift;
+    if (!undo && message.wParam == 'Y' && shift) return false;
+    // As in the window's own messages, nothing may unwind into the loop.
+    try {
+        if (undo) {
+            form_.Undo();
+        } else {
+            form_.Redo();
+        }
+    } catch (...) {
+        ShowLastResort(std::current_exception());
+    }
+    return true;
+}
+
 int RunMessageLoop(HWND mainWindow) {
     MSG message;
     for (;;) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) return static_cast<int>(message.wParam);
         if (got < 0) return 1;
+        // The window's own keys come before the dialog keys and the controls'.
+        if (IsWindow(mainWindow)) {
+            auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+            if (form && form->TakeShortcut(message)) continue;
+        }
         // Tab, the arrow keys and Enter move between the controls as in a dialog.
         if (IsWindow(mainWindow) && IsDialogMessageW(mainWindow, &message)) continue;
         TranslateMessage(&message);

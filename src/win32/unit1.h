@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/editor_form.h"
+#include "form/layout.h"
 #include "form/look.h"
 #include "form/view.h"
 #include "platform/windows_api.h"
@@ -20,10 +21,12 @@ namespace win32 {
 // which every event goes. Texts are UTF-8 here and UTF-16 at the system.
 class TForm1 : public form::View {
   public:
-    // `gameFolder` is the folder of the editor's executable, which sits in
-    // the game's installation folder. The window speaks `language`, the
-    // system's own by default. It is made hidden; Show() shows it.
-    explicit TForm1(std::string gameFolder, form::WindowLanguage language = SystemWindowLanguage());
+    // `gameFolder` is the game's folder, none when the program found none
+    // (the window then asks for it). The window speaks `language`, the
+    // system's own by default, and remembers nothing between runs. It is
+    // made hidden; Show() shows it.
+    explicit TForm1(std::optional<std::string> gameFolder,
+                    form::WindowLanguage language = SystemWindowLanguage());
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -38,9 +41,15 @@ class TForm1 : public form::View {
     HWND SlotTips() const { return slotTips_; }
 
     form::EditorForm& Form() { return form_; }
+    // A key that the window takes before its controls and the dialog keys:
+    // Ctrl+Z (undo), Ctrl+Y and Ctrl+Shift+Z (redo), in any of its controls
+    // but a filter box, whose text has an undo of its own. True when taken.
+    bool TakeShortcut(const MSG& message);
     const form::EditorForm& Form() const { return form_; }
 
     TOpenDialog OpenDialog1;
+    // The folder picker that asks for the game's folder; tests answer it.
+    FolderChooser FolderDialog;
 
     // The two message displays and the question before closing; tests put
     // their own in place, so that no modal window waits for a user.
@@ -58,7 +67,9 @@ class TForm1 : public form::View {
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern) override;
+                                          const std::string& filterPattern,
+                                          const std::string& startFolder) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
@@ -79,11 +90,27 @@ class TForm1 : public form::View {
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
     void PlaceControls();
+    // The window's first frame at its DPI, on the screen.
+    form::Rect FirstPlace() const;
+    // The look's fonts at the window's DPI, into fonts_.
+    void MakeFonts();
+    // Gives the control its font and what follows from it: a list's row
+    // height, the loading label's size.
+    void SetLookedFont(form::Control control, BOOL redraw);
+    // The look and layout at `dpi`, in the frame that the system suggests.
+    void ChangeDpi(int dpi, const RECT& suggested);
+    // The sideways extent of a list that holds `entries`, measured in its font.
+    void SetExtent(HWND box, const std::vector<std::string>& entries);
+    // The same for the entries that the list holds.
+    void MeasureExtent(form::Control list);
     void HoverSlot(LPARAM point);
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     HWND window_ = nullptr;
+    // The dots per inch that the look and layout are scaled to: the
+    // monitor's that the window is on.
+    int dpi_ = form::kStandardDpi;
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;

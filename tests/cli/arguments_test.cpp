@@ -1,11 +1,13 @@
 // The command line as people type it, against the program itself: options in
-// any position, both forms of a value, "--", help per command, and the usage
-// errors with their codes. Each form runs on a fresh copy of the demo game.
+// any position, both forms of a value, "--", help per command, the usage
+// errors with their codes, and what the items' facts select. Each form runs on a fresh copy of the
+// demo game.
 
 #include <gtest/gtest.h>
 
 #include "cli/texts.h"
 #include "demo_program.h"
+#include "support/system_texts.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -101,6 +103,7 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         // Help is given before anything else is judged.
         {{"set", "--bogus", "--help", "1=2:"}, 0, std::string(msg::kCliSetHelp), ""},
         {{"restore", "--help"}, 0, std::string(msg::kCliRestoreHelp), ""},
+        {{"check", "@S@", "--help"}, 0, std::string(msg::kCliCheckHelp), ""},
         {{"--version"}, 0, "inveditor-cli 1.0.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.0.0\n", ""},
     });
@@ -152,33 +155,165 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
          2,
          "",
          "slot x is given more than once"},
+        {{"items", "@S@", "--type"}, 2, "", "--type needs TYPE[,TYPE...]"},
+        {{"modifiers", "@S@", "--for"}, 2, "", "--for needs an item"},
+        {{"show", "@S@", "--type", "bow"}, 2, "", "unexpected argument '--type'"},
+        {{"modifiers", "@S@", "--type", "bow"}, 2, "", "unexpected argument '--type'"},
+        {{"items", "@S@", "--for", "1"}, 2, "", "unexpected argument '--for'"},
+        {{"check", "@S@", "--find", "x"}, 2, "", "unexpected argument '--find'"},
+        {{"check"}, 2, "", "no save file given"},
+        {{"items", "@S@", "--type", "bow", "--type", "horse"},
+         2,
+         "",
+         "unexpected argument '--type'"},
     });
+    const std::string words =
+        "(one of horse, one-handed, two-handed, polearm, arrows, bolts, shield, bow, crossbow, "
+        "thrown, goods, head, body, foot, hand, pistol, musket, bullets, animal, book, other)";
+    ExpectForms({
+        {{"items", "@S@", "--type", "sword"}, 2, "", "unknown type 'sword' " + words},
+        {{"items", "@S@", "--type=bow,,shield"}, 2, "", "unknown type '' " + words},
+        {{"items", "@S@", "--type", "Bow"}, 2, "", "unknown type 'Bow' " + words},
+    });
+}
+
+TEST(Facts, ItemsOfTheTypesGivenWithTheFind) {
+    const std::string buckler = "23  itm_buckler 小圆盾          shield        80\n";
+    const std::string kite = "24  itm_kite_shield 鸢盾        shield       290\n";
+    const std::string courser = "41  itm_courser 骏马            horse       1100\n";
+    ExpectForms({
+        {{"--game", "@D@", "items", "@S@", "--type", "shield"}, 0, buckler + kite, ""},
+        {{"--game", "@D@", "items", "@S@", "--type=horse,shield"}, 0, buckler + kite + courser, ""},
+        {{"--game", "@D@", "items", "@S@", "--type", "shield", "--find", "盾 kite"}, 0, kite, ""},
+        {{"--game", "@D@", "items", "@S@", "--type", "horse", "--find", "pony"}, 0, "", ""},
+    });
+    // Every type the demo has, each item once, in the list's order.
+    const DemoProgram demo;
+    std::string all = "other,";
+    for (const char* type :
+         {"horse", "one-handed", "two-handed", "polearm", "arrows", "bolts", "shield",
+          "bow",   "crossbow",   "thrown",     "goods",   "head",   "body",  "foot",
+          "hand",  "pistol",     "musket",     "bullets", "animal", "book"}) {
+        const testsupport::ProgramResult r =
+            demo.Run({"--game", "@D@", "items", "@S@", "--type", type});
+        EXPECT_EQ(r.code, 0);
+        EXPECT_FALSE(r.out.empty()) << type;
+        all += std::string(type) + ",";
+    }
+    all.pop_back();
+    EXPECT_EQ(demo.Run({"--game", "@D@", "items", "@S@", "--type", all}).out,
+              Text("file:items.txt"));
+}
+
+TEST(Facts, ModifiersThatAnItemGets) {
+    ExpectForms({
+        {{"--game", "@D@", "modifiers", "@S@", "--for", "itm_kite_shield"},
+         0,
+         " 0  imod_plain 普通\n 1  imod_cracked 开裂的\n 5  imod_battered 破旧的\n"
+         "22  imod_thick 厚实的\n23  imod_hardened 硬化的\n24  imod_reinforced 加固的\n",
+         ""},
+        {{"--game", "@D@", "modifiers", "@S@", "--for=24", "--find", "加固"},
+         0,
+         "24  imod_reinforced 加固的\n",
+         ""},
+        // No modifier bits: the first modifier alone, which every item gets.
+        {{"--game", "@D@", "modifiers", "@S@", "--for", "10", "--json"},
+         0,
+         "[{\"number\": 0, \"entry\": \"imod_plain 普通\", \"id\": \"imod_plain\", \"name\": "
+         "\"普通\", \"price_factor\": 1, \"rarity\": 1}]\n",
+         ""},
+        {{"--game", "@D@", "modifiers", "@S@", "--for", "itm_nothing"},
+         1,
+         "",
+         "No item has the identifier 'itm_nothing'\n"},
+        {{"--game", "@D@", "modifiers", "@S@", "--for", "42"},
+         1,
+         "",
+         "Item number 42 is not in the item list (0 to 41)\n"},
+    });
+}
+
+TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
+    const std::string amulet =
+        "slot 12: the game does not give item 35 itm_star_amulet 星辰护符 the modifier 16 "
+        "imod_exquisite 精美的\n";
+    ExpectForms({
+        {{"--game", "@D@", "check", "@S@"}, 3, amulet, ""},
+        {{"--game", "@D@", "check", "@S@", "--json"},
+         3,
+         "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"slots\": [{\"slot\": 12, \"item\": 35, "
+         "\"modifier\": 16, \"reasons\": [\"modifier_not_allowed\"]}]}\n",
+         ""},
+        {{"--game", "@D@", "check", "@D@/missing.sav"},
+         1,
+         "",
+         "Cannot open file \"@D@/missing.sav\". " + testsupport::MissingFileText() + "\n"},
+    });
+    // Once the amulet has a modifier it gets, every slot is in order; giving a
+    // slot one that its item does not get is allowed, and check finds it.
+    const DemoProgram demo;
+    EXPECT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "12=35:imod_fine"}).code, 0);
+    testsupport::ProgramResult r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "every slot is in order\n");
+    r = demo.Run({"--game", "@D@", "check", "@S@", "--json"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"slots\": []}\n");
+    // An empty slot is not judged by its modifier.
+    EXPECT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "2=itm_kite_shield:imod_masterwork",
+                        "10=0:imod_masterwork"})
+                  .code,
+              0);
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out,
+              "slot 2: the game does not give item 24 itm_kite_shield 鸢盾 the modifier 17 "
+              "imod_masterwork 大师级\n");
+    r = demo.Run({"--game", "@D@", "show", "@S@"});
+    EXPECT_NE(
+        r.out.find("   2     24  itm_kite_shield 鸢盾         17  imod_masterwork 大师级  !\n"),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  10      0  itm_no_item 无               17  imod_masterwork 大师级\n"),
+              std::string::npos);
 }
 
 TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     ExpectForms({
         // The lines are those of the whole list, padding and all.
-        {{"--game", "@D@", "items", "@S@", "--find", "ROPE"}, 0, " 7  itm_rope 麻绳\n", ""},
+        {{"--game", "@D@", "items", "@S@", "--find", "ROPE"},
+         0,
+         " 7  itm_rope 麻绳               goods         15\n",
+         ""},
         {{"--game", "@D@", "items", "@S@", "--find=sword"},
          0,
-         "12  itm_short_sword 短剑\n13  itm_long_sword 长剑\n",
+         "12  itm_short_sword 短剑        one-handed   120\n"
+         "13  itm_long_sword 长剑         one-handed   320\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "剑"},
          0,
-         "12  itm_short_sword 短剑\n13  itm_long_sword 长剑\n",
+         "12  itm_short_sword 短剑        one-handed   120\n"
+         "13  itm_long_sword 长剑         one-handed   320\n",
          ""},
-        {{"--game", "@D@", "items", "@S@", "--find", "长 bow"}, 0, "19  itm_long_bow 长弓\n", ""},
+        {{"--game", "@D@", "items", "@S@", "--find", "长 bow"},
+         0,
+         "19  itm_long_bow 长弓           bow          340\n",
+         ""},
         // The table writes "潮 汐 弯 刀"; the player types it without spaces.
         {{"--game", "@D@", "items", "@S@", "--find", "弯刀"},
          0,
-         "14  itm_tide_saber 潮 汐 弯 刀\n",
+         "14  itm_tide_saber 潮 汐 弯 刀  one-handed   480\n",
          ""},
         // Part of a character finds nothing: 0x91 ends 剑 (E5 89 91).
         {{"--game", "@D@", "items", "@S@", "--find", "\x91"}, 0, "", ""},
         {{"--find", "精", "--game", "@D@", "modifiers", "@S@", "--json"},
          0,
-         "[{\"number\": 10, \"entry\": \"imod_fine 精良的\"}, {\"number\": 11, \"entry\": "
-         "\"imod_well_made 精制的\"}, {\"number\": 16, \"entry\": \"imod_exquisite 精美的\"}]\n",
+         "[{\"number\": 10, \"entry\": \"imod_fine 精良的\", \"id\": \"imod_fine\", \"name\": "
+         "\"精良的\", \"price_factor\": 1.4, \"rarity\": 0.8}, {\"number\": 11, \"entry\": "
+         "\"imod_well_made 精制的\", \"id\": \"imod_well_made\", \"name\": \"精制的\", "
+         "\"price_factor\": 2.5, \"rarity\": 0.8}, {\"number\": 16, \"entry\": \"imod_exquisite "
+         "精美的\", \"id\": \"imod_exquisite\", \"name\": \"精美的\", \"price_factor\": 14.5, "
+         "\"rarity\": 0.3}]\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "sword axe"}, 0, "", ""},
         {{"--game", "@D@", "items", "@S@", "--find", "sword axe", "--json"}, 0, "[]\n", ""},
@@ -191,7 +326,7 @@ TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     const DemoProgram english("en");
     const testsupport::ProgramResult r =
         english.Run({"--game", "@D@", "items", "@S@", "--find", "key SILVER"});
-    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key\n");
+    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key        other         40\n");
 }
 
 }  // namespace

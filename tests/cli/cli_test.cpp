@@ -5,14 +5,17 @@
 #include <streambuf>
 #include <thread>
 
+#include "catalog/game_folder.h"
 #include "cli/json_text.h"
 #include "cli/run.h"
 #include "cli/texts.h"
 #include "cli_program.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/remembered_folders.h"
 #include "support/fixture_game.h"
 #include "support/run_program.h"
+#include "support/scoped_variable.h"
 #include "support/system_texts.h"
 
 namespace {
@@ -72,13 +75,21 @@ TEST_F(CliTest, ShowJsonGivesTheSlotsWithTheirEntries) {
                              ", \"slots\": [";
     EXPECT_EQ(r.out.substr(0, head.size()), head);
     EXPECT_NE(r.out.find("{\"slot\": 1, \"item\": 1, \"item_entry\": \"itm_axe 斧\", "
-                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\"}"),
+                         "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\", "
+                         "\"item_id\": \"itm_axe\", \"item_name\": \"斧\", \"modifier_id\": "
+                         "\"imod_sharp\", \"modifier_name\": \"锋利\", \"type\": null, \"price\": "
+                         "null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 3, \"item\": 40, \"item_entry\": null, \"modifier\": 7, "
-                         "\"modifier_entry\": null}"),
+                         "\"modifier_entry\": null, \"item_id\": null, \"item_name\": null, "
+                         "\"modifier_id\": null, \"modifier_name\": null, \"type\": null, "
+                         "\"price\": null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 96, \"item\": 0, \"item_entry\": \"itm_no_item 无\", "
-                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\"}]}\n"),
+                         "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\", "
+                         "\"item_id\": \"itm_no_item\", \"item_name\": \"无\", \"modifier_id\": "
+                         "\"imod_plain\", \"modifier_name\": \"普通\", \"type\": null, \"price\": "
+                         "null, \"modifier_allowed\": null}]}\n"),
               std::string::npos);
     EXPECT_EQ(Count(r.out, "{\"slot\": "), 96u);
 }
@@ -96,9 +107,38 @@ TEST_F(CliTest, ShowAndListsAsText) {
               "4  itm_shield 盾\n");
     r = RunOnSave({"modifiers", "--json"});
     EXPECT_EQ(r.out,
-              "[{\"number\": 0, \"entry\": \"imod_plain 普通\"}, {\"number\": 1, "
-              "\"entry\": \"imod_sharp 锋利\"}, {\"number\": 2, \"entry\": "
-              "\"imod_rusty 生锈\"}]\n");
+              "[{\"number\": 0, \"entry\": \"imod_plain 普通\", \"id\": \"imod_plain\", "
+              "\"name\": \"普通\", \"price_factor\": null, \"rarity\": null}, {\"number\": 1, "
+              "\"entry\": \"imod_sharp 锋利\", \"id\": \"imod_sharp\", \"name\": \"锋利\", "
+              "\"price_factor\": null, \"rarity\": null}, {\"number\": 2, \"entry\": "
+              "\"imod_rusty 生锈\", \"id\": \"imod_rusty\", \"name\": \"生锈\", "
+              "\"price_factor\": null, \"rarity\": null}]\n");
+}
+
+// The fixture's definition lines are of an older form: no facts, every
+// modifier allowed, and only the numbers beyond their lists are out of order.
+TEST_F(CliTest, LinesWithoutFactsAndNumbersBeyondTheLists) {
+    Result r = RunOnSave({"items", "--json", "--find", "axe"});
+    EXPECT_EQ(r.out,
+              "[{\"number\": 1, \"entry\": \"itm_axe 斧\", \"id\": \"itm_axe\", \"name\": \"斧\", "
+              "\"type\": null, \"price\": null, \"weight\": null, \"allowed_modifiers\": null, "
+              "\"figures\": null}]\n");
+    r = RunOnSave({"items", "--type", "other"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "");
+    r = RunOnSave({"modifiers", "--for", "itm_axe"});
+    EXPECT_EQ(r.out, "0  imod_plain 普通\n1  imod_sharp 锋利\n2  imod_rusty 生锈\n");
+    r = RunOnSave({"check"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out,
+              "slot 3: item 40 is not in the item list; modifier 7 is not in the modifier list\n");
+    r = RunOnSave({"check", "--json"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_NE(r.out.find("\"slots\": [{\"slot\": 3, \"item\": 40, \"modifier\": 7, \"reasons\": "
+                         "[\"item_not_in_list\", \"modifier_not_in_list\"]}]}\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(Count(RunOnSave({"show"}).out, "!"), 0u);
 }
 
 TEST_F(CliTest, SetByNumberAndByIdentifierWritesOnlyTheChangedRecords) {
@@ -254,12 +294,12 @@ TEST_F(CliTest, ErrorsOfTheLoadAreTheSystemsMessages) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
               "Cannot open file \"" + items + "\". " + testsupport::MissingFileText() + "\n");
-    r = RunCommand({"show", dir / "missing.sav"});
+    r = RunCommand({"--game", paths.gameFolder, "show", dir / "missing.sav"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Cannot open file \"" + (dir / "missing.sav") + "\". " +
                          testsupport::MissingFileText() + "\n");
     const std::string tiny = dir.Write("tiny.sav", "short");
-    EXPECT_EQ(RunCommand({"show", tiny}).err, "Stream read error\n");
+    EXPECT_EQ(RunCommand({"--game", paths.gameFolder, "show", tiny}).err, "Stream read error\n");
 }
 
 // An output that takes nothing, as a full disk or a closed pipe.
@@ -356,6 +396,9 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
         {{"set", "a.sav", "=1"}, 2},
         {{"set", "a.sav", "1="}, 2},
         {{"set", "a.sav", "1=2:"}, 2},
+        {{"--game", ".", "check", "a.sav"}, 1},
+        {{"check", "a.sav", "--dry-run"}, 2},
+        {{"items", "a.sav", "--type", "horses"}, 2},
     };
     for (const auto& c : cases) {
         const Result r = RunCommand(c.args);
@@ -367,17 +410,74 @@ TEST(CliUsage, ExitCodesOfTheInterface) {
     EXPECT_EQ(RunCommand({"--version"}).out, "inveditor-cli 1.0.0\n");
 }
 
-// The real program: the game folder defaults to the executable's own folder.
-TEST(CliProgram, LooksForTheGameBesideTheExecutable) {
+// Without --game, the game folder is INVEDITOR_GAME, the program's own folder
+// when it holds Modules, or the one the window remembered; with none of them,
+// the program says what it tried and how to give one.
+TEST(CliProgram, FindsTheGameByTheWaysInTurnAndNamesThemWhenNoneGivesOne) {
     TempDir dir;
     const auto paths = testsupport::WriteFixtureGame(dir);
+    const std::string config = dir / "config";
+    const testsupport::ScopedVariable configHome("XDG_CONFIG_HOME", config);
+    const testsupport::ScopedVariable unset(std::string(catalog::kGameFolderVariable), {});
+    auto show = [&](const std::string& program) {
+        std::ostringstream out, err;
+        const int code = cli::RunCli({"show", paths.savePath}, program, out, err);
+        return Result{code, out.str(), err.str()};
+    };
+
+    // The program's own folder, as where players put it on Windows.
+    EXPECT_EQ(show(paths.gameFolder + "inveditor-cli").code, 0);
+
     const std::string exe = testsupport::CliProgramPath();
-    const testsupport::ProgramResult r = testsupport::RunProgram(exe, {"show", paths.savePath});
-    EXPECT_EQ(r.code, 1);
+    const std::string programFolder = catalog::GameFolderOf(exe);
+    Result r = show(exe);
+    EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Cannot open file \"" +
-                         catalog::ItemDefinitionsPath(catalog::GameFolderOf(exe), "Demo") + "\". " +
-                         testsupport::MissingFolderText() + "\n");
+#ifdef _WIN32
+    const std::string remembered;
+    const std::string how =
+        "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
+        "game's folder.\n";
+#else
+    const std::string remembered = "  the folder chosen in the window: none\n";
+    const std::string how =
+        "Give it with --game DIR or INVEDITOR_GAME=DIR, or choose it once in the window\n"
+        "(inveditor), which remembers it.\n";
+#endif
+    const std::string head =
+        "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:\n"
+        "  --game DIR: not given\n"
+        "  INVEDITOR_GAME: not set\n"
+        "  the folder of this program: \"" +
+        programFolder + "\" holds no Modules folder\n";
+    EXPECT_EQ(r.err, head + remembered + how);
+    // The real program says the same.
+    const testsupport::ProgramResult real = testsupport::RunProgram(exe, {"show", paths.savePath});
+    EXPECT_EQ(real.code, 2);
+    EXPECT_EQ(real.err, r.err);
+
+#ifndef _WIN32
+    // The folder the window remembered, while it holds Modules.
+    session::WriteRemembered(config + "/inveditor/remembered.conf", {paths.gameFolder, ""});
+    EXPECT_EQ(show(exe).code, 0);
+    session::WriteRemembered(config + "/inveditor/remembered.conf", {dir / "gone", ""});
+    EXPECT_NE(show(exe).err.find("  the folder chosen in the window: \"" + (dir / "gone") +
+                                 "\" holds no Modules folder\n"),
+              std::string::npos);
+#endif
+
+    // The variable, taken as it is, before the program's folder.
+    {
+        const testsupport::ScopedVariable game(std::string(catalog::kGameFolderVariable),
+                                               paths.gameFolder);
+        EXPECT_EQ(show(exe).code, 0);
+        EXPECT_EQ(testsupport::RunProgram(exe, {"show", paths.savePath}).code, 0);
+    }
+    const testsupport::ScopedVariable wrong(std::string(catalog::kGameFolderVariable),
+                                            dir / "nowhere");
+    r = show(paths.gameFolder + "inveditor-cli");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.find("Cannot open file \"" + (dir / "nowhere")), 0u) << r.err;
 }
 
 }  // namespace

@@ -124,6 +124,48 @@ TEST_F(EditorFeatures, SlotRowsShowWhatTheyHoldAndTheSaveNameShowsUnsavedEdits) 
     EXPECT_EQ(Form().Label5->text(), "slot1.sav (未保存)");
 }
 
+// What undo and redo do is the form's; the window hands it the keys, except
+// in a filter box, whose own undo takes back its text.
+TEST_F(EditorFeatures, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    driver_->ClickRow(Form().ListBox2, 0);
+    driver_->ClickRow(Form().ListBox1, 4);
+    driver_->Click(Form().Button2);
+    ASSERT_EQ(Form().Edit2->text(), "itm_shield 盾");
+
+    struct Case {
+        QWidget* where;
+        QKeyCombination key;
+        const char* item;  // in slot 1 then
+    } cases[] = {
+        {Form().ListBox1, Qt::CTRL | Qt::Key_Z, "itm_axe 斧"},
+        {Form().ListBox2, Qt::CTRL | Qt::Key_Y, "itm_shield 盾"},
+        {Form().Button2, Qt::CTRL | Qt::Key_Z, "itm_axe 斧"},
+        {Form().Edit2, Qt::CTRL | Qt::SHIFT | Qt::Key_Z, "itm_shield 盾"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        c.where->setFocus();
+        QTest::keyClick(c.where, c.key.key(), c.key.keyboardModifiers());
+        EXPECT_EQ(Form().Edit2->text().toStdString(), c.item);
+        EXPECT_EQ(Form().ListBox2->ItemIndex(), 0);
+    }
+
+    Form().Edit4->setFocus();
+    QTest::keyClicks(Form().Edit4, "sw");
+    QTest::keyClick(Form().Edit4, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Form().Edit4->text().isEmpty());
+    EXPECT_EQ(Form().Edit2->text(), "itm_shield 盾");
+    QTest::keyClick(Form().ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Form().Edit2->text(), "itm_axe 斧");
+    Form().Edit4->setFocus();
+    QTest::keyClick(Form().Edit4, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(Form().Edit4, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Form().Edit2->text(), "itm_axe 斧");
+    EXPECT_TRUE(driver_->errors.empty());
+}
+
 TEST_F(EditorFeatures, EveryListScrollsSidewaysOver500PixelsAndCutsNoEntry) {
     for (editor::TListBox* list : {Form().ListBox1, Form().ListBox2, Form().ListBox3}) {
         SCOPED_TRACE(list->objectName().toStdString());

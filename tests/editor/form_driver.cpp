@@ -7,8 +7,9 @@
 
 namespace editortest {
 
-FormDriver::FormDriver(const std::string& gameFolder, form::WindowLanguage language)
-    : form_(gameFolder, language) {
+FormDriver::FormDriver(std::optional<std::string> gameFolder, form::WindowLanguage language,
+                       session::RememberedFile* remembered)
+    : form_(std::move(gameFolder), language, remembered) {
     form_.CloseQuestion = [this](QWidget*, const QString&, const QString& text, const QString& save,
                                  const QString& dontSave, const QString& cancel) {
         closeQuestions.push_back(text + "|" + save + "|" + dontSave + "|" + cancel);
@@ -20,9 +21,14 @@ FormDriver::FormDriver(const std::string& gameFolder, form::WindowLanguage langu
     form_.MessageDialog = [this](QWidget*, const QString& caption, const QString& text) {
         messages.push_back({caption.toStdString(), text.toStdString()});
     };
-    form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter) {
+    form_.FolderDialog = [this](QWidget*, const QString& caption) {
+        folderCaptions.push_back(caption);
+        return folderAnswers.Next();
+    };
+    form_.OpenDialog1.Choose = [this](QWidget*, const QString& filter, const QString& start) {
         ++dialogsShown;
         dialogFilter = filter;
+        dialogStart = start;
         return answers_.Next();
     };
     form_.show();

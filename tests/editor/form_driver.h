@@ -23,8 +23,9 @@ class FormDriver {
   public:
     // The window speaks Chinese unless told otherwise, whatever the machine's
     // own language.
-    explicit FormDriver(const std::string& gameFolder,
-                        form::WindowLanguage language = form::WindowLanguage::Chinese);
+    explicit FormDriver(std::optional<std::string> gameFolder,
+                        form::WindowLanguage language = form::WindowLanguage::Chinese,
+                        session::RememberedFile* remembered = nullptr);
 
     editor::TForm1& Form() { return form_; }
 
@@ -43,6 +44,11 @@ class FormDriver {
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
     int dialogsShown = 0;
     QString dialogFilter;
+    QString dialogStart;  // the folder the last file dialog started in
+    // The folder chooser's answers, in turn (a cancel when none is left),
+    // and the caption of each chooser shown.
+    testsupport::DialogAnswers folderAnswers;
+    std::vector<QString> folderCaptions;
 
   private:
     testsupport::DialogAnswers answers_;

@@ -68,9 +68,16 @@ void FakeView::SetItemIndex(Control list, int row) {
 }
 
 std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
-                                                const std::string& filterPattern) {
+                                                const std::string& filterPattern,
+                                                const std::string& startFolder) {
     dialogFilters.push_back(filterDescription + "|" + filterPattern);
+    dialogStarts.push_back(startFolder);
     return answers_.Next();
+}
+
+std::optional<std::string> FakeView::ChooseFolder(const std::string& caption) {
+    folderQuestions.push_back(caption);
+    return folderAnswers_.Next();
 }
 
 void FakeView::ShowMessage(const std::string& caption, const std::string& text) {

@@ -30,7 +30,9 @@ class FakeView : public form::View {
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern) override;
+                                          const std::string& filterPattern,
+                                          const std::string& startFolder) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
@@ -57,6 +59,8 @@ class FakeView : public form::View {
 
     // The next dialog's answer; a dialog with none queued is cancelled.
     void Answer(std::optional<std::string> path) { answers_.Queue(std::move(path)); }
+    // The next folder chooser's answer; one with none queued is cancelled.
+    void AnswerFolder(std::optional<std::string> path) { folderAnswers_.Queue(std::move(path)); }
 
     // The three fields, slot first.
     std::vector<std::string> Fields() const;
@@ -67,7 +71,9 @@ class FakeView : public form::View {
 
     std::vector<ShownBox> errors;
     std::vector<ShownBox> messages;
-    std::vector<std::string> dialogFilters;  // "<description>|<pattern>" per dialog
+    std::vector<std::string> dialogFilters;    // "<description>|<pattern>" per dialog
+    std::vector<std::string> dialogStarts;     // the folder each dialog starts in
+    std::vector<std::string> folderQuestions;  // the caption of each folder chooser
     // Every question asked before closing, as "<caption>|<text>|<save>|<don't
     // save>|<cancel>", and the answer each gets.
     std::vector<std::string> closeQuestions;
@@ -88,6 +94,7 @@ class FakeView : public form::View {
     std::array<std::vector<std::string>, form::kControlCount> toolTips_;
     std::optional<form::Control> focused_;
     testsupport::DialogAnswers answers_;
+    testsupport::DialogAnswers folderAnswers_;
 };
 
 }  // namespace formtest

@@ -43,24 +43,51 @@ TEST(Layout, AtTheFirstSizeEveryControlStandsAsDrawnOneFilterRowLower) {
     }
 }
 
+TEST(Layout, AtAnotherDpiTheFirstSizeIsTheDrawnLayoutScaled) {
+    const auto drawn = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    for (int dpi : {120, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const Rect first = form::ScaledToDpi(form::kFirstWindow, dpi);
+        const auto scaled = form::LayoutFor(first.width, first.height, dpi);
+        for (int c = 0; c < form::kControlCount; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(At(scaled, static_cast<Control>(c)),
+                      form::ScaledToDpi(At(drawn, static_cast<Control>(c)), dpi));
+        }
+        // Smaller than its first size lays out as the first size.
+        EXPECT_EQ(form::LayoutFor(first.width - 100, first.height - 1, dpi), scaled);
+    }
+    // The load button at 150 %: one and a half times its place and size.
+    const Rect first = form::ScaledToDpi(form::kFirstWindow, 144);
+    EXPECT_EQ(first, (Rect{314, 269, 1174, 846}));
+    EXPECT_EQ(At(form::LayoutFor(first.width, first.height, 144), Control::Button1),
+              (Rect{972, 720, 170, 62}));
+}
+
+// The room beyond the first size is in pixels at any DPI: the lists take all
+// of it, not a scaled share.
 TEST(Layout, ALargerWindowGrowsTheListsAndKeepsTheRestBesideThem) {
-    const auto first = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
-    const auto large =
-        form::LayoutFor(form::kFirstWindow.width + 500, form::kFirstWindow.height + 300);
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
-        EXPECT_EQ(At(large, list).height, At(first, list).height + 300);
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        const Rect size = form::ScaledToDpi(form::kFirstWindow, dpi);
+        const auto first = form::LayoutFor(size.width, size.height, dpi);
+        const auto large = form::LayoutFor(size.width + 500, size.height + 300, dpi);
+        for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
+            EXPECT_EQ(At(large, list).height, At(first, list).height + 300);
+        }
+        EXPECT_EQ(At(large, Control::ListBox1).width + At(large, Control::ListBox3).width,
+                  At(first, Control::ListBox1).width + At(first, Control::ListBox3).width + 500);
+        for (Control moved : {Control::Button1, Control::Button2, Control::Button3}) {
+            EXPECT_EQ(At(large, moved).left, At(first, moved).left + 500);
+            EXPECT_EQ(At(large, moved).top, At(first, moved).top + 300);
+        }
+        // The lists never overlap.
+        EXPECT_LE(At(large, Control::ListBox1).left + At(large, Control::ListBox1).width,
+                  At(large, Control::ListBox3).left);
     }
-    EXPECT_EQ(At(large, Control::ListBox1).width + At(large, Control::ListBox3).width,
-              At(first, Control::ListBox1).width + At(first, Control::ListBox3).width + 500);
-    for (Control moved : {Control::Button1, Control::Button2, Control::Button3}) {
-        EXPECT_EQ(At(large, moved).left, At(first, moved).left + 500);
-        EXPECT_EQ(At(large, moved).top, At(first, moved).top + 300);
-    }
-    // The lists never overlap.
-    EXPECT_LE(At(large, Control::ListBox1).left + At(large, Control::ListBox1).width,
-              At(large, Control::ListBox3).left);
     // Smaller than the first size lays out as the first size.
-    EXPECT_EQ(form::LayoutFor(300, 200), first);
+    EXPECT_EQ(form::LayoutFor(300, 200),
+              form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height));
 }
 
 TEST(Layout, TheWindowIsMovedInsideTheScreenWhereItFits) {

@@ -17,22 +17,50 @@ int TenPerByte(const std::vector<std::string>& entries, std::size_t i) {
 }
 
 TEST(ListExtent, ScrollsOverTheWidestEntryWithRoomAfterItAndAtLeastTheFixedExtent) {
+    // The widths are measured at the DPI; the fixed extent and the room scale.
     const struct {
         std::vector<std::string> entries;
+        int dpi;
         int extent;
     } cases[] = {
-        {{}, 500},
-        {{"1", "96"}, 500},
-        {{std::string(49, 'a')}, 500},  // 490 and the room: 498
-        {{std::string(50, 'a'), "b"}, 508},
-        {{"b", std::string(70, 'a'), std::string(60, 'c')}, 708},
+        {{}, 96, 500},
+        {{"1", "96"}, 96, 500},
+        {{std::string(49, 'a')}, 96, 500},  // 490 and the room: 498
+        {{std::string(50, 'a'), "b"}, 96, 508},
+        {{"b", std::string(70, 'a'), std::string(60, 'c')}, 96, 708},
+        {{}, 144, 750},
+        {{std::string(70, 'a')}, 144, 750},  // 700 and the room: 712
+        {{std::string(80, 'a')}, 144, 812},
+        {{std::string(80, 'a')}, 192, 1000},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entries.size());
-        EXPECT_EQ(
-            form::ListExtent(c.entries, [&c](std::size_t i) { return TenPerByte(c.entries, i); }),
-            c.extent);
+        SCOPED_TRACE(testing::Message() << c.entries.size() << " at " << c.dpi);
+        EXPECT_EQ(form::ListExtent(
+                      c.entries, [&c](std::size_t i) { return TenPerByte(c.entries, i); }, c.dpi),
+                  c.extent);
     }
+}
+
+TEST(Look, FontsAndRowsScaleWithTheDpi) {
+    const struct {
+        int dpi;
+        int formFont, listFont, loadingFont;
+        int rowForSmallFont;  // a font that needs 10 pixels
+        int rowForTallFont;   // a font that needs 22
+    } cases[] = {
+        {96, 11, 13, 24, 13, 22},
+        {144, 17, 20, 36, 20, 22},
+        {192, 22, 26, 48, 26, 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        EXPECT_EQ(form::FaceOf(form::Font::Form, c.dpi).pixelHeight, c.formFont);
+        EXPECT_EQ(form::FaceOf(form::Font::List, c.dpi).pixelHeight, c.listFont);
+        EXPECT_EQ(form::FaceOf(form::Font::Loading, c.dpi).pixelHeight, c.loadingFont);
+        EXPECT_EQ(form::ListItemHeight(10, c.dpi), c.rowForSmallFont);
+        EXPECT_EQ(form::ListItemHeight(22, c.dpi), c.rowForTallFont);
+    }
+    EXPECT_EQ(form::FaceOf(form::Font::List, 144).family, form::FaceOf(form::Font::List).family);
 }
 
 TEST(ListExtent, MeasuresOnlyTheEntriesThatMayBeTheWidestOfTenThousand) {

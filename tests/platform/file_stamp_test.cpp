@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/native_file.h"
@@ -85,6 +87,45 @@ TEST(ChangedSince, TellsARecentFileByItsBytes) {
         read, std::vector<std::uint8_t>{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'});
     platform::AddBytesAsRead(
         readOther, std::vector<std::uint8_t>{'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'});
+    EXPECT_FALSE(platform::ChangedSince(path, read));
+    EXPECT_TRUE(platform::ChangedSince(path, readOther));
+}
+
+// The hash of the bytes is XXH64 (seed 0), so that its results are those of
+// the published algorithm, for lengths below and above its 32-byte stripes.
+TEST(AddBytesAsRead, HashesTheBytesWithXxh64) {
+    struct Case {
+        std::string_view bytes;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {"", 0xEF46DB3751D8E999ull},
+        {"abc", 0x44BC2CF5AD770999ull},
+        {"Nobody inspects the spammish repetition", 0xFBCEA83C8A378BF1ull},
+    };
+    for (const Case& c : cases) {
+        platform::FileStamp stamp;
+        stamp.exists = true;
+        stamp.recent = true;
+        const auto* data = reinterpret_cast<const std::uint8_t*>(c.bytes.data());
+        platform::AddBytesAsRead(stamp, std::span<const std::uint8_t>(data, c.bytes.size()));
+        EXPECT_EQ(stamp.bytesHash, c.hash) << c.bytes;
+    }
+}
+
+// A file is hashed in pieces as it is read; the pieces give the hash of the
+// whole, and a change in the last of them shows.
+TEST(ChangedSince, HashesALargeFileAsAWhole) {
+    testsupport::TempDir dir;
+    std::vector<std::uint8_t> bytes(600'017);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 131);
+    const std::string path = dir.Write("s.sav", bytes);
+    platform::FileStamp read = platform::StampOf(path);
+    ASSERT_TRUE(read.recent);
+    platform::FileStamp readOther = read;
+    platform::AddBytesAsRead(read, bytes);
+    bytes.back() ^= 1;
+    platform::AddBytesAsRead(readOther, bytes);
     EXPECT_FALSE(platform::ChangedSince(path, read));
     EXPECT_TRUE(platform::ChangedSince(path, readOther));
 }

@@ -133,6 +133,41 @@ TEST(SaveSession, StoreKeepsTheBytesOfASlotWhoseItemStays) {
     EXPECT_EQ(testsupport::ReadBytes(paths.savePath), expected);
 }
 
+// An undo gives slots back what they held, also what a save of another
+// module holds beyond the lists, and those as loaded keep their bytes.
+TEST(SaveSession, NumbersGivenBackAsLoadedWriteTheBytesAsLoaded) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents contents;
+    // A stack's count in byte 4; an item beyond the list; 255 in byte 1,
+    // which reads as item 9.
+    contents.records = {
+        {2, 0, 0, 0, 23, 0, 0, 1}, {40, 0, 0, 0, 0, 0, 0, 7}, {9, 255, 0, 0, 0, 0, 0, 2}};
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    const auto loaded = testsupport::ReadBytes(paths.savePath);
+    SaveSession s = Open(paths);
+    std::vector<savefile::SlotNumbers> before;
+    for (int slot = 1; slot <= 3; ++slot) {
+        before.push_back({s.Slot(slot).item, s.Slot(slot).modifier});
+        s.Assign(slot, 3, 0);
+    }
+    ASSERT_EQ(before[2], (savefile::SlotNumbers{9, 2}));
+
+    EXPECT_EQ(MessageOf([&] {
+                  s.SetNumbers(1, {65280, 0});
+              }),
+              "Slot 1: item number 65280 cannot be stored (0 to 65279)");
+    EXPECT_EQ(MessageOf([&] {
+                  s.SetNumbers(1, {0, 256});
+              }),
+              "Slot 1: modifier number 256 cannot be stored (0 to 255)");
+    EXPECT_EQ(s.Slot(1).item, 3);
+    for (int slot = 1; slot <= 3; ++slot) s.SetNumbers(slot, before[slot - 1]);
+
+    EXPECT_FALSE(s.HasUnsavedEdits());
+    s.Store(session::Backup::None);
+    EXPECT_EQ(testsupport::ReadBytes(paths.savePath), loaded);
+}
+
 // Between the load and the save the game wrote the file again: the save
 // refuses, names the file, and leaves the game's version alone.
 TEST(SaveSession, StoreRefusesASaveWrittenByAnotherProgramSinceTheLoad) {

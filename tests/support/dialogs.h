@@ -18,8 +18,9 @@ struct ShownBox {
     }
 };
 
-// What the file dialog answers in place of a user, one answer per dialog in
-// the order queued; a dialog with none left is cancelled.
+// What a dialog (the file dialog, the folder chooser) answers in place of a
+// user, one answer per dialog in the order queued; a dialog with none left is
+// cancelled.
 class DialogAnswers {
   public:
     void Queue(std::optional<std::string> path) { answers_.push_back(std::move(path)); }

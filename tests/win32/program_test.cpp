@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "catalog/folder_locations.h"
 #include "platform/executable_path.h"
@@ -32,8 +34,19 @@ TEST(Win32Programs, CarryTheirIconAndVersion) {
         HMODULE image = LoadLibraryExW(path.c_str(), nullptr,
                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
         ASSERT_NE(image, nullptr);
-        EXPECT_NE(FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14)),
-                  nullptr);  // RT_GROUP_ICON
+        // RT_GROUP_ICON: a directory of 6 bytes, then 14 bytes for each image
+        // whose first is its width (0 for 256).
+        HRSRC group = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));
+        ASSERT_NE(group, nullptr);
+        const auto* directory =
+            static_cast<const unsigned char*>(LockResource(LoadResource(image, group)));
+        ASSERT_NE(directory, nullptr);
+        std::vector<int> widths;
+        for (int i = 0; i < (directory[4] | directory[5] << 8); ++i) {
+            const int width = directory[6 + 14 * i];
+            widths.push_back(width == 0 ? 256 : width);
+        }
+        EXPECT_EQ(widths, (std::vector<int>{16, 24, 32, 48, 256}));
         EXPECT_EQ(FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) != nullptr,
                   c.manifest);  // RT_MANIFEST
         FreeLibrary(image);
@@ -44,9 +57,22 @@ TEST(Win32Programs, CarryTheirIconAndVersion) {
         ASSERT_TRUE(GetFileVersionInfoW(path.c_str(), 0, size, info.data()));
         void* value = nullptr;
         UINT length = 0;
-        ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\080404B0\\OriginalFilename",
-                                   &value, &length));
-        EXPECT_EQ(platform::Utf8(static_cast<const wchar_t*>(value)), c.program);
+        // The Chinese block and the English one, each naming the copyright
+        // and the licence.
+        for (const wchar_t* block : {L"080404B0", L"040904B0"}) {
+            SCOPED_TRACE(platform::Utf8(block));
+            const auto text = [&](const wchar_t* name) {
+                const std::wstring query =
+                    std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
+                if (!VerQueryValueW(info.data(), query.c_str(), &value, &length))
+                    return std::string();
+                return platform::Utf8(static_cast<const wchar_t*>(value));
+            };
+            EXPECT_EQ(text(L"OriginalFilename"), c.program);
+            EXPECT_NE(text(L"FileDescription"), "");
+            EXPECT_EQ(text(L"LegalCopyright").rfind("Copyright (c) 2026 ", 0), 0u);
+            EXPECT_NE(text(L"LegalCopyright").find("MIT"), std::string::npos);
+        }
         ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &value, &length));
         const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
         EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);  // 1.0
@@ -100,18 +126,27 @@ std::string TextOf(HWND w) {
 // windows and the system's own dialogs. Steps that fail end the test.
 class RunningEditor : public ::testing::Test {
   protected:
-    void SetUp() override {
+    void SetUp() override { Launch(CopyGame(), L""); }
+
+    // The copy of the demo game; its folder, ending with the separator.
+    std::string CopyGame() {
         game_ = testsupport::CopyDemoGame(dir_, "游戏 Tessilune");
-        const std::string program = game_ + INVEDITOR_WINDOW_NAME;
+        save_ = testsupport::DemoSave(game_);
+        return game_;
+    }
+
+    // Starts a copy of the program in `folder` (ending with the separator),
+    // from there, with the arguments.
+    void Launch(const std::string& folder, const std::wstring& arguments) {
+        std::filesystem::create_directories(platform::FsPath(folder));
+        const std::string program = folder + INVEDITOR_WINDOW_NAME;
         std::filesystem::copy_file(platform::FsPath(BesideTests(INVEDITOR_WINDOW_NAME)),
                                    platform::FsPath(program));
-        save_ = testsupport::DemoSave(game_);
-
-        std::wstring commandLine = L"\"" + platform::Wide(program) + L"\"";
+        std::wstring commandLine = L"\"" + platform::Wide(program) + L"\" " + arguments;
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                   platform::Wide(game_).c_str(), &startup, &process_));
+                                   platform::Wide(folder).c_str(), &startup, &process_));
         window_ = WaitFor([&] { return WindowOf(process_.dwProcessId, L"TForm1"); });
         ASSERT_NE(window_, nullptr) << "the window did not appear";
     }
@@ -247,6 +282,46 @@ TEST_F(RunningEditor, ClosingWithAnEditAsksAndSaves) {
     EXPECT_EQ(ExitCode(), 0);
     const std::string shown = ShownByTheCommandLine();
     EXPECT_NE(shown.find("   2      3  itm_honey_cake 蜂蜜糕"), std::string::npos) << shown;
+}
+
+// Installed outside the game, the program takes the game and a save on its
+// command line and loads the save at the start; with neither it asks for the
+// game's folder in the system's folder picker.
+class EditorOutsideTheGame : public RunningEditor {
+  protected:
+    void SetUp() override { CopyGame(); }
+    std::string Elsewhere() const { return dir_ / "别处\\"; }
+};
+
+TEST_F(EditorOutsideTheGame, LoadsTheSaveGivenWithTheGame) {
+    // The game's folder without its closing separator, which would escape the
+    // quote after it.
+    const std::wstring game = platform::Wide(game_.substr(0, game_.size() - 1));
+    ASSERT_NO_FATAL_FAILURE(
+        Launch(Elsewhere(), L"--game \"" + game + L"\" \"" + platform::Wide(save_) + L"\""));
+    HWND slots = Control(Control::ListBox2);
+    EXPECT_NE(WaitFor([&] {
+                  return SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
+                             ? slots
+                             : nullptr;
+              }),
+              nullptr)
+        << "the save did not load";
+    EXPECT_EQ(WindowOf(process_.dwProcessId, L"#32770"), nullptr);
+}
+
+TEST_F(EditorOutsideTheGame, AsksForTheGameFolderInTheFolderPicker) {
+    ASSERT_NO_FATAL_FAILURE(Launch(Elsewhere(), L""));
+    HWND picker = WaitForDialog();
+    ASSERT_NE(picker, nullptr) << "no folder picker";
+    EXPECT_EQ(TextOf(picker), "选择游戏文件夹(含有 Modules 和 Data 的文件夹)");
+    PostMessageW(picker, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_NE(
+        WaitFor([&] { return WindowOf(process_.dwProcessId, L"#32770") ? nullptr : window_; }),
+        nullptr);
+    EXPECT_TRUE(IsWindowEnabled(Control(Control::Button1)));
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(ExitCode(), 0);
 }
 
 }  // namespace

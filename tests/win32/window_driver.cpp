@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/native_file.h"
@@ -8,8 +10,12 @@ namespace win32test {
 
 using form::Control;
 
-WindowDriver::WindowDriver(const std::string& gameFolder, form::WindowLanguage language)
-    : form_(gameFolder, language) {
+WindowDriver::WindowDriver(std::optional<std::string> gameFolder, form::WindowLanguage language)
+    : form_(std::move(gameFolder), language) {
+    form_.FolderDialog = [this](HWND, const std::string& caption) {
+        folderCaptions.push_back(caption);
+        return folderAnswers.Next();
+    };
     form_.ErrorBox = [this](HWND, const std::string& caption, const std::string& text) {
         errors.push_back({caption, text});
     };
@@ -22,7 +28,7 @@ WindowDriver::WindowDriver(const std::string& gameFolder, form::WindowLanguage l
         questions.push_back({caption, text, save, dontSave, cancel});
         return closeAnswer;
     };
-    form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter) {
+    form_.OpenDialog1.Choose = [this](HWND, const std::wstring& filter, const std::wstring&) {
         dialogFilters.push_back(filter);
         return answers_.Next();
     };
@@ -49,6 +55,22 @@ void WindowDriver::ChooseRow(Control list, int row) {
 void WindowDriver::PressKey(Control control, WPARAM key) {
     SendMessageW(Window(control), WM_KEYDOWN, key, 1);
     PumpMessages();
+}
+
+void WindowDriver::PressWithCtrl(Control control, WPARAM key, bool shift) {
+    BYTE before[256] = {};
+    GetKeyboardState(before);
+    BYTE held[256];
+    std::copy(std::begin(before), std::end(before), std::begin(held));
+    held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
+    held[VK_SHIFT] = held[VK_LSHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(held);
+    const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), 0)) << 16;
+    PostMessageW(Window(control), WM_KEYDOWN, key, scanCode | 1);
+    // Taken once the posted key is handled.
+    PostQuitMessage(0);
+    win32::RunMessageLoop(form_.Handle());
+    SetKeyboardState(before);
 }
 
 std::string WindowDriver::Text(Control control) const { return TextOf(Window(control)); }

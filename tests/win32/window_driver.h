@@ -15,7 +15,7 @@ using ShownBox = testsupport::ShownBox;
 // question before closing answered and recorded by the test instead of a user.
 class WindowDriver {
   public:
-    explicit WindowDriver(const std::string& gameFolder,
+    explicit WindowDriver(std::optional<std::string> gameFolder,
                           form::WindowLanguage language = form::WindowLanguage::Chinese);
 
     win32::TForm1& Form() { return form_; }
@@ -30,6 +30,10 @@ class WindowDriver {
     void ChooseRow(form::Control list, int row);
     // A key pressed in a control, as the system hands it on.
     void PressKey(form::Control control, WPARAM key);
+    // A key pressed with Ctrl (and Shift) held in a control, as the system
+    // queues it for the program's message loop, which then runs until the
+    // queue is empty.
+    void PressWithCtrl(form::Control control, WPARAM key, bool shift = false);
 
     std::string Text(form::Control control) const;
     std::vector<std::string> Entries(form::Control list) const;
@@ -39,6 +43,10 @@ class WindowDriver {
     std::vector<ShownBox> errors;
     std::vector<ShownBox> messages;
     std::vector<std::wstring> dialogFilters;
+    // The folder picker's answers, in turn (a cancel when none is left), and
+    // the caption of each picker shown.
+    testsupport::DialogAnswers folderAnswers;
+    std::vector<std::string> folderCaptions;
     // What the question before closing asked, and its answer.
     std::vector<std::vector<std::string>> questions;
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;

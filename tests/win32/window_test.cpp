@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/layout.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/windows_controls.h"
 // clang-format off
@@ -209,6 +210,105 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
     }
 }
 
+LONG AskedFontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return font.lfHeight;
+}
+
+SIZE FrameSize(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+// The look and layout at a DPI, as the window shows them: its frame, the load
+// button's place, the lists' font and rows, their sideways extent and the
+// smallest frame it can be given.
+struct ScaledLook {
+    int dpi;
+    SIZE frame;
+    RECT loadButton;
+    LONG listFont;
+    LRESULT listRowAtLeast;
+    LRESULT extent;
+    POINT smallest;
+};
+
+constexpr ScaledLook kScaledLooks[] = {
+    {96, {783, 564}, {648, 480, 761, 521}, -13, 13, 500, {783, 564}},
+    {144, {1174, 846}, {972, 720, 1142, 782}, -20, 20, 750, {1174, 846}},
+    {192, {1566, 1128}, {1296, 960, 1522, 1042}, -26, 26, 1000, {1566, 1128}},
+};
+
+void ExpectLook(WindowDriver& window, const ScaledLook& look) {
+    SCOPED_TRACE(look.dpi);
+    HWND form = window.Form().Handle();
+    const SIZE frame = FrameSize(form);
+    EXPECT_EQ(frame.cx, look.frame.cx);
+    EXPECT_EQ(frame.cy, look.frame.cy);
+    const RECT button = PlaceInWindow(window.Window(Control::Button1));
+    EXPECT_EQ(button.left, look.loadButton.left);
+    EXPECT_EQ(button.top, look.loadButton.top);
+    EXPECT_EQ(button.right, look.loadButton.right);
+    EXPECT_EQ(button.bottom, look.loadButton.bottom);
+    for (Control list : {Control::ListBox1, Control::ListBox3}) {
+        HWND box = window.Window(list);
+        EXPECT_EQ(AskedFontHeight(box), look.listFont);
+        EXPECT_GE(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), look.listRowAtLeast);
+        EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), look.extent);
+    }
+    MINMAXINFO limits{};
+    SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, look.smallest.x);
+    EXPECT_EQ(limits.ptMinTrackSize.y, look.smallest.y);
+}
+
+// At 150 % the load button stands at one and a half times its place, and so
+// on; the system's DPI is the registry's, which scripts/test-windows sets to
+// 144 and 192 for a second and third run of this test.
+TEST(Win32Window, OpensScaledToTheSystemsDpi) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const auto* look = std::find_if(std::begin(kScaledLooks), std::end(kScaledLooks),
+                                    [dpi](const ScaledLook& l) { return l.dpi == dpi; });
+    if (look == std::end(kScaledLooks)) GTEST_SKIP() << "no expected look at " << dpi << " dpi";
+    WindowDriver window("C:\\nowhere\\");
+    ExpectLook(window, *look);
+}
+
+// Moved onto a monitor of another DPI, the window takes the frame that the
+// system suggests and scales its look; back again, it is as it was.
+TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir);
+    WindowDriver window(game);
+    window.PressLoad(DemoSave(game));
+    ASSERT_TRUE(window.errors.empty());
+    HWND form = window.Form().Handle();
+    // "loading.." takes the size of its text, which grows with its font.
+    const RECT loading = PlaceInWindow(window.Window(Control::Label4));
+    const double loadingWidth = loading.right - loading.left;
+    for (const ScaledLook& look : {kScaledLooks[1], kScaledLooks[2], kScaledLooks[0]}) {
+        RECT suggested = {40, 30, 40 + look.frame.cx, 30 + look.frame.cy};
+        SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(look.dpi, look.dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+        ExpectLook(window, look);
+        RECT frame{};
+        GetWindowRect(form, &frame);
+        EXPECT_EQ(frame.left, 40);
+        EXPECT_EQ(frame.top, 30);
+        const RECT label = PlaceInWindow(window.Window(Control::Label4));
+        EXPECT_NEAR(label.right - label.left, loadingWidth * look.dpi / 96, loadingWidth * 0.15);
+    }
+    // The loaded lists keep their entries, and the form its state.
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    window.ChooseRow(Control::ListBox2, 0);
+    EXPECT_EQ(window.Text(Control::Edit2), "itm_long_sword 长剑");
+}
+
 TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
     LoadedDemo demo("游戏 文件夹");
     WindowDriver& window = demo.window;
@@ -340,6 +440,51 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// What undo and redo do is the form's; the window's message loop hands it
+// the keys, except in a filter box, whose own undo takes back its text.
+TEST(Win32Window, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    window.ChooseRow(Control::ListBox2, 4);
+    const std::string before = window.Text(Control::Edit2);
+    window.Form().SetItemIndex(Control::ListBox1, 3);
+    window.Click(Control::Button2);
+    const std::string after = window.Text(Control::Edit2);
+    ASSERT_NE(after, before);
+
+    struct Case {
+        Control where;
+        WPARAM key;
+        bool shift;
+        const std::string& item;  // in slot 5 then
+        const char* name;
+    } cases[] = {
+        {Control::ListBox1, 'Z', false, before, "demo.sav"},
+        {Control::ListBox2, 'Y', false, after, "demo.sav (未保存)"},
+        {Control::Button2, 'Z', false, before, "demo.sav"},
+        {Control::Edit2, 'Z', true, after, "demo.sav (未保存)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.PressWithCtrl(c.where, c.key, c.shift);
+        EXPECT_EQ(window.Text(Control::Edit2), c.item);
+        EXPECT_EQ(SendMessageW(window.Window(Control::ListBox2), LB_GETCURSEL, 0, 0), 4);
+        EXPECT_EQ(window.Text(Control::Label5), c.name);
+    }
+
+    SendMessageW(window.Window(Control::Edit4), WM_CHAR, L's', 1);
+    ASSERT_EQ(window.Text(Control::Edit4), "s");
+    window.PressWithCtrl(Control::Edit4, 'Z');
+    EXPECT_EQ(window.Text(Control::Edit4), "");
+    EXPECT_EQ(window.Text(Control::Edit2), after);
+    window.PressWithCtrl(Control::ListBox1, 'Z');
+    ASSERT_EQ(window.Text(Control::Edit2), before);
+    window.PressWithCtrl(Control::Edit4, 'Y');
+    window.PressWithCtrl(Control::Edit4, 'Z', true);
+    EXPECT_EQ(window.Text(Control::Edit2), before);
+    EXPECT_TRUE(window.errors.empty());
+}
+
 // The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
 // nothing says so in the list's place.
 TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
@@ -403,6 +548,29 @@ HGLOBAL DropOf(const std::wstring& path) {
     path.copy(names, path.size());
     GlobalUnlock(memory);
     return memory;
+}
+
+// Without a game folder the window asks the folder picker first, in its
+// language, and refuses a folder without Modules.
+TEST(Win32Window, TheFolderPickerGivesTheGameBeforeTheFileDialog) {
+    testsupport::TempDir dir;
+    const std::string game = CopyDemoGame(dir, "游戏");
+    WindowDriver window(std::nullopt);
+    window.folderAnswers.Queue(game + "User");
+    window.PressLoad(DemoSave(game));
+    ASSERT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(window.errors[0].text,
+              platform::FormatMessage(window.Form().Form().Texts().notAGameFolder, game + "User"));
+    EXPECT_TRUE(window.dialogFilters.empty());
+
+    window.folderAnswers.Queue(game);
+    window.PressLoad(DemoSave(game));
+    EXPECT_EQ(window.errors.size(), 1u);
+    EXPECT_EQ(
+        window.folderCaptions,
+        std::vector<std::string>(2, std::string(window.Form().Form().Texts().chooseGameFolder)));
+    EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
+    EXPECT_EQ(window.EnabledButtons(), "23");
 }
 
 TEST(Win32Window, ADroppedSaveLoads) {

@@ -1,18 +1,12 @@
-#include "platform/executable_path.h"
-
 #include <filesystem>
-#include <system_error>
 
+#include "platform/executable_path.h"
 #include "platform/native_file.h"
-
-#ifdef _WIN32
 #include "platform/windows_api.h"
-#endif
 
 namespace platform {
 
 std::string ExecutablePath() {
-#ifdef _WIN32
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n =
@@ -24,11 +18,6 @@ std::string ExecutablePath() {
         }
         buffer.resize(buffer.size() * 2);
     }
-#else
-    std::error_code ec;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : Utf8Of(path);
-#endif
 }
 
 }  // namespace platform

@@ -1,0 +1,24 @@
+# fish completion for inveditor-cli: the commands, each command's options,
+# folders after --game, saves (*.sav) and backups (*.bak) for file arguments.
+
+set -l commands show items modifiers set restore
+
+# No file names unless a command's argument takes one.
+complete -c inveditor-cli -f
+
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a show -d "Print the 96 slots of a save"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a items -d "List the items of the save's module"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a modifiers -d "List the game's item modifiers"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a set -d "Give slots another item and modifier"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a restore -d "Put a backup back in the save's place"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -l version -d "Print the version"
+
+complete -c inveditor-cli -s h -l help -d "Print the usage"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from restore" -l game -x -a "(__fish_complete_directories)" -d "The game folder"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from show items modifiers" -l json -d "Print one JSON document"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from items modifiers" -l find -x -d "Only the entries that hold every word"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from set" -l dry-run -d "Print what would change, write nothing"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from set" -l no-backup -d "Keep no backup of the save"
+
+complete -c inveditor-cli -n "__fish_seen_subcommand_from show items modifiers set" -k -a "(__fish_complete_suffix .sav)"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from restore" -k -a "(__fish_complete_suffix .sav; __fish_complete_suffix .bak)"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "catalog/catalog.h"
+#include "form/window_texts.h"
+
+namespace form {
+
+// The line that tells what an item is with a modifier, both positions in the
+// catalog's lists: the full name as the game shows it, then, when the item
+// has facts, its type, its price with the modifier's factor, its weight and
+// the figures that matter for its type (a figure of 0 is left out), and last
+// a note when the game does not give the item the modifier. Empty for an item
+// beyond its list; a modifier beyond its list, or none, counts as no modifier.
+std::string FactsLine(const catalog::Catalog& catalog, std::int64_t item,
+                      std::optional<std::int64_t> modifier, const WindowTexts& texts);
+
+}  // namespace form
