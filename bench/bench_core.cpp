@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bench/floor.h"
@@ -30,6 +31,7 @@
 #include "catalog/entry_filter.h"
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
+#include "platform/backups.h"
 #include "platform/file_stamp.h"
 #include "platform/native_file.h"
 #include "savefile/block_locator.h"
@@ -220,10 +222,7 @@ NamesStep MeasureItemNames(const Game& game, int oursRuns, int literalRuns) {
     catalog::EntryList ours;
     catalog::EntryList literal;
     step.ours = bench::Measure(
-        oursRuns,
-        [&] {
-            catalog::JoinNames(ours, catalog::SplitTableLines(catalog::DecodeTableText(table)));
-        },
+        oursRuns, [&] { catalog::JoinNames(ours, catalog::DecodeTableText(table)); },
         [&] { ours = bare; });
     step.literal = bench::Measure(
         literalRuns,
@@ -279,26 +278,45 @@ int Run(const Options& options) {
     std::cerr << "bench: save\n";
     session::SaveSession loaded = OpenSession(large.paths.gameFolder, large.paths.savePath);
     const std::vector<std::uint8_t> saveBytes = FileBytes(large.paths.savePath);
+    // The floor replaces a file of its own beside the save, in the same folder.
     const std::string floorCopy = large.paths.savePath + ".floor";
+    bench::floor::ReplaceAtomically(floorCopy, saveBytes);
     int flip = 0;
-    // The save with all its checks, and apart from it the same save keeping
-    // its backup, which the player's save does unless told not to.
-    auto measureStore = [&](session::Backup backup, Samples& store, Samples& writeFloor) {
-        bench::MeasurePair(
-            saveRuns,
-            [&] {
-                // Every save carries an edit, so that its record is encoded.
-                loaded.Assign(1, 1 + (flip++ % 2), std::nullopt);
-                loaded.Store(backup);
-            },
-            store, [&] { bench::floor::WriteAndSync(floorCopy, saveBytes); }, writeFloor);
+    // Every save carries an edit, so that its record is encoded.
+    auto storeOnce = [&](session::Backup backup) {
+        loaded.Assign(1, 1 + (flip++ % 2), std::nullopt);
+        loaded.Store(backup);
     };
     Samples store;
     Samples writeFloor;
-    measureStore(session::Backup::None, store, writeFloor);
+    bench::MeasurePair(
+        saveRuns, [&] { storeOnce(session::Backup::None); }, store,
+        [&] { bench::floor::ReplaceAtomically(floorCopy, saveBytes); }, writeFloor);
+    // The save keeping its backup, which the player's save does unless told
+    // not to, as a player saves: the save has its full set of backups already,
+    // so that each save also removes the oldest, and saves come seconds apart,
+    // never back to back, each backup in a second of its own. In the seconds
+    // between two saves the system writes out what the last one left behind
+    // (a removed backup's blocks, say), so that no figure pays for the one
+    // before it.
+    for (std::size_t i = 0; i <= platform::kBackupsKept; ++i) storeOnce(session::Backup::Keep);
     Samples storeWithBackup;
     Samples backupFloor;
-    measureStore(session::Backup::Keep, storeWithBackup, backupFloor);
+    const std::string saveFolder = std::filesystem::path(large.paths.savePath).parent_path();
+    const auto playersPause = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        bench::floor::WriteOutFileSystem(saveFolder);
+    };
+    for (int i = 0; i < saveRuns; ++i) {
+        storeWithBackup.Add(
+            bench::TimeOnce([&] { storeOnce(session::Backup::Keep); }, playersPause));
+        backupFloor.Add(bench::TimeOnce(
+            [&] { bench::floor::ReplaceAtomically(floorCopy, saveBytes); }, playersPause));
+    }
+    const std::size_t backupsLeft = platform::BackupsOf(large.paths.savePath).size();
+    if (backupsLeft != platform::kBackupsKept) {
+        throw std::runtime_error("the saves left " + std::to_string(backupsLeft) + " backups");
+    }
     std::filesystem::remove(floorCopy);
 
     std::cerr << "bench: item names, ours and direct\n";
@@ -366,6 +384,8 @@ int Run(const Options& options) {
     std::cerr << "bench: peak memory\n";
     const long peakLoad =
         PeakOfChild({"--peak-load", large.paths.gameFolder, large.paths.savePath});
+    const long peakManyItems =
+        PeakOfChild({"--peak-load", manyItems.paths.gameFolder, manyItems.paths.savePath});
     const long peakIdle = PeakOfChild({"--peak-idle"});
 
     // --- the table ---------------------------------------------------------
@@ -386,10 +406,14 @@ int Run(const Options& options) {
            "one memchr pass over the save", FormatMs(memchrFloor.Median()),
            FormatRatio(search.Median() / memchrFloor.Median())}},
          {{"save: block into the image, checks, safe write to disk", FormatMs(store.Median()),
-           FormatSpread(store), "writing the save's bytes to a new file and flushing it",
+           FormatSpread(store),
+           std::string("the save's bytes into a new file, its flush, the rename over the old "
+                       "one, the folder's flush"),
            FormatMs(writeFloor.Median()), FormatRatio(store.Median() / writeFloor.Median())}},
-         {{"the same save keeping its backup", FormatMs(storeWithBackup.Median()),
-           FormatSpread(storeWithBackup), "the same", FormatMs(backupFloor.Median()),
+         {{"the same save keeping its backup, past the " + std::to_string(platform::kBackupsKept) +
+               "th backup, saves 1.1 s apart",
+           FormatMs(storeWithBackup.Median()), FormatSpread(storeWithBackup),
+           "the same, 1.1 s apart", FormatMs(backupFloor.Median()),
            FormatRatio(storeWithBackup.Median() / backupFloor.Median())}}},
         {false, true, true, false, true, true});
 
@@ -459,10 +483,13 @@ int Run(const Options& options) {
                {false, true, true, true, true});
 
     const double bound = static_cast<double>(large.shape.saveBytes + 32 * kMiB);
+    const double boundManyItems = static_cast<double>(manyItems.shape.saveBytes + 32 * kMiB);
     std::cout << "Peak memory\n\n";
     PrintTable({"figure", "peak resident", "bound (S + 32 MiB)"},
                {{{"full load, " + SizeText(large.shape), bench::FormatMiB(peakLoad * 1024.0),
                   bench::FormatMiB(bound)}},
+                {{"full load, " + SizeText(manyItems.shape),
+                  bench::FormatMiB(peakManyItems * 1024.0), bench::FormatMiB(boundManyItems)}},
                 {{"the same program doing nothing", bench::FormatMiB(peakIdle * 1024.0), ""}}},
                {false, true, true});
 
@@ -487,8 +514,10 @@ int Run(const Options& options) {
            FormatRatio(growthN) + " ×", met(growthN <= 2)}},
          {{"linear in S: cost per MiB of the save part, S = 64 MiB over S = 16 MiB (≤ 2)",
            FormatRatio(growthS) + " ×", met(growthS <= 2)}},
-         {{"peak memory ≤ S + 32 MiB", bench::FormatMiB(peakLoad * 1024.0),
+         {{"peak memory ≤ S + 32 MiB, N = 10,000", bench::FormatMiB(peakLoad * 1024.0),
            met(peakLoad * 1024.0 <= bound)}},
+         {{"peak memory ≤ S + 32 MiB, N = 100,000", bench::FormatMiB(peakManyItems * 1024.0),
+           met(peakManyItems * 1024.0 <= boundManyItems)}},
          {{"find in 10,000 entries ≤ 1 ms (the slowest filter text)", FormatMs(slowestFind),
            met(slowestFind <= 1)}},
          {{"save with its checks ≤ 1.5 × floor",

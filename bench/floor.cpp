@@ -63,18 +63,33 @@ std::int64_t MemchrPass(std::span<const std::uint8_t> bytes, std::uint8_t value)
     return found;
 }
 
-void WriteAndSync(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) Fail("cannot create", path);
+void ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string fresh = path + ".new";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) Fail("cannot create", fresh);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) Fail("cannot write", path);
+        if (wrote <= 0) Fail("cannot write", fresh);
         done += static_cast<std::size_t>(wrote);
     }
-    if (::fsync(fd) != 0) Fail("cannot flush", path);
+    if (::fsync(fd) != 0) Fail("cannot flush", fresh);
     ::close(fd);
+    if (::rename(fresh.c_str(), path.c_str()) != 0) Fail("cannot rename over", path);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) Fail("cannot open", folder);
+    if (::fsync(dir) != 0) Fail("cannot flush", folder);
+    ::close(dir);
+}
+
+void WriteOutFileSystem(const std::string& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) Fail("cannot open", folder);
+    if (::syncfs(dir) != 0) Fail("cannot write out the file system of", folder);
+    ::close(dir);
 }
 
 }  // namespace bench::floor

@@ -22,7 +22,14 @@ std::uint8_t RarestByte(std::span<const std::uint8_t> bytes);
 // One memchr pass over all the bytes for `value`; returns how often it occurs.
 std::int64_t MemchrPass(std::span<const std::uint8_t> bytes, std::uint8_t value);
 
-// Writes the bytes to a new file at `path`, flushes it to disk and closes it.
-void WriteAndSync(const std::string& path, std::span<const std::uint8_t> bytes);
+// What any save that leaves the old file whole until the new one is complete
+// must do: writes the bytes to a new file beside `path`, flushes it to disk,
+// renames it over `path` and flushes the folder, so that the rename itself
+// survives a crash.
+void ReplaceAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Has the file system that holds `folder` write out everything it holds for
+// later (syncfs), as it does by itself within seconds.
+void WriteOutFileSystem(const std::string& folder);
 
 }  // namespace bench::floor

@@ -91,6 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TextList loaded = {"left over"};
     platform::LoadTextList(path, loaded);
     FUZZ_CHECK(loaded == lines, "loading the file differs from splitting the bytes");
+    platform::TextFileLines chunked(path, 1 + size % 7);
+    TextList read;
+    for (std::string_view line; chunked.Next(line);) read.emplace_back(line);
+    FUZZ_CHECK(read == lines, "reading the file in small chunks differs");
 
     CheckEntries(lines, catalog::BuildItemList(lines), true);
     CheckEntries(lines, catalog::BuildModifierList(lines), false);

@@ -129,14 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string path = fuzzsupport::ScratchPath("item_kinds.csv");
     fuzzsupport::WriteFile(path, table);
-    FUZZ_CHECK(catalog::ReadNameTable(path) == lines, "reading the file differs");
+    catalog::TableFileLines file(path, 1 + size % 5);
+    TextList read;
+    for (std::string_view line; file.Next(line);) read.emplace_back(line);
+    FUZZ_CHECK(read == lines, "reading the file in small chunks differs");
 
     catalog::EntryList entries = platform::SplitLines(fuzzsupport::AsText(entriesPart));
     for (const std::string& line : lines) {
         entries.push_back(line.substr(0, line.find('|')) + " ");
     }
     const catalog::EntryList before = entries;
-    catalog::JoinNames(entries, lines);
+    catalog::JoinNames(entries, text);
     FUZZ_CHECK(entries.size() == before.size(), "the number of entries changed");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         FUZZ_CHECK(entries[i].compare(0, before[i].size(), before[i]) == 0,

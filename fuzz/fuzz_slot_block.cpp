@@ -190,7 +190,11 @@ void CheckSlotBlock(std::span<const std::uint8_t> save, std::span<const std::uin
         const std::uint8_t* r = after.data() + start + 8 * (s - 1);
         const savefile::SlotNumbers n = NumbersOfRecordBytes(r);
         FUZZ_CHECK(n == wanted[s - 1], "slot " + std::to_string(s) + " reads back otherwise");
-        if (wanted[s - 1] != read[s - 1]) {
+        const std::uint8_t* was = save.data() + start + 8 * (s - 1);
+        if (wanted[s - 1].item == read[s - 1].item && wanted[s - 1] != read[s - 1]) {
+            // Only the modifier changed: the rest of the record is the player's.
+            FUZZ_CHECK(std::equal(r, r + 7, was), "bytes 0 to 6 of a record whose item stays");
+        } else if (wanted[s - 1] != read[s - 1]) {
             FUZZ_CHECK(r[4] == 0 && r[5] == 0 && r[6] == 0, "bytes 4 to 6 of a changed record");
             const bool empty = wanted[s - 1].item == 0;
             FUZZ_CHECK(empty == (r[0] == 255 && r[1] == 255 && r[2] == 255 && r[3] == 255),

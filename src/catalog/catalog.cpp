@@ -31,24 +31,33 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     c.moduleName = ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
-    platform::TextList lines;
-    platform::LoadTextList(ItemDefinitionsPath(c.gameFolder, c.moduleName), lines);
-    c.items = BuildItemList(lines, &c.itemFacts);
+    {
+        platform::TextFileLines lines(ItemDefinitionsPath(c.gameFolder, c.moduleName));
+        c.items = BuildItemList(lines, &c.itemFacts);
+    }
 
     c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
 
     c.itemTable =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),
                         ItemNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
-    if (c.itemTable) JoinNames(c.items, ReadNameTable(*c.itemTable));
+    if (c.itemTable) {
+        TableFileLines lines(*c.itemTable);
+        JoinNames(c.items, lines);
+    }
 
-    platform::LoadTextList(ModifierDefinitionsPath(c.gameFolder), lines);
-    c.modifiers = BuildModifierList(lines, &c.modifierFacts);
+    {
+        platform::TextFileLines lines(ModifierDefinitionsPath(c.gameFolder));
+        c.modifiers = BuildModifierList(lines, &c.modifierFacts);
+    }
 
     c.modifierTable = ChooseNameTable(
         c.languageCode, ModifierNamesPath(c.gameFolder, c.moduleName, c.languageCode),
         ModifierNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
-    if (c.modifierTable) JoinNames(c.modifiers, ReadNameTable(*c.modifierTable));
+    if (c.modifierTable) {
+        TableFileLines lines(*c.modifierTable);
+        JoinNames(c.modifiers, lines);
+    }
     return c;
 }
 

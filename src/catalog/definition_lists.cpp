@@ -13,9 +13,9 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts) {
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
     EntryList items;
-    for (const std::string& line : definitionLines) {
+    for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3 && t.substr(0, 3) == "itm") {
             items.push_back(EntryOf(t));
@@ -25,9 +25,14 @@ EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList
     return items;
 }
 
-EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts) {
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts) {
+    platform::ListLines lines(definitionLines);
+    return BuildItemList(lines, facts);
+}
+
+EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFactsList* facts) {
     EntryList modifiers;
-    for (const std::string& line : definitionLines) {
+    for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3) {
             modifiers.push_back(EntryOf(t));
@@ -35,6 +40,11 @@ EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierF
         }
     }
     return modifiers;
+}
+
+EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts) {
+    platform::ListLines lines(definitionLines);
+    return BuildModifierList(lines, facts);
 }
 
 std::string IdentifierOf(const std::string& entry) {

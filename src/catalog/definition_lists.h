@@ -20,12 +20,16 @@ using ItemFactsList = std::vector<std::optional<ItemFacts>>;
 using ModifierFactsList = std::vector<std::optional<ModifierFacts>>;
 
 // Items: lines whose trimmed text is longer than 3 bytes and begins with "itm"
-// (case-sensitive), in file order. With `facts`, each entry's facts are read
-// from its line in the same pass.
+// (case-sensitive), in file order. The lines are taken one at a time, so that
+// a definitions file is read as it is walked, never held whole; with `facts`,
+// each entry's facts are read from its line in the same pass.
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts = nullptr);
 EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts = nullptr);
 
 // Modifiers: lines whose trimmed text is longer than 3 bytes, in file order;
 // with `facts`, as for items.
+EntryList BuildModifierList(platform::LineSource& definitionLines,
+                            ModifierFactsList* facts = nullptr);
 EntryList BuildModifierList(const platform::TextList& definitionLines,
                             ModifierFactsList* facts = nullptr);
 

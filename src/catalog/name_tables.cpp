@@ -1,5 +1,6 @@
 #include "catalog/name_tables.h"
 
+#include <cstring>
 #include <vector>
 
 #include "catalog/trim.h"
@@ -22,28 +23,55 @@ std::optional<std::string> ChooseNameTable(std::string_view languageCode,
     return std::nullopt;
 }
 
-std::string DecodeTableText(std::span<const std::uint8_t> bytes) {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(0, 3) == kByteOrderMark ? text.substr(3) : text;
+}
+
+// Decodes UTF-8 into the shown text where it stands: no sequence ever becomes
+// longer, so the text never overtakes the bytes still to be read. Returns the
+// text's length. A broken sequence never takes in an ASCII byte, so a text
+// decodes as its lines do, one by one.
+std::size_t DecodeInPlace(std::span<std::uint8_t> bytes) {
     std::size_t at = 0;
-    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) at = 3;
-    std::string text;
-    text.reserve(bytes.size() - at);
+    std::size_t out = 0;
+    auto copy = [&](std::size_t from, std::size_t count) {
+        if (out != from) std::memmove(bytes.data() + out, bytes.data() + from, count);
+        out += count;
+    };
     while (at < bytes.size()) {
         // Runs of plain ASCII are copied whole.
         std::size_t run = at;
         while (run < bytes.size() && bytes[run] < 0x80) ++run;
-        text.append(reinterpret_cast<const char*>(bytes.data()) + at, run - at);
+        copy(at, run - at);
         at = run;
         if (at == bytes.size()) break;
         std::size_t bad = 0;
         const std::size_t length = platform::Utf8SequenceAt(bytes, at, bad);
         if (length) {
-            text.append(reinterpret_cast<const char*>(bytes.data()) + at, length);
+            copy(at, length);
             at += length;
         } else {
-            text.push_back('?');
+            bytes[out++] = '?';
             at += bad;
         }
     }
+    return out;
+}
+
+std::span<std::uint8_t> BytesOf(std::string& text) {
+    return {reinterpret_cast<std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+std::string DecodeTableText(std::span<const std::uint8_t> bytes) {
+    std::string text(WithoutByteOrderMark(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    text.resize(DecodeInPlace(BytesOf(text)));
     return text;
 }
 
@@ -51,85 +79,130 @@ platform::TextList SplitTableLines(std::string_view text) { return platform::Spl
 
 namespace {
 
-// The first line of each identifier, found by open addressing in one flat
-// table: a lookup costs a cache miss or two however long the name table is,
-// and building it allocates nothing per line. Line numbers fit in 32 bits, as
-// a list of 2^32 lines would not fit in memory.
-class FirstLineIndex {
+// The entries by their trimmed text, found by open addressing in one flat
+// table, so that each line of the table costs a lookup or two however long
+// the table is; entries of the same text are chained and named together.
+// Only the entries are indexed: a table of any length adds nothing to it.
+// Each entry's text is kept as where it stands in the entry, which a name
+// appended behind it leaves in place. Positions fit in 32 bits, as a list of
+// 2^32 entries would not fit in memory.
+class EntryIndex {
   public:
-    explicit FirstLineIndex(const platform::TextList& lines) {
+    explicit EntryIndex(EntryList& entries)
+        : entries_(entries), next_(entries.size(), 0), keys_(entries.size()) {
         std::size_t capacity = 16;
-        while (capacity < 2 * lines.size()) capacity *= 2;
+        while (capacity < 2 * entries.size()) capacity *= 2;
         slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
-        keys_.reserve(lines.size());
-        names_.reserve(lines.size());
-        for (const std::string& raw : lines) {
-            const std::string_view line = Trim(raw);
-            const std::size_t bar = line.find('|');
-            const bool hasBar = bar != std::string_view::npos;
-            const std::string_view key = hasBar ? Trim(line.substr(0, bar)) : std::string_view();
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            const std::string_view entry = entries[e];
+            const std::string_view key = Trim(entry);
+            keys_[e] = Key{static_cast<std::uint32_t>(key.data() - entry.data()),
+                           static_cast<std::uint32_t>(key.size())};
             const std::uint32_t hash = Hash(key);
             Slot& slot = slots_[SlotOf(key, hash)];
-            if (slot.line != 0) continue;  // an earlier line holds this identifier
-            keys_.push_back(key);
-            names_.push_back(hasBar ? line.substr(bar + 1) : line);
-            slot = Slot{hash, static_cast<std::uint32_t>(keys_.size())};
+            next_[e] = slot.first;
+            slot = Slot{hash, static_cast<std::uint32_t>(e + 1), false};
         }
     }
 
-    // The name of the first line whose identifier is `key`, or nothing.
-    const std::string_view* Find(std::string_view key) const {
-        const Slot& slot = slots_[SlotOf(key, Hash(key))];
-        return slot.line == 0 ? nullptr : &names_[slot.line - 1];
+    // Appends `name` to the entries whose text is `key`, unless an earlier
+    // line named them.
+    void Name(std::string_view key, std::string_view name) {
+        Slot& slot = slots_[SlotOf(key, Hash(key))];
+        if (slot.first == 0 || slot.named) return;
+        slot.named = true;
+        for (std::uint32_t e = slot.first; e != 0; e = next_[e - 1]) entries_[e - 1].append(name);
     }
 
   private:
     struct Slot {
         std::uint32_t hash = 0;
-        std::uint32_t line = 0;  // 1 + the position in keys_; 0 while empty
+        std::uint32_t first = 0;  // 1 + the position of an entry of this text; 0 while empty
+        bool named = false;
+    };
+    struct Key {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
     };
 
+    // Eight bytes at a step: a table's lines far outnumber the entries, and
+    // every line is hashed once.
     static std::uint32_t Hash(std::string_view key) {
-        std::uint64_t h = 0xcbf29ce484222325ull;
-        for (const char c : key) h = (h ^ static_cast<std::uint8_t>(c)) * 0x100000001b3ull;
-        h ^= h >> 29;
-        h *= 0xbf58476d1ce4e5b9ull;
+        std::uint64_t h = 0x9e3779b97f4a7c15ull ^ key.size();
+        std::size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, key.data() + at, 8);
+            h = (h ^ word) * 0xbf58476d1ce4e5b9ull;
+            h ^= h >> 31;
+        }
+        std::uint64_t tail = 0;
+        if (at < key.size()) std::memcpy(&tail, key.data() + at, key.size() - at);
+        h = (h ^ tail) * 0x94d049bb133111ebull;
         return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
+    std::string_view KeyOf(std::uint32_t entry) const {
+        const Key& k = keys_[entry];
+        return std::string_view(entries_[entry]).substr(k.start, k.length);
     }
 
     // The slot that holds `key`, or the empty one where it belongs.
     std::size_t SlotOf(std::string_view key, std::uint32_t hash) const {
         for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
-            if (slot.line == 0 || (slot.hash == hash && keys_[slot.line - 1] == key)) return i;
+            if (slot.first == 0 || (slot.hash == hash && KeyOf(slot.first - 1) == key)) return i;
         }
     }
 
+    EntryList& entries_;
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
-    std::vector<std::string_view> keys_;
-    std::vector<std::string_view> names_;
+    std::vector<std::uint32_t> next_;  // 1 + the next entry of the same text; 0 at the last
+    std::vector<Key> keys_;
 };
 
 }  // namespace
 
-void JoinNames(EntryList& entries, const platform::TextList& tableLines) {
+void JoinNames(EntryList& entries, platform::LineSource& tableLines) {
     // The first line of each identifier gives its name, as a search from the
     // top of the table would find it.
-    const FirstLineIndex index(tableLines);
-    for (std::string& entry : entries) {
-        if (const std::string_view* name = index.Find(Trim(entry))) entry.append(*name);
+    EntryIndex index(entries);
+    for (std::string_view raw; tableLines.Next(raw);) {
+        const std::string_view line = Trim(raw);
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos) {
+            index.Name({}, line);
+        } else {
+            index.Name(Trim(line.substr(0, bar)), line.substr(bar + 1));
+        }
     }
 }
 
-platform::TextList ReadNameTable(const std::string& path) {
-    platform::ByteBuffer bytes;
-    platform::OsError error;
-    if (!platform::ReadWholeFile(path, bytes, error)) {
-        platform::ThrowCannotOpenFile(platform::FullPath(path), error.text);
+void JoinNames(EntryList& entries, std::string_view tableText) {
+    platform::TextLines lines(tableText);
+    JoinNames(entries, lines);
+}
+
+TableFileLines::TableFileLines(const std::string& path, std::size_t chunkBytes)
+    : raw_(path, chunkBytes, false) {}
+
+bool TableFileLines::Next(std::string_view& line) {
+    std::string_view raw;
+    if (!raw_.Next(raw)) return false;
+    if (first_) raw = WithoutByteOrderMark(raw);
+    first_ = false;
+    std::size_t ascii = 0;
+    while (ascii < raw.size() && static_cast<unsigned char>(raw[ascii]) < 0x80) ++ascii;
+    if (ascii == raw.size()) {
+        line = raw;
+        return true;
     }
-    return SplitTableLines(DecodeTableText({bytes.data.get(), bytes.size}));
+    decoded_.assign(raw);
+    decoded_.resize(DecodeInPlace(BytesOf(decoded_)));
+    line = decoded_;
+    return true;
 }
 
 }  // namespace catalog

@@ -33,14 +33,28 @@ std::string DecodeTableText(std::span<const std::uint8_t> bytes);
 // line counts without a line end.
 platform::TextList SplitTableLines(std::string_view text);
 
-// Appends to every entry the name of the first line whose identifier (the
-// trimmed text before its first "|") equals the entry's trimmed text, so that
-// "itm_axe " becomes "itm_axe 斧". A line without "|" has the empty
-// identifier and the whole line as its name. Linear in entries plus lines.
-void JoinNames(EntryList& entries, const platform::TextList& tableLines);
+// Appends to every entry the name of the first table line whose identifier
+// (the trimmed text before its first "|") equals the entry's trimmed text, so
+// that "itm_axe " becomes "itm_axe 斧". A line without "|" has the empty
+// identifier and the whole line as its name. Linear in entries plus lines;
+// what it holds beside the entries grows with them, not with the table.
+void JoinNames(EntryList& entries, platform::LineSource& tableLines);
+// The same with the lines of a table's text, split as SplitTableLines does.
+void JoinNames(EntryList& entries, std::string_view tableText);
 
-// Reads, decodes and splits a table file. Fails with "Cannot open file ..."
-// when it exists but cannot be opened.
-platform::TextList ReadNameTable(const std::string& path);
+// The lines of a table file, each decoded as DecodeTableText decodes the
+// whole file and split as SplitTableLines splits it, read a chunk at a time:
+// a table of any size costs a line of memory. Fails with "Cannot open file
+// ..." when it exists but cannot be opened or read.
+class TableFileLines final : public platform::LineSource {
+  public:
+    explicit TableFileLines(const std::string& path, std::size_t chunkBytes = std::size_t{1} << 16);
+    bool Next(std::string_view& line) override;
+
+  private:
+    platform::TextFileLines raw_;
+    std::string decoded_;
+    bool first_ = true;
+};
 
 }  // namespace catalog

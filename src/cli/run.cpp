@@ -105,17 +105,20 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             err << NoGameFolderText(game, rememberedFile.has_value());
             return 2;
         }
+        // The lists come from the game's files and the save's path alone.
+        if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
+            const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
+            if (inv.verb == Verb::Items)
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+            else
+                PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
+            return 0;
+        }
         session::SaveSession save = session::SaveSession::Open(*game.folder, inv.savePath,
                                                                session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
-                break;
-            case Verb::Items:
-                PrintItems(save.Catalog(), inv.find.value_or(""), inv.types, inv.json, out);
-                break;
-            case Verb::Modifiers:
-                PrintModifiers(save.Catalog(), inv.find.value_or(""), inv.forItem, inv.json, out);
                 break;
             case Verb::Check:
                 // Slots out of order are a finding, not a failure: their own code.
@@ -128,6 +131,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                                         : SetMode::Store,
                          out);
                 break;
+            case Verb::Items:
+            case Verb::Modifiers:
             case Verb::Restore:
             case Verb::Backups:
             case Verb::Help:

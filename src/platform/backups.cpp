@@ -187,7 +187,11 @@ bool IsBackupName(std::string_view fileName, std::string_view saveFileName) {
 
 std::string BackupRecordOf(std::string_view savePath) {
     const fs::path save = FsPath(FullPath(savePath));
-    const std::string name = "." + BackupStem(Utf8Of(save.filename())) + ".ive-backups";
+    // Appended, not joined with operator+: GCC 12 at -O3 takes the joined
+    // temporaries for overlapping copies (-Werror=restrict).
+    std::string name = ".";
+    name += BackupStem(Utf8Of(save.filename()));
+    name += ".ive-backups";
     return Utf8Of(save.parent_path() / FsPath(name));
 }
 

@@ -1,40 +1,127 @@
 #include "platform/text_lists.h"
 
+#include <algorithm>
+
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
 namespace platform {
+namespace {
 
-TextList SplitTextLines(std::string_view bytes) {
-    const std::size_t nul = bytes.find('\0');
-    if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
-    return SplitLines(bytes);
+// Where the first line of `text` ends: its length, and the bytes it takes
+// with its line end.
+struct Cut {
+    std::size_t length = 0;
+    std::size_t taken = 0;
+};
+
+// Cuts the first line off `text`, looking for its end from `from` on (the
+// bytes before it hold none). While more text may follow (`complete` is
+// false), a line without its end, or one whose CR is the last byte and may
+// begin a CR LF, is not cut yet: false, and `from` is where to look on once
+// more has come, so that a long line is looked through once.
+bool CutLine(std::string_view text, bool complete, std::size_t& from, Cut& cut) {
+    std::size_t end = from;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    from = end;
+    if (end == text.size()) {
+        cut = {end, end};
+        return complete;
+    }
+    if (text[end] == '\r' && end + 1 == text.size() && !complete) return false;
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    cut = {end, end + (crlf ? 2 : 1)};
+    return true;
 }
 
-TextList SplitLines(std::string_view bytes) {
+std::string_view BeforeNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+TextList AllLines(LineSource& source) {
     TextList lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.emplace_back(bytes.substr(start, i - start));
-        i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        start = i;
-    }
-    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+    for (std::string_view line; source.Next(line);) lines.emplace_back(line);
     return lines;
 }
 
+}  // namespace
+
+TextList SplitTextLines(std::string_view bytes) {
+    TextLines lines(bytes, true);
+    return AllLines(lines);
+}
+
+TextList SplitLines(std::string_view text) {
+    TextLines lines(text);
+    return AllLines(lines);
+}
+
 void LoadTextList(std::string_view path, TextList& list) {
-    ByteBuffer content;
+    TextFileLines lines(path);
+    list = AllLines(lines);
+}
+
+TextLines::TextLines(std::string_view text, bool endAtNul)
+    : rest_(endAtNul ? BeforeNul(text) : text) {}
+
+bool TextLines::Next(std::string_view& line) {
+    Cut cut;
+    std::size_t from = 0;
+    if (rest_.empty() || !CutLine(rest_, true, from, cut)) return false;
+    line = rest_.substr(0, cut.length);
+    rest_.remove_prefix(cut.taken);
+    return true;
+}
+
+bool ListLines::Next(std::string_view& line) {
+    if (next_ == list_.size()) return false;
+    line = list_[next_++];
+    return true;
+}
+
+struct TextFileLines::File {
+    InputFile input;
+};
+
+TextFileLines::TextFileLines(std::string_view path, std::size_t chunkBytes, bool endAtNul)
+    : file_(std::make_unique<File>()),
+      path_(path),
+      chunk_(chunkBytes ? chunkBytes : 1),
+      endAtNul_(endAtNul) {
     OsError error;
-    if (!ReadWholeFile(path, content, error)) ThrowCannotOpenFile(FullPath(path), error.text);
-    list = SplitTextLines(
-        std::string_view(reinterpret_cast<const char*>(content.data.get()), content.size));
+    file_->input = InputFile::Open(path_, error);
+    if (!file_->input.IsOpen()) ThrowCannotOpenFile(FullPath(path_), error.text);
+}
+
+TextFileLines::~TextFileLines() = default;
+
+void TextFileLines::Refill() {
+    buffer_.erase(0, start_);
+    start_ = 0;
+    const std::size_t kept = buffer_.size();
+    // A line longer than a chunk doubles what is read, so that it takes few reads.
+    const std::size_t wanted = std::max(chunk_, kept);
+    buffer_.resize(kept + wanted);
+    OsError error;
+    const std::int64_t got = file_->input.Read(buffer_.data() + kept, wanted, error);
+    if (got < 0) ThrowCannotOpenFile(FullPath(path_), error.text);
+    buffer_.resize(kept + static_cast<std::size_t>(got));
+    const std::size_t nul = endAtNul_ ? buffer_.find('\0', kept) : std::string::npos;
+    if (nul != std::string::npos) buffer_.resize(nul);
+    atEnd_ = got == 0 || nul != std::string::npos;
+}
+
+bool TextFileLines::Next(std::string_view& line) {
+    for (;;) {
+        const std::string_view rest = std::string_view(buffer_).substr(start_);
+        Cut cut;
+        if (!rest.empty() && CutLine(rest, atEnd_, searched_, cut)) {
+            line = rest.substr(0, cut.length);
+            start_ += cut.taken;
+            searched_ = 0;
+            return true;
+        }
+        if (atEnd_) return false;
+        Refill();
+    }
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +23,61 @@ TextList SplitTextLines(std::string_view bytes);
 // Loads a text file into a list by the rules above. A file that cannot be
 // opened fails with "Cannot open file ..." and `list` is left as it was.
 void LoadTextList(std::string_view path, TextList& list);
+
+// Lines handed out one at a time, each valid until the next is taken; what
+// reads a long file line by line holds no more of it than a line.
+class LineSource {
+  public:
+    virtual ~LineSource() = default;
+    // The next line, or false once there is none.
+    virtual bool Next(std::string_view& line) = 0;
+};
+
+// The lines of a text in memory, by the rules of SplitLines, or of
+// SplitTextLines with `endAtNul`.
+class TextLines final : public LineSource {
+  public:
+    explicit TextLines(std::string_view text, bool endAtNul = false);
+    bool Next(std::string_view& line) override;
+
+  private:
+    std::string_view rest_;
+};
+
+// The lines of a list.
+class ListLines final : public LineSource {
+  public:
+    explicit ListLines(const TextList& list) : list_(list) {}
+    bool Next(std::string_view& line) override;
+
+  private:
+    const TextList& list_;
+    std::size_t next_ = 0;
+};
+
+// The lines of a text file by the rules of LoadTextList (or, without
+// `endAtNul`, of SplitLines), read a chunk at a time. Fails with "Cannot open
+// file ..." when the file cannot be opened or read, as LoadTextList does.
+class TextFileLines final : public LineSource {
+  public:
+    explicit TextFileLines(std::string_view path, std::size_t chunkBytes = std::size_t{1} << 16,
+                           bool endAtNul = true);
+    ~TextFileLines() override;
+    bool Next(std::string_view& line) override;
+
+  private:
+    struct File;
+    // Reads the next chunk of the file behind what is left of the buffer.
+    void Refill();
+
+    std::unique_ptr<File> file_;
+    std::string path_;
+    std::string buffer_;
+    std::size_t start_ = 0;     // where the next line begins in buffer_
+    std::size_t searched_ = 0;  // the bytes after start_ known to hold no line end
+    std::size_t chunk_;
+    bool endAtNul_;
+    bool atEnd_ = false;  // the file is read to its end, or to a NUL
+};
 
 }  // namespace platform

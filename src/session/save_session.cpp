@@ -228,6 +228,15 @@ Stored SaveSession::Store(Backup backup) {
     return Stored::Written;
 }
 
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath) {
+    const std::string full = platform::FullPath(savePath);
+    platform::OsError error;
+    if (!platform::InputFile::Open(full, error).IsOpen()) {
+        platform::ThrowCannotOpenFile(full, error.text);
+    }
+    return catalog::LoadCatalog(gameFolder, full);
+}
+
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {
     const std::string full = platform::FullPath(savePath);
     std::string chosen;

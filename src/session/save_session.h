@@ -114,6 +114,12 @@ class SaveSession {
     catalog::Catalog catalog_;
 };
 
+// The game's lists for a save, read from the game's files and the save's path
+// alone: what only lists the items or the modifiers never reads the save's
+// bytes, however large the save. A save that cannot be opened fails as Open
+// fails on it, so that a mistyped name is still told.
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath);
+
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,
 // or a bare file name in the save's folder), or the newest that the editor

@@ -16,9 +16,19 @@ std::string Decode(std::string_view bytes) {
 }
 
 EntryList Joined(EntryList entries, std::string_view tableBytes) {
-    catalog::JoinNames(entries, catalog::SplitTableLines(Decode(tableBytes)));
+    catalog::JoinNames(entries, Decode(tableBytes));
     return entries;
 }
+
+// The lines of a table file read in chunks of `chunk` bytes.
+platform::TextList FileLines(const std::string& path, std::size_t chunk) {
+    catalog::TableFileLines file(path, chunk);
+    platform::TextList lines;
+    for (std::string_view line; file.Next(line);) lines.emplace_back(line);
+    return lines;
+}
+
+constexpr std::size_t kChunks[] = {1, 2, 5, 65536};
 
 TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
     struct Case {
@@ -54,8 +64,22 @@ TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
         {"surrogate", "\xED\xA0\x80", "???"},
         {"above the last character", "\xF4\x90\x80\x80", "????"},
         {"first character ? kept", "?A", "?A"},
+        {"bom on a later line kept",
+         "A\r\n\xEF\xBB\xBF"
+         "B\xE6\x96\r\n",
+         "A\r\n\xEF\xBB\xBF"
+         "B?\r\n"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Decode(c.bytes), c.text) << c.name;
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Decode(c.bytes), c.text) << c.name;
+        // A file read line by line, in chunks of any size, decodes alike.
+        const std::string path = dir.Write("table.csv", c.bytes);
+        for (const std::size_t chunk : kChunks) {
+            EXPECT_EQ(FileLines(path, chunk), catalog::SplitTableLines(c.text))
+                << c.name << ", chunks of " << chunk;
+        }
+    }
 }
 
 // Every shape of an ordinary table gives the same names: with or without a
@@ -73,7 +97,17 @@ TEST(JoinNames, FindsTheNamesWhateverTheTablesShape) {
         "A|Axe\rB|Bow\rC|Cut",
         "  A |Axe  \r\nB|Bow\r\nC|Cut\r\n",
     };
-    for (const char* table : tables) EXPECT_EQ(Joined(entries, table), expected) << table;
+    testsupport::TempDir dir;
+    for (const char* table : tables) {
+        EXPECT_EQ(Joined(entries, table), expected) << table;
+        const std::string path = dir.Write("item_kinds.csv", table);
+        for (const std::size_t chunk : kChunks) {
+            EntryList fromFile = entries;
+            catalog::TableFileLines lines(path, chunk);
+            catalog::JoinNames(fromFile, lines);
+            EXPECT_EQ(fromFile, expected) << table << ", chunks of " << chunk;
+        }
+    }
 }
 
 TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
@@ -85,6 +119,9 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
     // first line that has no identifier.
     EXPECT_EQ(Joined({"", "A "}, "A|Axe\r\nplain line\r\n|x\r\n"),
               (EntryList{"plain line", "A Axe"}));
+    // An identifier defined twice gets its name at each of its positions.
+    EXPECT_EQ(Joined({"A ", "B ", " A", "A "}, "A|first\r\nA|second\r\n"),
+              (EntryList{"A first", "B ", " Afirst", "A first"}));
     // The plural line never names the singular entry.
     EXPECT_EQ(Joined({"itm_axe "}, "itm_axe_pl|斧们\r\nitm_axe|斧\r\n"), EntryList{"itm_axe 斧"});
 }
@@ -93,10 +130,12 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
 // entries on none, gives what a search from the top of the table gives.
 TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
     platform::TextList lines;
+    std::string table;
     for (int i = 0; i < 5000; ++i) {
         std::string line = "k";
         line += std::to_string(i * 7919 % 1500) + "|n" + std::to_string(i);
         lines.push_back(line);
+        table += line + "\r\n";
     }
     EntryList entries;
     EntryList expected;
@@ -113,7 +152,7 @@ TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
         }
         expected.push_back(id + " " + name);
     }
-    catalog::JoinNames(entries, lines);
+    catalog::JoinNames(entries, table);
     EXPECT_EQ(entries, expected);
 }
 

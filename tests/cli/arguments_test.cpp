@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "cli/texts.h"
 #include "demo_program.h"
 #include "support/system_texts.h"
@@ -241,6 +243,28 @@ TEST(Facts, ModifiersThatAnItemGets) {
          "",
          "Item number 42 is not in the item list (0 to 41)\n"},
     });
+}
+
+// The facts come from the game's files: the lists they select are the same
+// when the save's bytes are no save at all, which `show` refuses.
+TEST(Facts, TypesAndModifiersOfAnItemNeedNoneOfTheSavesBytes) {
+    const DemoProgram demo;
+    const std::vector<std::vector<std::string>> lists = {
+        {"--game", "@D@", "items", "@S@", "--type", "shield,horse", "--json"},
+        {"--game", "@D@", "modifiers", "@S@", "--for", "itm_kite_shield", "--find", "的"},
+    };
+    std::vector<std::string> before(lists.size());
+    for (std::size_t i = 0; i < lists.size(); ++i) before[i] = demo.Run(lists[i]).out;
+    std::ofstream(demo.SavePath(), std::ios::binary | std::ios::trunc) << "no save";
+
+    EXPECT_EQ(demo.Run({"--game", "@D@", "show", "@S@"}).code, 1);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE(lists[i][2]);
+        const testsupport::ProgramResult r = demo.Run(lists[i]);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.out, before[i]);
+        EXPECT_NE(r.out.find(i == 0 ? "itm_kite_shield" : "imod_reinforced"), std::string::npos);
+    }
 }
 
 TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {

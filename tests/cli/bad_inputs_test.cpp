@@ -480,6 +480,40 @@ void PutSparse(const std::string& path, std::int64_t size) {
     ::close(fd);
 }
 
+// Listing the items or the modifiers takes the game's files and the save's
+// name, never the save's bytes: the core reads none of a 1 GiB save, and the
+// command lists as it does for a small save where the save could not be held.
+TEST(BadInputs, ListingTheEntriesOfA1GiBSaveReadsNoneOfIt) {
+    Game small;
+    Game huge;
+    PutSparse(huge.paths.savePath, std::int64_t{1} << 30);
+
+    const std::uint64_t readBefore = BytesReadSoFar();
+    const catalog::Catalog lists = session::OpenCatalog(huge.paths.gameFolder, huge.paths.savePath);
+    EXPECT_LT(BytesReadSoFar() - readBefore, std::uint64_t{1} << 20);
+    EXPECT_EQ(lists.items, kNamedItems);
+    EXPECT_EQ(lists.modifiers, kNamedModifiers);
+
+    for (const char* verb : {"items", "modifiers"}) {
+        auto run = [&](const Game& game, const char* limit) {
+            return RunProgram("/bin/sh",
+                              {"-c", std::string(limit) + "exec \"$0\" \"$@\"",
+                               testsupport::CliProgramPath(), "--game", game.paths.gameFolder, verb,
+                               game.paths.savePath, "--find", "i", "--json"});
+        };
+        const auto expected = run(small, "");
+#ifdef __SANITIZE_ADDRESS__
+        // AddressSanitizer reserves more address space than the limit allows.
+        const auto listed = run(huge, "");
+#else
+        const auto listed = run(huge, "ulimit -v 262144 && ");
+#endif
+        ASSERT_EQ(listed.code, 0) << verb << ": " << listed.err;
+        EXPECT_EQ(listed.out, expected.out) << verb;
+        EXPECT_NE(listed.out, "[]\n") << verb;
+    }
+}
+
 // A first line of 1 GiB in the language setting is no language code: it is
 // read only as far as a code can go and the names come from "cns".
 TEST(BadInputs, AHugeLanguageLineIsReadOnlyAsFarAsACodeCanGo) {

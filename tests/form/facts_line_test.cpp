@@ -6,6 +6,11 @@
 
 namespace {
 
+void JoinNames(catalog::EntryList& entries, const platform::TextList& table) {
+    platform::ListLines lines(table);
+    catalog::JoinNames(entries, lines);
+}
+
 // A small catalog as the load builds it: definition lines, then names.
 catalog::Catalog SmallCatalog() {
     catalog::Catalog c;
@@ -30,11 +35,11 @@ catalog::Catalog SmallCatalog() {
         {"imod_plain Plain 1.000000 1.000000", "imod_cracked Cracked_%s 1.900000 1.000000",
          "imod_tempered Tempered 6.7 0.6", "imod_odd Odd"},
         &c.modifierFacts);
-    catalog::JoinNames(c.items, {"itm_club|木 棒", "itm_maul|大锤", "itm_buckler|小圆盾",
-                                 "itm_helm|铁盔", "itm_bow|长弓", "itm_arrows|箭", "itm_horse|骏马",
-                                 "itm_salt|盐", "itm_old_style|旧物"});
-    catalog::JoinNames(c.modifiers, {"imod_plain|普通", "imod_cracked|开 裂 的 %s",
-                                     "imod_tempered|淬火的", "imod_odd|怪%s之%s"});
+    JoinNames(c.items, {"itm_club|木 棒", "itm_maul|大锤", "itm_buckler|小圆盾", "itm_helm|铁盔",
+                        "itm_bow|长弓", "itm_arrows|箭", "itm_horse|骏马", "itm_salt|盐",
+                        "itm_old_style|旧物"});
+    JoinNames(c.modifiers, {"imod_plain|普通", "imod_cracked|开 裂 的 %s", "imod_tempered|淬火的",
+                            "imod_odd|怪%s之%s"});
     return c;
 }
 

@@ -30,7 +30,19 @@ TEST(SplitTextLines, FollowsTheLineEndRules) {
         {"nul ends the text", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
         {"bytes kept", "\t x\xe6\x96\xa7 \r\n", {"\t x\xe6\x96\xa7 "}},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::SplitTextLines(c.bytes), c.lines) << c.name;
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::SplitTextLines(c.bytes), c.lines) << c.name;
+        // A file read a chunk at a time, a line end or a NUL falling at the
+        // edge of a chunk, gives the same lines.
+        const std::string path = dir.Write("lines.txt", c.bytes);
+        for (const std::size_t chunk : {1, 2, 3, 4096}) {
+            platform::TextFileLines file(path, chunk);
+            TextList read;
+            for (std::string_view line; file.Next(line);) read.emplace_back(line);
+            EXPECT_EQ(read, c.lines) << c.name << ", chunks of " << chunk;
+        }
+    }
 }
 
 TEST(LoadTextList, LoadsAFileAndKeepsTheListWhenItCannotBeOpened) {

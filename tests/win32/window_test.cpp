@@ -523,7 +523,6 @@ TEST(Win32Window, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
     EXPECT_TRUE(window.errors.empty());
 }
 
-// A window with a copy of the demo save loaded.
 // The demo's tide saber is "潮 汐 弯 刀" in its table; a filter that matches
 // nothing says so in the list's place.
 TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
