@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
+#include <map>
+#include <memory>
 
+#include "cli/help_formatter.h"
 #include "cli/texts.h"
 #include "platform/messages.h"
 
@@ -26,26 +28,6 @@ AssignmentText SplitAssignment(const std::string& text) {
         ThrowUsageError(msg::kUsageNotAnAssignment, text);
     }
     return parts;
-}
-
-// The slot that a slot's text names, for telling two texts of one slot
-// apart ("7" and "07"); a text that is no number stands for itself.
-std::string SlotKey(const std::string& slot) {
-    if (slot.find_first_not_of("0123456789") != std::string::npos) return slot;
-    const std::size_t first = slot.find_first_not_of('0');
-    return first == std::string::npos ? "0" : slot.substr(first);
-}
-
-// Two assignments of one slot would leave one of them undone: which one the
-// player meant is theirs to say.
-void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
-    for (std::size_t i = 0; i < assignments.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (SlotKey(assignments[j].slot) == SlotKey(assignments[i].slot)) {
-                ThrowUsageError(msg::kUsageSlotTwice, assignments[i].slot);
-            }
-        }
-    }
 }
 
 // The types of --type: words of msg::kTypeWords, separated by commas.
@@ -71,223 +53,304 @@ std::vector<catalog::ItemType> TypesOf(const std::string& text) {
     }
 }
 
-// The library's parser, set up so that it finds the words and leaves every
-// judgement to ParseArguments: nothing is required, and what it does not know
-// it keeps as extras, in order, for the message. Its help is ours.
+// The slot that a slot's text names, for telling two texts of one slot
+// apart ("7" and "07"); a text that is no number stands for itself.
+std::string SlotKey(const std::string& slot) {
+    if (slot.find_first_not_of("0123456789") != std::string::npos) return slot;
+    const std::size_t first = slot.find_first_not_of('0');
+    return first == std::string::npos ? "0" : slot.substr(first);
+}
+
+// Two assignments of one slot would leave one of them undone: which one the
+// player meant is theirs to say.
+void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
+    for (std::size_t i = 0; i < assignments.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (SlotKey(assignments[j].slot) == SlotKey(assignments[i].slot)) {
+                ThrowUsageError(msg::kUsageSlotTwice, assignments[i].slot);
+            }
+        }
+    }
+}
+
+// A word that the library reads as an option. A slot given as a negative
+// number ("-1=2") is none, as no option's name is a digit.
+bool LooksLikeOption(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9');
+}
+
+// The commands, their arguments and options, on the library's subcommands,
+// which judge the line and write the help through HelpFormatter. A command's
+// options may stand before its name too, and every argument after "--" is
+// the command's: ParseArguments sees to these two.
 class Parser {
   public:
     Parser() {
-        app_.set_help_flag();
-        app_.allow_extras();
-        app_.require_subcommand(0, 1);
-        help_ = app_.add_flag("-h,--help");
-        version_ = app_.add_flag("--version");
-        json_ = app_.add_flag("--json");
-        game_ = app_.add_option("--game", game_value_);
-        find_ = app_.add_option("--find", find_value_);
-        type_ = app_.add_option("--type", type_value_);
-        for_ = app_.add_option("--for", for_value_);
-        noBackup_ = app_.add_flag("--no-backup");
-        dryRun_ = app_.add_flag("--dry-run");
-        for (CLI::Option* flag : Flags()) flag->disable_flag_override();
-        // Counted, not refused by the library, so that a second one gets the
-        // message of any argument that does not belong.
-        for (CLI::Option* option : {game_, find_, type_, for_}) {
-            option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-        }
-        for (std::size_t i = 0; i < commands_.size(); ++i) {
-            Command& c = commands_[i];
-            c.app = app_.add_subcommand(std::string(kNames[i]));
-            c.verb = static_cast<Verb>(i);
-            // The command's options are the program's: they may stand before
-            // or after the command's name.
-            c.app->fallthrough();
-            c.app->allow_extras();
-            c.app->set_help_flag();
-            c.app->add_option("SAVE", save_);
-            if (c.verb == Verb::Set) c.app->add_option("ASSIGNMENT", assignments_);
-            if (c.verb == Verb::Restore) c.app->add_option("BACKUP", backup_);
-        }
+        app_.name(std::string(msg::kCliProgram));
+        app_.formatter(std::make_shared<HelpFormatter>());
+        app_.footer(std::string(msg::kCliNotes));
+        app_.require_subcommand(1);
+        // "/x" is a path on every system, an option on none.
+        app_.allow_windows_style_options(false);
+        app_.set_help_flag("-h,--help", std::string(msg::kCliHelpOption));
+        app_.set_version_flag("--version", std::string(), std::string(msg::kCliVersionOption));
+        Value(&app_, "--game", msg::kCliGameValue, msg::kCliGameNeeds, msg::kCliGameOption);
+
+        CLI::App* show = Command(Verb::Show, "show", msg::kCliShowAbout);
+        Flag(show, "--json", msg::kCliJsonTableOption);
+        CLI::App* items = ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
+        Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds, msg::kCliTypeOption,
+              msg::kCliTypeListed);
+        CLI::App* modifiers = ListCommand(Verb::Modifiers, "modifiers", msg::kCliModifiersAbout);
+        Value(modifiers, "--for", msg::kCliForValue, msg::kCliForNeeds, msg::kCliForOption);
+        CLI::App* set = Command(Verb::Set, "set", msg::kCliSetAbout);
+        Flag(set, "--dry-run", msg::kCliDryRunOption);
+        Flag(set, "--no-backup", msg::kCliNoBackupOption);
+        Arguments(set, "ASSIGNMENT", msg::kCliAssignmentsArgument, msg::kUsageNoAssignment,
+                  Count::Many);
+        CLI::App* restore = Command(Verb::Restore, "restore", msg::kCliRestoreAbout);
+        Arguments(restore, "BACKUP", msg::kCliBackupArgument, {}, Count::One);
+        Reword(restore, "--game", msg::kCliGameRestoreOption);
+        CLI::App* backups = Command(Verb::Backups, "backups", msg::kCliBackupsAbout);
+        Flag(backups, "--json", msg::kCliJsonBackupsOption);
+        Reword(backups, "--game", msg::kCliGameBackupsOption);
+        CLI::App* check = Command(Verb::Check, "check", msg::kCliCheckAbout);
+        Flag(check, "--json", msg::kCliJsonLinesOption);
     }
 
-    Invocation Parse(const std::vector<std::string>& args) {
-        // What follows "--" is read here, not by the library, which would let
-        // a command's options begin again once its own words are complete.
+    Invocation Parse(std::vector<std::string> args) {
+        args = CommandFirst(std::move(args));
+        // The library ends a command's arguments at "--" once it has the
+        // ones it needs, and reads the rest as the program's; here all that
+        // follows is the command's.
         const auto mark = std::find(args.begin(), args.end(), "--");
-        const std::vector<std::string> options(args.begin(), mark);
-        std::vector<std::string> words(mark == args.end() ? mark : mark + 1, args.end());
-        // The library takes the arguments last first.
-        std::vector<std::string> reversed(options.rbegin(), options.rend());
-        try {
-            app_.parse(reversed);
-        } catch (const CLI::ParseError&) {
-            ThrowMismatch(options);
-        }
-        const Command* command = ParsedCommand();
+        const std::vector<std::string> after(mark == args.end() ? mark : mark + 1, args.end());
+        args.erase(mark, args.end());
         Invocation inv;
-        if (help_->count() > 0) {
-            if (command != nullptr) inv.helpOf = command->verb;
+        try {
+            app_.parse(std::vector<std::string>(args.rbegin(), args.rend()));
+        } catch (const CLI::CallForHelp&) {
+            if (const Entry* command = Parsed()) inv.helpOf = command->verb;
             return inv;
-        }
-        if (version_->count() > 0) {
+        } catch (const CLI::CallForVersion&) {
             inv.verb = Verb::Version;
             return inv;
+        } catch (const CLI::ParseError& e) {
+            Refuse(e);
         }
-        for (const CLI::Option* once : {json_, game_, find_, type_, for_, noBackup_, dryRun_}) {
-            if (once->count() > 1) ThrowUsageError(msg::kUsageUnexpectedArgument, once->get_name());
+        const Entry& command = *Parsed();
+        GiveToArguments(command, after);
+        inv.verb = command.verb;
+        inv.gameFolder = Word(&app_, "--game");
+        inv.savePath = Word(command.app, "SAVE").value_or("");
+        inv.json = Given(command.app, "--json");
+        inv.find = Word(command.app, "--find");
+        if (const auto types = Word(command.app, "--type")) inv.types = TypesOf(*types);
+        inv.forItem = Word(command.app, "--for");
+        inv.noBackup = Given(command.app, "--no-backup");
+        inv.dryRun = Given(command.app, "--dry-run");
+        inv.backupPath = Word(command.app, "BACKUP");
+        for (const std::string& text : Words(command.app, "ASSIGNMENT")) {
+            inv.assignments.push_back(SplitAssignment(text));
         }
-        const std::vector<std::string> extras = app_.remaining(true);
-        auto word = words.begin();
-        if (command == nullptr) {
-            if (!extras.empty()) ThrowUsageError(msg::kUsageUnknownCommand, extras.front());
-            if (word == words.end()) ThrowUsageError(msg::kUsageNoCommand);
-            command = CommandNamed(*word++);
-        }
-        if (!extras.empty()) ThrowUsageError(msg::kUsageUnexpectedArgument, extras.front());
-        inv.verb = command->verb;
-        const bool lists = inv.verb == Verb::Items || inv.verb == Verb::Modifiers;
-        RefuseUnless(json_, lists || inv.verb == Verb::Show || inv.verb == Verb::Backups ||
-                                inv.verb == Verb::Check);
-        RefuseUnless(find_, lists);
-        RefuseUnless(type_, inv.verb == Verb::Items);
-        RefuseUnless(for_, inv.verb == Verb::Modifiers);
-        RefuseUnless(noBackup_, inv.verb == Verb::Set);
-        RefuseUnless(dryRun_, inv.verb == Verb::Set);
-        if (command->app->get_option("SAVE")->count() == 0) {
-            if (word == words.end()) ThrowUsageError(msg::kUsageNoSave);
-            save_ = *word++;
-        }
-        if (inv.verb == Verb::Set) {
-            assignments_.insert(assignments_.end(), word, words.end());
-            word = words.end();
-        } else if (inv.verb == Verb::Restore && word != words.end() &&
-                   command->app->get_option("BACKUP")->count() == 0) {
-            inv.backupPath = *word++;
-        }
-        if (word != words.end()) {
-            ThrowUsageError(msg::kUsageUnexpectedArgument, *word);
-        }
-        inv.savePath = save_;
-        if (game_->count() > 0) inv.gameFolder = game_value_;
-        if (find_->count() > 0) inv.find = find_value_;
-        if (type_->count() > 0) inv.types = TypesOf(type_value_);
-        if (for_->count() > 0) inv.forItem = for_value_;
-        inv.json = json_->count() > 0;
-        inv.noBackup = noBackup_->count() > 0;
-        inv.dryRun = dryRun_->count() > 0;
-        if (inv.verb == Verb::Restore && command->app->get_option("BACKUP")->count() > 0) {
-            inv.backupPath = backup_;
-        }
-        if (inv.verb == Verb::Set) {
-            for (const std::string& text : assignments_) {
-                inv.assignments.push_back(SplitAssignment(text));
-            }
-            if (inv.assignments.empty()) ThrowUsageError(msg::kUsageNoAssignment);
-            RefuseSlotGivenTwice(inv.assignments);
-        }
+        RefuseSlotGivenTwice(inv.assignments);
         return inv;
     }
 
+    std::string Help(std::optional<Verb> verb) const {
+        for (const Entry& command : commands_) {
+            if (command.verb == verb) return command.app->help();
+        }
+        return app_.help();
+    }
+
   private:
-    static constexpr std::array<std::string_view, 7> kNames = {
-        "show", "items", "modifiers", "set", "restore", "backups", "check"};
-    struct Command {
-        CLI::App* app = nullptr;
-        Verb verb = Verb::Show;
+    struct Entry {
+        Verb verb;
+        CLI::App* app;
     };
 
-    const Command* CommandNamed(const std::string& name) const {
-        for (const Command& c : commands_) {
-            if (c.app->get_name() == name) return &c;
+    // A command takes its save first, and the program's options.
+    CLI::App* Command(Verb verb, const std::string& name, std::string_view about) {
+        CLI::App* command = app_.add_subcommand(name, std::string(about));
+        command->fallthrough();
+        command->set_help_flag("-h,--help", std::string(msg::kCliHelpOption));
+        commands_.push_back({verb, command});
+        Arguments(command, "SAVE", msg::kCliSaveArgument, msg::kUsageNoSave, Count::One);
+        return command;
+    }
+
+    // A list of the module's: items or modifiers.
+    CLI::App* ListCommand(Verb verb, const std::string& name, std::string_view about) {
+        CLI::App* command = Command(verb, name, about);
+        Value(command, "--find", msg::kCliFindValue, msg::kCliFindNeeds, msg::kCliFindOption);
+        Flag(command, "--json", msg::kCliJsonListOption);
+        return command;
+    }
+
+    // How a command's help words one of the program's options.
+    static void Reword(CLI::App* command, const std::string& option, std::string_view help) {
+        // The commands share the program's formatter until one rewords.
+        auto own = std::make_shared<HelpFormatter>(
+            *std::static_pointer_cast<HelpFormatter>(command->get_formatter()));
+        own->Reword(option, std::string(help));
+        command->formatter(own);
+    }
+
+    static void Flag(CLI::App* app, const std::string& name, std::string_view help) {
+        app->add_flag(name)
+            ->description(std::string(help))
+            ->disable_flag_override()
+            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+
+    // An option with a value, shown as `value` in the usage line and as
+    // `listed` (if given) in the command's help.
+    void Value(CLI::App* app, const std::string& name, std::string_view value,
+               std::string_view needs, std::string_view help, std::string_view listed = {}) {
+        needs_[name] = needs;
+        app->add_option(name)
+            ->description(std::string(help))
+            ->type_name(std::string(value))
+            ->option_text(std::string(listed))
+            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+
+    enum class Count { One, Many };
+
+    // Arguments without a name before them, shown in the usage as `usage`.
+    // One that `missing` names must be given.
+    void Arguments(CLI::App* app, const std::string& name, std::string_view usage,
+                   std::string_view missing, Count count) {
+        CLI::Option* argument = app->add_option(name)->option_text(std::string(usage));
+        if (count == Count::Many) argument->expected(CLI::detail::expected_max_vector_size);
+        if (!missing.empty()) missing_[argument] = missing;
+    }
+
+    // The command's name first, wherever it stands: the first word that is
+    // no option and no option's value, before "--" or as the first after it.
+    std::vector<std::string> CommandFirst(std::vector<std::string> args) {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--") {
+                if (i + 1 < args.size()) MoveToFront(args, i + 1);
+                break;
+            }
+            if (LooksLikeOption(args[i])) {
+                if (args[i].find('=') == std::string::npos && TakesValue(args[i])) ++i;
+                continue;
+            }
+            MoveToFront(args, i);
+            break;
         }
-        ThrowUsageError(msg::kUsageUnknownCommand, name);
+        return args;
     }
 
-    std::array<CLI::Option*, 5> Flags() const {
-        return {help_, version_, json_, noBackup_, dryRun_};
-    }
-
-    // An option that the command has no use for is an argument that does
-    // not belong, wherever it stands.
-    static void RefuseUnless(const CLI::Option* option, bool belongs) {
-        if (!belongs && option->count() > 0) {
-            ThrowUsageError(msg::kUsageUnexpectedArgument, option->get_name());
+    void MoveToFront(std::vector<std::string>& args, std::size_t i) {
+        if (Named(args[i]) == nullptr) {
+            unknown_ = args[i];
+            return;
         }
+        std::rotate(args.begin(), args.begin() + static_cast<std::ptrdiff_t>(i),
+                    args.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     }
 
-    const Command* ParsedCommand() const {
-        for (const Command& c : commands_) {
-            if (c.app->parsed()) return &c;
+    const Entry* Named(const std::string& name) const {
+        for (const Entry& command : commands_) {
+            if (command.app->get_name() == name) return &command;
         }
         return nullptr;
     }
 
-    // The library fails only where an option and its value do not fit: a
-    // flag given a value, or an option that takes one as the last argument.
-    [[noreturn]] void ThrowMismatch(const std::vector<std::string>& args) const {
-        for (const std::string& arg : args) {
-            if (arg == "--") break;
-            const std::string name = arg.substr(0, arg.find('='));
-            for (const CLI::Option* flag : Flags()) {
-                if (name != arg && flag->check_name(name)) {
-                    ThrowUsageError(msg::kUsageTakesNoValue, name);
-                }
+    bool TakesValue(const std::string& name) const {
+        std::vector<const CLI::App*> apps = {&app_};
+        for (const Entry& command : commands_) apps.push_back(command.app);
+        return std::any_of(apps.begin(), apps.end(), [&name](const CLI::App* app) {
+            const CLI::Option* option = app->get_option_no_throw(name);
+            return option != nullptr && option->get_expected_min() > 0;
+        });
+    }
+
+    const Entry* Parsed() const {
+        for (const Entry& command : commands_) {
+            if (command.app->parsed()) return &command;
+        }
+        return nullptr;
+    }
+
+    // Each argument after "--" goes to the first of the command's arguments
+    // that has room; the command's arguments must then be there.
+    void GiveToArguments(const Entry& command, const std::vector<std::string>& words) const {
+        const std::vector<CLI::Option*> arguments =
+            command.app->get_options([](const CLI::Option* o) { return o->get_positional(); });
+        for (const std::string& word : words) {
+            const auto room = std::find_if(arguments.begin(), arguments.end(), [](CLI::Option* o) {
+                return static_cast<int>(o->count()) < o->get_items_expected_max();
+            });
+            if (room == arguments.end()) ThrowUsageError(msg::kUsageUnexpectedArgument, word);
+            (*room)->add_result(word);
+        }
+        for (const CLI::Option* argument : arguments) {
+            const auto missing = missing_.find(argument);
+            if (argument->count() == 0 && missing != missing_.end()) {
+                ThrowUsageError(missing->second);
             }
         }
-        const std::string last = args.back().substr(0, args.back().find('='));
-        if (last == game_->get_name()) ThrowUsageError(msg::kUsageGameNeedsFolder);
-        if (last == find_->get_name()) ThrowUsageError(msg::kUsageFindNeedsText);
-        if (last == type_->get_name()) ThrowUsageError(msg::kUsageTypeNeedsTypes);
-        if (last == for_->get_name()) ThrowUsageError(msg::kUsageForNeedsItem);
-        ThrowUsageError(msg::kUsageUnexpectedArgument, args.back());
+    }
+
+    // What the library refused, in the words of our other usage errors.
+    [[noreturn]] void Refuse(const CLI::ParseError& e) const {
+        const std::string what = e.what();
+        if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+            // The library's message starts with the option's name.
+            std::string name = what.substr(0, what.find_first_of(": "));
+            if (name.rfind('-', 0) != 0) name = "--" + name;
+            if (what.find("flag override") != std::string::npos) {
+                ThrowUsageError(msg::kUsageTakesNoValue, name);
+            }
+            const auto needs = needs_.find(name);
+            if (what.find("At Most") == std::string::npos && needs != needs_.end()) {
+                ThrowUsageError(
+                    "%s", platform::FormatMessage(msg::kUsageNeedsValue, name, needs->second));
+            }
+            ThrowUsageError(msg::kUsageUnexpectedArgument, name);
+        }
+        if (Parsed() == nullptr && unknown_) ThrowUsageError(msg::kUsageUnknownCommand, *unknown_);
+        for (const std::string& extra : app_.remaining(true)) {
+            if (LooksLikeOption(extra)) {
+                ThrowUsageError(msg::kUsageUnknownOption, extra.substr(0, extra.find('=')));
+            }
+            ThrowUsageError(msg::kUsageUnexpectedArgument, extra);
+        }
+        if (Parsed() == nullptr) ThrowUsageError(msg::kUsageNoCommand);
+        ThrowUsageError("%s", what);
+    }
+
+    static bool Given(const CLI::App* app, const std::string& name) {
+        const CLI::Option* option = app->get_option_no_throw(name);
+        return option != nullptr && option->count() > 0;
+    }
+
+    static std::optional<std::string> Word(const CLI::App* app, const std::string& name) {
+        const std::vector<std::string> words = Words(app, name);
+        return words.empty() ? std::nullopt : std::optional(words.front());
+    }
+
+    static std::vector<std::string> Words(const CLI::App* app, const std::string& name) {
+        const CLI::Option* option = app->get_option_no_throw(name);
+        return option == nullptr ? std::vector<std::string>{} : option->results();
     }
 
     CLI::App app_;
-    CLI::Option* help_ = nullptr;
-    CLI::Option* version_ = nullptr;
-    CLI::Option* json_ = nullptr;
-    CLI::Option* game_ = nullptr;
-    CLI::Option* find_ = nullptr;
-    CLI::Option* type_ = nullptr;
-    CLI::Option* for_ = nullptr;
-    CLI::Option* noBackup_ = nullptr;
-    CLI::Option* dryRun_ = nullptr;
-    std::string game_value_;
-    std::string find_value_;
-    std::string type_value_;
-    std::string for_value_;
-    std::string save_;
-    std::vector<std::string> assignments_;
-    std::string backup_;
-    std::array<Command, kNames.size()> commands_;
+    std::vector<Entry> commands_;
+    std::map<std::string, std::string_view> needs_;           // of a value option
+    std::map<const CLI::Option*, std::string_view> missing_;  // of an argument
+    std::optional<std::string> unknown_;                      // the command's name, if no command's
 };
 
 }  // namespace
 
 Invocation ParseArguments(const std::vector<std::string>& args) { return Parser().Parse(args); }
 
-std::string_view HelpText(std::optional<Verb> command) {
-    if (!command) return msg::kCliUsage;
-    switch (*command) {
-        case Verb::Show:
-            return msg::kCliShowHelp;
-        case Verb::Items:
-            return msg::kCliItemsHelp;
-        case Verb::Modifiers:
-            return msg::kCliModifiersHelp;
-        case Verb::Set:
-            return msg::kCliSetHelp;
-        case Verb::Restore:
-            return msg::kCliRestoreHelp;
-        case Verb::Backups:
-            return msg::kCliBackupsHelp;
-        case Verb::Check:
-            return msg::kCliCheckHelp;
-        case Verb::Help:
-        case Verb::Version:
-            break;
-    }
-    return msg::kCliUsage;
-}
+std::string HelpText(std::optional<Verb> command) { return Parser().Help(command); }
 
 }  // namespace cli

@@ -44,7 +44,8 @@ struct Invocation {
 // (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);
 
-// What --help prints: the program's usage, or the help of one command.
-std::string_view HelpText(std::optional<Verb> command);
+// What --help prints: the program's help, or the help of one command. The
+// program's help follows a usage error too.
+std::string HelpText(std::optional<Verb> command);
 
 }  // namespace cli

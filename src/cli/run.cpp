@@ -142,7 +142,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
     } catch (const platform::Error& e) {
         if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
         err << platform::FormatMessage(msg::kUsageErrorLine, e.Message()) << "\n\n"
-            << msg::kCliUsage;
+            << HelpText(std::nullopt);
         return 2;
     } catch (...) {
         return TellFailure(err);

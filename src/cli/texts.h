@@ -9,18 +9,16 @@
 // and its usage errors. They are English.
 namespace cli::msg {
 
-// A usage error is printed as kUsageErrorLine, then a blank line and
-// kCliUsage.
+// A usage error is printed as kUsageErrorLine, then a blank line and the
+// program's help.
 inline constexpr std::string_view kUsageErrorLine = "inveditor-cli: %s";
 inline constexpr std::string_view kVersionLine = "inveditor-cli %s";
 inline constexpr std::string_view kUsageNoCommand = "no command given";
 inline constexpr std::string_view kUsageUnknownCommand = "unknown command '%s'";
+inline constexpr std::string_view kUsageUnknownOption = "unknown option '%s'";
 inline constexpr std::string_view kUsageNoSave = "no save file given";
 inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argument '%s'";
-inline constexpr std::string_view kUsageGameNeedsFolder = "--game needs a folder";
-inline constexpr std::string_view kUsageFindNeedsText = "--find needs a text";
-inline constexpr std::string_view kUsageTypeNeedsTypes = "--type needs TYPE[,TYPE...]";
-inline constexpr std::string_view kUsageForNeedsItem = "--for needs an item";
+inline constexpr std::string_view kUsageNeedsValue = "%s needs %s";
 // The type that is none of kTypeWords, and the words, separated by ", ".
 inline constexpr std::string_view kUsageUnknownType = "unknown type '%s' (one of %s)";
 inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
@@ -29,19 +27,15 @@ inline constexpr std::string_view kUsageNoAssignment =
 inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM[:MODIFIER]";
 inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than once";
 
-inline constexpr std::string_view kCliUsage =
-    "Usage:\n"
-    "  inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] items SAVE [--find TEXT] [--type TYPE[,TYPE...]] [--json]\n"
-    "  inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--for ITEM] [--json]\n"
-    "  inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
-    "  inveditor-cli restore SAVE [BACKUP]\n"
-    "  inveditor-cli backups SAVE [--json]\n"
-    "  inveditor-cli [--game DIR] check SAVE [--json]\n"
-    "  inveditor-cli COMMAND --help\n"
-    "  inveditor-cli --help | --version\n"
-    "\n"
+// The help. The parser builds each usage line from the command's name, its
+// arguments and its options; the program's help lists them all, then these
+// two and kCliNotes.
+inline constexpr std::string_view kCliProgram = "inveditor-cli";
+inline constexpr std::string_view kCliUsageHead = "Usage:";
+inline constexpr std::string_view kCliOptionsHead = "Options:";
+inline constexpr std::string_view kCliCommandHelpUsage = "COMMAND --help";
+inline constexpr std::string_view kCliHelpOrVersionUsage = "--help | --version";
+inline constexpr std::string_view kCliNotes =
     "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
     "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
     "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96;\n"
@@ -50,58 +44,19 @@ inline constexpr std::string_view kCliUsage =
     "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
     "--game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
 
-inline constexpr std::string_view kCliShowHelp =
-    "Usage: inveditor-cli [--game DIR] show SAVE [--json]\n"
-    "\n"
+// What each command does, under its usage line.
+inline constexpr std::string_view kCliShowAbout =
     "Prints the 96 slots of SAVE: each slot's item and modifier, by number and by\n"
     "entry (identifier and name in the game's language). A slot whose modifier the\n"
-    "game does not give its item is marked with \"!\".\n"
-    "\n"
-    "Options:\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  --json       one UTF-8 JSON document in place of the table\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliItemsHelp =
-    "Usage: inveditor-cli [--game DIR] items SAVE [--find TEXT] [--type TYPE[,TYPE...]]\n"
-    "                     [--json]\n"
-    "\n"
+    "game does not give its item is marked with \"!\".";
+inline constexpr std::string_view kCliItemsAbout =
     "Prints the items of the module that SAVE belongs to, each with its number\n"
     "(what a slot stores), its entry (identifier and name in the game's language),\n"
-    "its type and its price.\n"
-    "\n"
-    "Options:\n"
-    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case, and spaces\n"
-    "               inside a name do not count (木棒 finds \"木 棒\")\n"
-    "  --type TYPE  only the items of these types, separated by commas: horse,\n"
-    "               one-handed, two-handed, polearm, arrows, bolts, shield, bow,\n"
-    "               crossbow, thrown, goods, head, body, foot, hand, pistol, musket,\n"
-    "               bullets, animal, book, other\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  --json       one UTF-8 JSON document in place of the list\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliModifiersHelp =
-    "Usage: inveditor-cli [--game DIR] modifiers SAVE [--find TEXT] [--for ITEM] [--json]\n"
-    "\n"
+    "its type and its price.";
+inline constexpr std::string_view kCliModifiersAbout =
     "Prints the game's item modifiers, each with its number (what a slot stores)\n"
-    "and its entry (identifier and name in the game's language).\n"
-    "\n"
-    "Options:\n"
-    "  --find TEXT  only the entries that hold every word of TEXT, in the identifier\n"
-    "               or the name; Latin letters match in either case, and spaces\n"
-    "               inside a name do not count (木棒 finds \"木 棒\")\n"
-    "  --for ITEM   only the modifiers that the game gives ITEM, a number in the\n"
-    "               item list or an identifier (itm_...)\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  --json       one UTF-8 JSON document in place of the list\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliSetHelp =
-    "Usage: inveditor-cli [--game DIR] set SAVE [--dry-run] [--no-backup]\n"
-    "                     SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...\n"
-    "\n"
+    "and its entry (identifier and name in the game's language).";
+inline constexpr std::string_view kCliSetAbout =
     "Gives each SLOT (1 to 96) the ITEM and the MODIFIER, each a number in its list\n"
     "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
     "modifier, and SLOT=:MODIFIER keeps its item. A slot that keeps its item keeps\n"
@@ -112,19 +67,8 @@ inline constexpr std::string_view kCliSetHelp =
     "writes nothing. Then the save as it was is kept beside it as\n"
     "SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten are kept), SAVE is\n"
     "written in one safe step, and the slots that changed are printed. When no\n"
-    "slot's bytes change, nothing is written and set says so.\n"
-    "\n"
-    "Options:\n"
-    "  --dry-run    check the assignments and print what each slot would get;\n"
-    "               write nothing, but fail as the save would (read-only, another\n"
-    "               save at work, changed since loaded)\n"
-    "  --no-backup  keep no backup of the save before writing it\n"
-    "  --game DIR   the game folder (default: see inveditor-cli --help)\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliRestoreHelp =
-    "Usage: inveditor-cli [--game DIR] restore SAVE [BACKUP]\n"
-    "\n"
+    "slot's bytes change, nothing is written and set says so.";
+inline constexpr std::string_view kCliRestoreAbout =
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
     "beside it (a path, or a bare file name in the save's folder), or else the\n"
     "newest backup that the editor made. The save is replaced in one safe step,\n"
@@ -135,35 +79,67 @@ inline constexpr std::string_view kCliRestoreHelp =
     "file beside the save (.SAVE.ive-backups) and keeps the oldest of them (the\n"
     "closest to the save before the editor first wrote it) and the newest ten.\n"
     "It never removes or restores on its own a file that it did not make: your\n"
-    "own files, links and folders of such names are left alone.\n"
-    "\n"
-    "Options:\n"
-    "  --game DIR   accepted as by every command; restore needs no game\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliBackupsHelp =
-    "Usage: inveditor-cli [--game DIR] backups SAVE [--json]\n"
-    "\n"
+    "own files, links and folders of such names are left alone.";
+inline constexpr std::string_view kCliBackupsAbout =
     "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
-    "one a line: file name, local time it was made, size in bytes.\n"
-    "\n"
-    "Options:\n"
-    "  --json       a JSON list of objects with file, time and size\n"
-    "  --game DIR   accepted as by every command; backups needs no game\n"
-    "  -h, --help   this help\n";
-
-inline constexpr std::string_view kCliCheckHelp =
-    "Usage: inveditor-cli [--game DIR] check SAVE [--json]\n"
-    "\n"
+    "one a line: file name, local time it was made, size in bytes.";
+inline constexpr std::string_view kCliCheckAbout =
     "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
     "in its list, or whose modifier the game does not give its item, one a line\n"
     "with the reason; an empty slot is not judged by its modifier. Exits with 0\n"
-    "when every slot is in order, 3 when one or more is not, 1 on an error.\n"
-    "\n"
-    "Options:\n"
-    "  --game DIR   the game folder (default: the folder of this program)\n"
-    "  --json       one UTF-8 JSON document in place of the lines\n"
-    "  -h, --help   this help\n";
+    "when every slot is in order, 3 when one or more is not, 1 on an error.";
+
+// The arguments' names in the usage lines, what a value option's message
+// says it needs, and the options' help.
+inline constexpr std::string_view kCliSaveArgument = "SAVE";
+inline constexpr std::string_view kCliBackupArgument = "[BACKUP]";
+inline constexpr std::string_view kCliAssignmentsArgument =
+    "SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...";
+inline constexpr std::string_view kCliGameValue = "DIR";
+inline constexpr std::string_view kCliGameNeeds = "a folder";
+inline constexpr std::string_view kCliFindValue = "TEXT";
+inline constexpr std::string_view kCliFindNeeds = "a text";
+// --type's value as the usage line shows it, and as its option's help does.
+inline constexpr std::string_view kCliTypeValue = "TYPE[,TYPE...]";
+inline constexpr std::string_view kCliTypeListed = "TYPE";
+inline constexpr std::string_view kCliTypeNeeds = "TYPE[,TYPE...]";
+inline constexpr std::string_view kCliForValue = "ITEM";
+inline constexpr std::string_view kCliForNeeds = "an item";
+inline constexpr std::string_view kCliGameOption =
+    "the game folder (default: see inveditor-cli --help)";
+inline constexpr std::string_view kCliJsonTableOption =
+    "one UTF-8 JSON document in place of the table";
+inline constexpr std::string_view kCliJsonListOption =
+    "one UTF-8 JSON document in place of the list";
+inline constexpr std::string_view kCliFindOption =
+    "only the entries that hold every word of TEXT, in the identifier\n"
+    "or the name; Latin letters match in either case, and spaces\n"
+    "inside a name do not count (木棒 finds \"木 棒\")";
+inline constexpr std::string_view kCliJsonBackupsOption =
+    "a JSON list of objects with file, time and size";
+// --game as the commands that need no game word it.
+inline constexpr std::string_view kCliGameRestoreOption =
+    "accepted as by every command; restore needs no game";
+inline constexpr std::string_view kCliGameBackupsOption =
+    "accepted as by every command; backups needs no game";
+inline constexpr std::string_view kCliJsonLinesOption =
+    "one UTF-8 JSON document in place of the lines";
+inline constexpr std::string_view kCliTypeOption =
+    "only the items of these types, separated by commas: horse,\n"
+    "one-handed, two-handed, polearm, arrows, bolts, shield, bow,\n"
+    "crossbow, thrown, goods, head, body, foot, hand, pistol, musket,\n"
+    "bullets, animal, book, other";
+inline constexpr std::string_view kCliForOption =
+    "only the modifiers that the game gives ITEM, a number in the\n"
+    "item list or an identifier (itm_...)";
+inline constexpr std::string_view kCliDryRunOption =
+    "check the assignments and print what each slot would get;\n"
+    "write nothing, but fail as the save would (read-only, another\n"
+    "save at work, changed since loaded)";
+inline constexpr std::string_view kCliNoBackupOption =
+    "keep no backup of the save before writing it";
+inline constexpr std::string_view kCliHelpOption = "this help";
+inline constexpr std::string_view kCliVersionOption = "the program's version";
 
 // The words for the item types on the command line and in JSON, by
 // catalog::ItemType.

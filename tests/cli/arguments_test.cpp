@@ -30,7 +30,7 @@ std::string Text(const std::string& out) {
 }
 
 std::string UsageError(const std::string& message) {
-    return "inveditor-cli: " + message + "\n\n" + std::string(msg::kCliUsage);
+    return "inveditor-cli: " + message + "\n\n" + ExpectedDemoOutput("help.txt");
 }
 
 void ExpectForms(const std::vector<Form>& forms) {
@@ -77,6 +77,12 @@ TEST(Arguments, DoubleDashEndsTheOptions) {
          "",
          "Slot -1 does not exist (1 to 96)\n"},
         {{"--game", "@D@", "set", "@S@", "-1=2"}, 1, "", "Slot -1 does not exist (1 to 96)\n"},
+        // Assignments on both sides of "--" all count.
+        {{"--game", "@D@", "set", "@S@", "3=0", "--", "4=0"},
+         0,
+         "slot 3: item 0 itm_no_item 无, modifier 0 imod_plain 普通\n"
+         "slot 4: item 0 itm_no_item 无, modifier 5 imod_battered 破旧的\n",
+         ""},
         {{"--game", "@D@", "show", "@S@", "--", "--json"}, 2, "", "unexpected argument '--json'"},
         {{"--game", "@D@", "set", "@S@", "1=2", "--", "--json"},
          2,
@@ -95,18 +101,17 @@ TEST(Arguments, DoubleDashEndsTheOptions) {
 }
 
 TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
-    const std::string usage(msg::kCliUsage);
     ExpectForms({
-        {{"--help"}, 0, usage, ""},
-        {{"-h"}, 0, usage, ""},
-        {{"show", "--help"}, 0, std::string(msg::kCliShowHelp), ""},
-        {{"--help", "items"}, 0, std::string(msg::kCliItemsHelp), ""},
-        {{"modifiers", "@S@", "-h"}, 0, std::string(msg::kCliModifiersHelp), ""},
+        {{"--help"}, 0, "file:help.txt", ""},
+        {{"-h"}, 0, "file:help.txt", ""},
+        {{"show", "--help"}, 0, "file:help-show.txt", ""},
+        {{"--help", "items"}, 0, "file:help-items.txt", ""},
+        {{"modifiers", "@S@", "-h"}, 0, "file:help-modifiers.txt", ""},
         // Help is given before anything else is judged.
-        {{"set", "--bogus", "--help", "1=2:"}, 0, std::string(msg::kCliSetHelp), ""},
-        {{"restore", "--help"}, 0, std::string(msg::kCliRestoreHelp), ""},
-        {{"backups", "--help"}, 0, std::string(msg::kCliBackupsHelp), ""},
-        {{"check", "@S@", "--help"}, 0, std::string(msg::kCliCheckHelp), ""},
+        {{"set", "--bogus", "--help", "1=2:"}, 0, "file:help-set.txt", ""},
+        {{"restore", "--help"}, 0, "file:help-restore.txt", ""},
+        {{"backups", "--help"}, 0, "file:help-backups.txt", ""},
+        {{"check", "@S@", "--help"}, 0, "file:help-check.txt", ""},
         {{"--version"}, 0, "inveditor-cli 1.1.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.1.0\n", ""},
     });
@@ -117,22 +122,24 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{}, 2, "", "no command given"},
         {{"--game", "@D@"}, 2, "", "no command given"},
         {{"frobnicate", "@S@"}, 2, "", "unknown command 'frobnicate'"},
-        {{"-x"}, 2, "", "unknown command '-x'"},
+        {{"--game", "@D@", "frobnicate", "--json"}, 2, "", "unknown command 'frobnicate'"},
+        {{"--json", "show"}, 2, "", "no save file given"},
+        {{"-x"}, 2, "", "unknown option '-x'"},
         {{"show"}, 2, "", "no save file given"},
         {{"--game"}, 2, "", "--game needs a folder"},
         {{"items", "@S@", "--find"}, 2, "", "--find needs a text"},
-        {{"show", "@S@", "--bogus"}, 2, "", "unexpected argument '--bogus'"},
-        {{"--bogus", "show", "@S@"}, 2, "", "unexpected argument '--bogus'"},
+        {{"show", "@S@", "--bogus"}, 2, "", "unknown option '--bogus'"},
+        {{"--bogus", "show", "@S@"}, 2, "", "unknown option '--bogus'"},
         {{"show", "@S@", "extra"}, 2, "", "unexpected argument 'extra'"},
         {{"show", "@S@", "items"}, 2, "", "unexpected argument 'items'"},
         {{"show", "@S@", "--json=yes"}, 2, "", "--json takes no value"},
         {{"show", "@S@", "--json", "--json"}, 2, "", "unexpected argument '--json'"},
         {{"--game", "@D@", "show", "@S@", "--game=@D@"}, 2, "", "unexpected argument '--game'"},
-        {{"set", "@S@", "--json", "1=2"}, 2, "", "unexpected argument '--json'"},
-        {{"show", "@S@", "--find", "x"}, 2, "", "unexpected argument '--find'"},
-        {{"set", "@S@", "--find", "x", "1=2"}, 2, "", "unexpected argument '--find'"},
-        {{"show", "@S@", "--dry-run"}, 2, "", "unexpected argument '--dry-run'"},
-        {{"--no-backup", "items", "@S@"}, 2, "", "unexpected argument '--no-backup'"},
+        {{"set", "@S@", "--json", "1=2"}, 2, "", "unknown option '--json'"},
+        {{"show", "@S@", "--find", "x"}, 2, "", "unknown option '--find'"},
+        {{"set", "@S@", "--find", "x", "1=2"}, 2, "", "unknown option '--find'"},
+        {{"show", "@S@", "--dry-run"}, 2, "", "unknown option '--dry-run'"},
+        {{"--no-backup", "items", "@S@"}, 2, "", "unknown option '--no-backup'"},
         {{"set", "@S@", "--dry-run=yes", "1=2"}, 2, "", "--dry-run takes no value"},
         {{"set", "@S@", "--no-backup", "1=2", "--no-backup"},
          2,
@@ -140,9 +147,9 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
          "unexpected argument '--no-backup'"},
         {{"restore"}, 2, "", "no save file given"},
         {{"restore", "@S@", "a.bak", "b.bak"}, 2, "", "unexpected argument 'b.bak'"},
-        {{"restore", "@S@", "--json"}, 2, "", "unexpected argument '--json'"},
+        {{"restore", "@S@", "--json"}, 2, "", "unknown option '--json'"},
         {{"backups"}, 2, "", "no save file given"},
-        {{"backups", "@S@", "--find", "x"}, 2, "", "unexpected argument '--find'"},
+        {{"backups", "@S@", "--find", "x"}, 2, "", "unknown option '--find'"},
         {{"backups", "@S@", "a.bak"}, 2, "", "unexpected argument 'a.bak'"},
         {{"--game", "@D@", "set", "@S@"}, 2, "", "set needs at least one SLOT=ITEM[:MODIFIER]"},
         {{"--game", "@D@", "set", "@S@", "1"}, 2, "", "unexpected argument '1'"},
@@ -162,10 +169,10 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
          "slot x is given more than once"},
         {{"items", "@S@", "--type"}, 2, "", "--type needs TYPE[,TYPE...]"},
         {{"modifiers", "@S@", "--for"}, 2, "", "--for needs an item"},
-        {{"show", "@S@", "--type", "bow"}, 2, "", "unexpected argument '--type'"},
-        {{"modifiers", "@S@", "--type", "bow"}, 2, "", "unexpected argument '--type'"},
-        {{"items", "@S@", "--for", "1"}, 2, "", "unexpected argument '--for'"},
-        {{"check", "@S@", "--find", "x"}, 2, "", "unexpected argument '--find'"},
+        {{"show", "@S@", "--type", "bow"}, 2, "", "unknown option '--type'"},
+        {{"modifiers", "@S@", "--type", "bow"}, 2, "", "unknown option '--type'"},
+        {{"items", "@S@", "--for", "1"}, 2, "", "unknown option '--for'"},
+        {{"check", "@S@", "--find", "x"}, 2, "", "unknown option '--find'"},
         {{"check"}, 2, "", "no save file given"},
         {{"items", "@S@", "--type", "bow", "--type", "horse"},
          2,
