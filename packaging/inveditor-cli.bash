@@ -14,35 +14,36 @@ _inveditor_cli() {
             return
             ;;
     esac
-    [[ "$cur" == --game=* || "$cur" == --find=* ]] && return
+    [[ "$cur" == --game=* || "$cur" == --find=* || "$cur" == --type=* || "$cur" == --for=* ]] && return
 
     local command="" i
     for ((i = 1; i < cword; i++)); do
         case "${words[i]}" in
-            show | items | modifiers | set | restore | backups)
+            show | items | modifiers | set | restore | backups | check)
                 command="${words[i]}"
                 break
                 ;;
-            --game | --find) ((i++)) ;;
+            --game | --find | --type | --for) ((i++)) ;;
         esac
     done
 
     if [[ "$cur" == -* ]]; then
         local options
         case "$command" in
-            "") options="--game --help --version show items modifiers set restore backups" ;;
+            "") options="--game --help --version show items modifiers set restore backups check" ;;
             show) options="--game --json --help" ;;
-            items | modifiers) options="--game --find --json --help" ;;
+            items) options="--game --find --type --json --help" ;;
+            modifiers) options="--game --find --for --json --help" ;;
             set) options="--game --dry-run --no-backup --help" ;;
             restore) options="--game --help" ;;
-            backups) options="--game --json --help" ;;
+            backups | check) options="--game --json --help" ;;
         esac
         COMPREPLY=($(compgen -W "$options --" -- "$cur"))
         return
     fi
 
     if [[ -z "$command" ]]; then
-        COMPREPLY=($(compgen -W "show items modifiers set restore backups" -- "$cur"))
+        COMPREPLY=($(compgen -W "show items modifiers set restore backups check" -- "$cur"))
         return
     fi
     case "$command" in

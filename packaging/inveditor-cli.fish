@@ -1,7 +1,7 @@
 # fish completion for inveditor-cli: the commands, each command's options,
 # folders after --game, saves (*.sav) and backups (*.bak) for file arguments.
 
-set -l commands show items modifiers set restore backups
+set -l commands show items modifiers set restore backups check
 
 # No file names unless a command's argument takes one.
 complete -c inveditor-cli -f
@@ -12,14 +12,17 @@ complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a modi
 complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a set -d "Give slots another item and modifier"
 complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a restore -d "Put a backup back in the save's place"
 complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a backups -d "List the editor's backups of a save"
+complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -a check -d "List the slots that are not in order"
 complete -c inveditor-cli -n "not __fish_seen_subcommand_from $commands" -l version -d "Print the version"
 
 complete -c inveditor-cli -s h -l help -d "Print the usage"
 complete -c inveditor-cli -l game -x -a "(__fish_complete_directories)" -d "The game folder"
-complete -c inveditor-cli -n "__fish_seen_subcommand_from show items modifiers backups" -l json -d "Print one JSON document"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from show items modifiers backups check" -l json -d "Print one JSON document"
 complete -c inveditor-cli -n "__fish_seen_subcommand_from items modifiers" -l find -x -d "Only the entries that hold every word"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from items" -l type -x -a "horse one-handed two-handed polearm arrows bolts shield bow crossbow thrown goods head body foot hand pistol musket bullets animal book other" -d "Only the items of these types"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from modifiers" -l for -x -d "Only the modifiers that the game gives ITEM"
 complete -c inveditor-cli -n "__fish_seen_subcommand_from set" -l dry-run -d "Print what would change, write nothing"
 complete -c inveditor-cli -n "__fish_seen_subcommand_from set" -l no-backup -d "Keep no backup of the save"
 
-complete -c inveditor-cli -n "__fish_seen_subcommand_from show items modifiers set backups" -k -a "(__fish_complete_suffix .sav)"
+complete -c inveditor-cli -n "__fish_seen_subcommand_from show items modifiers set backups check" -k -a "(__fish_complete_suffix .sav)"
 complete -c inveditor-cli -n "__fish_seen_subcommand_from restore" -k -a "(__fish_complete_suffix .sav; __fish_complete_suffix .bak)"

@@ -12,6 +12,7 @@ _inveditor-cli() {
         'set:give slots another item and modifier'
         'restore:put a backup back in the save'"'"'s place'
         'backups:list the editor'"'"'s backups of a save'
+        'check:list the slots that are not in order'
     )
 
     _arguments -C \
@@ -34,9 +35,16 @@ _inveditor-cli() {
                     _arguments $common '--json[print one JSON document]' \
                         '1:save:_files -g "*.sav(-.)"' && ret=0
                     ;;
-                items | modifiers)
+                items)
                     _arguments $common '--json[print one JSON document]' \
                         '--find=[only the entries that hold every word]:text: ' \
+                        '--type=[only the items of these types]:type:(horse one-handed two-handed polearm arrows bolts shield bow crossbow thrown goods head body foot hand pistol musket bullets animal book other)' \
+                        '1:save:_files -g "*.sav(-.)"' && ret=0
+                    ;;
+                modifiers)
+                    _arguments $common '--json[print one JSON document]' \
+                        '--find=[only the entries that hold every word]:text: ' \
+                        '--for=[only the modifiers that the game gives the item]:item: ' \
                         '1:save:_files -g "*.sav(-.)"' && ret=0
                     ;;
                 set)
@@ -51,8 +59,8 @@ _inveditor-cli() {
                         '1:save:_files -g "*.sav(-.)"' \
                         '2:backup:_files -g "*.bak(-.)"' && ret=0
                     ;;
-                backups)
-                    _arguments $common '--json[print one JSON list]' \
+                backups | check)
+                    _arguments $common '--json[print one JSON document]' \
                         '1:save:_files -g "*.sav(-.)"' && ret=0
                     ;;
             esac

@@ -75,7 +75,8 @@ TEST(Win32Programs, CarryTheirIconAndVersion) {
         }
         ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &value, &length));
         const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-        EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);  // 1.0
+        EXPECT_EQ(fixed->dwFileVersionMS,
+                  (DWORD{INVEDITOR_VERSION_MAJOR} << 16) | DWORD{INVEDITOR_VERSION_MINOR});
     }
 }
 
