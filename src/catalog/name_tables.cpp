@@ -186,13 +186,15 @@ void JoinNames(EntryList& entries, std::string_view tableText) {
 }
 
 TableFileLines::TableFileLines(const std::string& path, std::size_t chunkBytes)
-    : raw_(path, chunkBytes, false) {}
+    : raw_(path, chunkBytes, false) {
+    // The mark goes before the text is split, as it does from the whole text:
+    // a file of the mark alone has no line, not one empty line.
+    raw_.SkipLeading(kByteOrderMark);
+}
 
 bool TableFileLines::Next(std::string_view& line) {
     std::string_view raw;
     if (!raw_.Next(raw)) return false;
-    if (first_) raw = WithoutByteOrderMark(raw);
-    first_ = false;
     std::size_t ascii = 0;
     while (ascii < raw.size() && static_cast<unsigned char>(raw[ascii]) < 0x80) ++ascii;
     if (ascii == raw.size()) {

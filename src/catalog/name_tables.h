@@ -54,7 +54,6 @@ class TableFileLines final : public platform::LineSource {
   private:
     platform::TextFileLines raw_;
     std::string decoded_;
-    bool first_ = true;
 };
 
 }  // namespace catalog

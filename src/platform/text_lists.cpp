@@ -109,6 +109,11 @@ void TextFileLines::Refill() {
     atEnd_ = got == 0 || nul != std::string::npos;
 }
 
+void TextFileLines::SkipLeading(std::string_view prefix) {
+    while (buffer_.size() - start_ < prefix.size() && !atEnd_) Refill();
+    if (std::string_view(buffer_).substr(start_, prefix.size()) == prefix) start_ += prefix.size();
+}
+
 bool TextFileLines::Next(std::string_view& line) {
     for (;;) {
         const std::string_view rest = std::string_view(buffer_).substr(start_);

@@ -63,6 +63,10 @@ class TextFileLines final : public LineSource {
     explicit TextFileLines(std::string_view path, std::size_t chunkBytes = std::size_t{1} << 16,
                            bool endAtNul = true);
     ~TextFileLines() override;
+    // Skips `prefix` when the file begins with it, so that the lines are
+    // those of the text behind it: a file of nothing but `prefix` has none.
+    // Call it before the first Next.
+    void SkipLeading(std::string_view prefix);
     bool Next(std::string_view& line) override;
 
   private:

@@ -43,6 +43,18 @@ TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
          "A|斧",
          "A|斧"},
         {"bom only at the start", "A\xEF\xBB\xBF", "A\xEF\xBB\xBF"},
+        // The mark goes before the text is split: alone it leaves no line.
+        {"bom alone", "\xEF\xBB\xBF", ""},
+        {"bom then a line end", "\xEF\xBB\xBF\r\n", "\r\n"},
+        {"bom then a lone cr", "\xEF\xBB\xBF\r", "\r"},
+        {"bom then a partial line",
+         "\xEF\xBB\xBF"
+         "A|",
+         "A|"},
+        {"bom then a cut-short sequence", "\xEF\xBB\xBF\xE6\x96", "?"},
+        {"bom cut short", "\xEF\xBB", "?"},
+        {"bom cut short then a line", "\xEF\xBB\nA", "?\nA"},
+        {"two boms", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF"},
         {"four bytes kept", "A|\xF0\x9F\x98\x80", "A|\xF0\x9F\x98\x80"},
         {"stray continuation",
          "A\x80"

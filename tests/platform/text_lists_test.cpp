@@ -45,6 +45,29 @@ TEST(SplitTextLines, FollowsTheLineEndRules) {
     }
 }
 
+// A skipped start goes before the lines are cut, wherever the chunks end.
+TEST(TextFileLines, SkipsALeadingPrefixOnlyWhenTheFileBeginsWithIt) {
+    const SplitCase cases[] = {
+        {"prefix alone", "<>", {}},
+        {"prefix then a line end", "<>\r\n", {""}},
+        {"prefix then lines", "<>a\nb", {"a", "b"}},
+        {"prefix cut short", "<", {"<"}},
+        {"prefix later kept", "a<>\n<>", {"a<>", "<>"}},
+        {"empty", "", {}},
+    };
+    testsupport::TempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.Write("lines.txt", c.bytes);
+        for (const std::size_t chunk : {1, 2, 4096}) {
+            platform::TextFileLines file(path, chunk);
+            file.SkipLeading("<>");
+            TextList read;
+            for (std::string_view line; file.Next(line);) read.emplace_back(line);
+            EXPECT_EQ(read, c.lines) << c.name << ", chunks of " << chunk;
+        }
+    }
+}
+
 TEST(LoadTextList, LoadsAFileAndKeepsTheListWhenItCannotBeOpened) {
     testsupport::TempDir dir;
     TextList list{"kept"};
