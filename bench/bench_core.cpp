@@ -313,8 +313,10 @@ int Run(const Options& options) {
         backupFloor.Add(bench::TimeOnce(
             [&] { bench::floor::ReplaceAtomically(floorCopy, saveBytes); }, playersPause));
     }
+    // The oldest backup stays besides the newest ones, so that the save as it
+    // was before the editor first touched it is never pruned.
     const std::size_t backupsLeft = platform::BackupsOf(large.paths.savePath).size();
-    if (backupsLeft != platform::kBackupsKept) {
+    if (backupsLeft != platform::kBackupsKept + 1) {
         throw std::runtime_error("the saves left " + std::to_string(backupsLeft) + " backups");
     }
     std::filesystem::remove(floorCopy);
