@@ -3,11 +3,13 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form/editor_form.h"
 #include "form/layout.h"
+#include "form/list_rows.h"
 #include "form/look.h"
 #include "form/view.h"
 #include "platform/windows_api.h"
@@ -68,6 +70,7 @@ class TForm1 : public form::View {
     void SetFocus(form::Control control) override;
     // form::View: the lists
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
+    void SetRows(form::Control list, const form::ListRows& rows) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
@@ -107,7 +110,7 @@ class TForm1 : public form::View {
     // The lists' rows and the slot's tooltip (unit1_lists.cpp).
     void CreateSlotTips();
     // The sideways extent of a list that holds `entries`, measured in its font.
-    void SetExtent(HWND box, const std::vector<std::string>& entries);
+    void SetExtent(HWND box, const form::ListRows& rows);
     // The same for the entries that the list holds.
     void MeasureExtent(form::Control list);
     void HoverSlot(LPARAM point);
@@ -132,7 +135,11 @@ class TForm1 : public form::View {
     std::array<HFONT, form::kFontCount> fonts_{};
     HWND slotTips_ = nullptr;
     // Per control, the entries of the lists, which draw them on demand.
-    std::array<std::vector<std::string>, form::kControlCount> rows_;
+    // What each list shows: the form's rows, which outlive the window, or the
+    // entries it was handed, kept here.
+    std::array<const form::ListRows*, form::kControlCount> rows_{};
+    std::array<std::vector<std::string>, form::kControlCount> entries_;
+    std::array<std::optional<form::TextRows>, form::kControlCount> entryRows_;
     std::vector<std::wstring> slotTipTexts_;
     int hoveredSlot_ = -1;
     // The control that had the keyboard focus when the window was left.

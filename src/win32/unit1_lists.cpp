@@ -60,44 +60,56 @@ void TForm1::HoverSlot(LPARAM point) {
 }
 
 void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
+    entries_[IndexOf(list)] = entries;
+    SetRows(list, entryRows_[IndexOf(list)].emplace(entries_[IndexOf(list)]));
+}
+
+void TForm1::SetRows(Control list, const form::ListRows& rows) {
     HWND box = Window(list);
-    rows_[IndexOf(list)] = entries;
+    // Drawn from where they are: a filter's change copies no text.
+    rows_[IndexOf(list)] = &rows;
     // Under Wine every change of the count, the selection, the top row or
     // the extent draws the scroll bars at once; with redrawing off they are
     // drawn once, when it is turned on again. Turning it on shows a hidden
     // window, and a hidden one draws nothing anyway.
     const bool shown = IsWindowVisible(box) != FALSE;
     if (shown) SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(box, LB_SETCOUNT, entries.size(), 0);
+    SendMessageW(box, LB_SETCOUNT, rows.Count(), 0);
     // The selection and the scroll position go with the entries they were of.
     SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendMessageW(box, LB_SETTOPINDEX, 0, 0);
-    SetExtent(box, entries);
+    SetExtent(box, rows);
     if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box, nullptr, TRUE);
     if (list == Control::ListBox2) hoveredSlot_ = -1;
 }
 
-void TForm1::SetExtent(HWND box, const std::vector<std::string>& entries) {
+void TForm1::SetExtent(HWND box, const form::ListRows& rows) {
     // Whole entries, however long: no entry is cut off at the list's edge.
     const int extent = InFontOf(box, [&](HDC dc) {
         return form::ListExtent(
-            entries,
+            rows,
             [&](std::size_t i) {
-                return static_cast<int>(TextSize(dc, platform::Wide(entries[i])).cx);
+                return static_cast<int>(TextSize(dc, platform::Wide(rows.Text(i))).cx);
             },
             dpi_);
     });
     SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
 }
 
-void TForm1::MeasureExtent(Control list) { SetExtent(Window(list), rows_[IndexOf(list)]); }
+void TForm1::MeasureExtent(Control list) {
+    // A list that shows nothing yet still scrolls over the least extent.
+    static const std::vector<std::string> none;
+    static const form::TextRows noRows(none);
+    const form::ListRows* rows = rows_[IndexOf(list)];
+    SetExtent(Window(list), rows ? *rows : noRows);
+}
 
 const std::string& TForm1::RowText(Control list, int row) const {
     static const std::string none;
-    const std::vector<std::string>& rows = rows_[IndexOf(list)];
-    return row >= 0 && static_cast<std::size_t>(row) < rows.size()
-               ? rows[static_cast<std::size_t>(row)]
+    const form::ListRows* rows = rows_[IndexOf(list)];
+    return rows && row >= 0 && static_cast<std::size_t>(row) < rows->Count()
+               ? rows->Text(static_cast<std::size_t>(row))
                : none;
 }
 
