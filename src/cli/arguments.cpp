@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "cli/assignments.h"
 #include "cli/help_formatter.h"
 #include "cli/texts.h"
 #include "platform/messages.h"
@@ -53,8 +54,8 @@ std::vector<catalog::ItemType> TypesOf(const std::string& text) {
     }
 }
 
-// The slot that a slot's text names, for telling two texts of one slot
-// apart ("7" and "07"); a text that is no number stands for itself.
+// A text that names no slot stands for itself, so that the same wrong slot
+// twice is told as twice; leading zeros aside ("0" and "00").
 std::string SlotKey(const std::string& slot) {
     if (slot.find_first_not_of("0123456789") != std::string::npos) return slot;
     const std::size_t first = slot.find_first_not_of('0');
@@ -62,13 +63,29 @@ std::string SlotKey(const std::string& slot) {
 }
 
 // Two assignments of one slot would leave one of them undone: which one the
-// player meant is theirs to say.
+// player meant is theirs to say. "7" and "07" are one slot, and so are a
+// slot and a range that holds it.
 void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
+    std::vector<std::optional<session::SlotSet>> named;
     for (std::size_t i = 0; i < assignments.size(); ++i) {
+        const std::string& text = assignments[i].slot;
+        named.push_back(SlotsNamed(text));
         for (std::size_t j = 0; j < i; ++j) {
-            if (SlotKey(assignments[j].slot) == SlotKey(assignments[i].slot)) {
-                ThrowUsageError(msg::kUsageSlotTwice, assignments[i].slot);
+            const std::string& earlier = assignments[j].slot;
+            if (!named[i] || !named[j]) {
+                if (!named[i] && !named[j] && SlotKey(earlier) == SlotKey(text)) {
+                    ThrowUsageError(msg::kUsageSlotTwice, text);
+                }
+                continue;
             }
+            const session::SlotSet both = *named[i] & *named[j];
+            if (both.none()) continue;
+            if (!IsRange(text) && !IsRange(earlier)) ThrowUsageError(msg::kUsageSlotTwice, text);
+            std::size_t first = 0;
+            while (!both.test(first)) ++first;
+            ThrowUsageError("%s",
+                            platform::FormatMessage(msg::kUsageSlotInTwo,
+                                                    {std::to_string(first + 1), earlier, text}));
         }
     }
 }
@@ -116,6 +133,28 @@ class Parser {
         Reword(backups, "--game", msg::kCliGameBackupsOption);
         CLI::App* check = Command(Verb::Check, "check", msg::kCliCheckAbout);
         Flag(check, "--json", msg::kCliJsonLinesOption);
+        CLI::App* exporting = Command(Verb::Export, "export", msg::kCliExportAbout);
+        Value(exporting, "-o,--output", msg::kCliFileValue, msg::kCliFileNeeds,
+              msg::kCliOutputOption);
+        Flag(exporting, "--skip-unknown", msg::kCliSkipUnknownOption);
+        CLI::App* importing = Command(Verb::Import, "import", msg::kCliImportAbout);
+        Value(importing, "--slots", msg::kCliSlotsValue, msg::kCliSlotsNeeds, msg::kCliSlotsOption);
+        Flag(importing, "--dry-run", msg::kCliDryRunChangesOption);
+        Flag(importing, "--no-backup", msg::kCliNoBackupOption);
+        Arguments(importing, "LOADOUT", msg::kCliLoadoutArgument, msg::kUsageNoLoadout, Count::One);
+        CLI::App* remap = Command(Verb::Remap, "remap", msg::kCliRemapAbout);
+        Value(remap, "--from", msg::kCliOldItemsValue, msg::kCliDefinitionsNeeds,
+              msg::kCliFromOption)
+            ->required();
+        missing_[remap->get_option("--from")] = msg::kUsageNoOldItems;
+        Value(remap, "--modifiers-from", msg::kCliOldModifiersValue, msg::kCliDefinitionsNeeds,
+              msg::kCliModifiersFromOption);
+        Flag(remap, "--empty-missing", msg::kCliEmptyMissingOption);
+        Flag(remap, "--dry-run", msg::kCliDryRunChangesOption);
+        Flag(remap, "--no-backup", msg::kCliNoBackupOption);
+        CLI::App* diff = Command(Verb::Diff, "diff", msg::kCliDiffAbout);
+        Flag(diff, "--json", msg::kCliJsonDiffOption);
+        Arguments(diff, "OTHER", msg::kCliOtherArgument, {}, Count::One);
     }
 
     Invocation Parse(std::vector<std::string> args) {
@@ -150,6 +189,14 @@ class Parser {
         inv.noBackup = Given(command.app, "--no-backup");
         inv.dryRun = Given(command.app, "--dry-run");
         inv.backupPath = Word(command.app, "BACKUP");
+        inv.outputPath = Word(command.app, "--output");
+        inv.skipUnknown = Given(command.app, "--skip-unknown");
+        inv.loadoutPath = Word(command.app, "LOADOUT").value_or("");
+        inv.slots = Word(command.app, "--slots");
+        inv.oldModifierDefinitions = Word(command.app, "--modifiers-from");
+        inv.emptyMissing = Given(command.app, "--empty-missing");
+        inv.otherPath = Word(command.app, "OTHER");
+        inv.oldItemDefinitions = Word(command.app, "--from").value_or("");
         for (const std::string& text : Words(command.app, "ASSIGNMENT")) {
             inv.assignments.push_back(SplitAssignment(text));
         }
@@ -206,14 +253,17 @@ class Parser {
 
     // An option with a value, shown as `value` in the usage line and as
     // `listed` (if given) in the command's help.
-    void Value(CLI::App* app, const std::string& name, std::string_view value,
-               std::string_view needs, std::string_view help, std::string_view listed = {}) {
-        needs_[name] = needs;
-        app->add_option(name)
-            ->description(std::string(help))
-            ->type_name(std::string(value))
-            ->option_text(std::string(listed))
-            ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    CLI::Option* Value(CLI::App* app, const std::string& name, std::string_view value,
+                       std::string_view needs, std::string_view help,
+                       std::string_view listed = {}) {
+        CLI::Option* option = app->add_option(name)
+                                  ->description(std::string(help))
+                                  ->type_name(std::string(value))
+                                  ->option_text(std::string(listed))
+                                  ->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+        // The library's messages name an option by its long name.
+        needs_[option->get_name()] = needs;
+        return option;
     }
 
     enum class Count { One, Many };
@@ -315,6 +365,14 @@ class Parser {
             ThrowUsageError(msg::kUsageUnexpectedArgument, name);
         }
         if (Parsed() == nullptr && unknown_) ThrowUsageError(msg::kUsageUnknownCommand, *unknown_);
+        if (dynamic_cast<const CLI::RequiredError*>(&e) != nullptr && Parsed() != nullptr) {
+            for (const CLI::Option* option : Parsed()->app->get_options()) {
+                const auto missing = missing_.find(option);
+                if (option->get_required() && option->count() == 0 && missing != missing_.end()) {
+                    ThrowUsageError(missing->second);
+                }
+            }
+        }
         for (const std::string& extra : app_.remaining(true)) {
             if (LooksLikeOption(extra)) {
                 ThrowUsageError(msg::kUsageUnknownOption, extra.substr(0, extra.find('=')));
@@ -343,7 +401,7 @@ class Parser {
     CLI::App app_;
     std::vector<Entry> commands_;
     std::map<std::string, std::string_view> needs_;           // of a value option
-    std::map<const CLI::Option*, std::string_view> missing_;  // of an argument
+    std::map<const CLI::Option*, std::string_view> missing_;  // of an argument, or required option
     std::optional<std::string> unknown_;                      // the command's name, if no command's
 };
 

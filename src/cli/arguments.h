@@ -10,7 +10,21 @@
 namespace cli {
 
 // The commands come first, in the order of their names in the parser.
-enum class Verb { Show, Items, Modifiers, Set, Restore, Backups, Check, Help, Version };
+enum class Verb {
+    Show,
+    Items,
+    Modifiers,
+    Set,
+    Restore,
+    Backups,
+    Check,
+    Export,
+    Import,
+    Remap,
+    Diff,
+    Help,
+    Version
+};
 
 // One SLOT=ITEM[:MODIFIER] or SLOT=:MODIFIER of the set command, as written.
 struct AssignmentText {
@@ -30,16 +44,25 @@ struct Invocation {
     std::optional<std::vector<catalog::ItemType>> types;  // items --type TYPE[,TYPE...]
     std::optional<std::string> forItem;                   // modifiers --for ITEM
     std::vector<AssignmentText> assignments;              // for set
-    bool noBackup = false;                                // set --no-backup
-    bool dryRun = false;                                  // set --dry-run
+    bool noBackup = false;                                // --no-backup of set, import, remap
+    bool dryRun = false;                                  // --dry-run of set, import, remap
     std::optional<std::string> backupPath;                // for restore: the backup named, if any
+    std::optional<std::string> outputPath;                // export -o FILE
+    bool skipUnknown = false;                             // export --skip-unknown
+    std::string loadoutPath;                              // for import
+    std::optional<std::string> slots;                     // import --slots LIST, as written
+    std::string oldItemDefinitions;                       // remap --from
+    std::optional<std::string> oldModifierDefinitions;    // remap --modifiers-from
+    bool emptyMissing = false;                            // remap --empty-missing
+    std::optional<std::string> otherPath;                 // for diff: the other save, if any
 };
 
 // Reads the arguments after the program's name. Options may stand anywhere,
 // as --option VALUE or --option=VALUE, each at most once; after "--" every
 // argument is a save or an assignment. An argument that does not fit, an
 // assignment without "=" or with an empty part (but the item of
-// SLOT=:MODIFIER), a slot given twice, or a type that is none of
+// SLOT=:MODIFIER), a slot given twice (alone or in a range), remap without
+// --from, or a type that is none of
 // msg::kTypeWords fails as a usage error
 // (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);

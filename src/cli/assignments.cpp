@@ -1,8 +1,8 @@
 #include "cli/assignments.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "platform/error.h"
 #include "platform/messages.h"
 #include "savefile/slot_records.h"
 
@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 // The value of a text of decimal digits, leading zeros and all; a value
-// beyond every list and slot reads as the largest one. None for any other text.
+// beyond every list reads as the largest one. None for any other text.
 std::optional<std::int64_t> DecimalValue(const std::string& text) {
     if (text.empty()) return std::nullopt;
     std::int64_t value = 0;
@@ -23,15 +23,25 @@ std::optional<std::int64_t> DecimalValue(const std::string& text) {
 
 }  // namespace
 
-std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, const char* what) {
+std::optional<session::SlotSet> SlotsNamed(const std::string& slotText) {
+    // The slot list's commas are import's; set names one slot or one range.
+    if (slotText.find(',') != std::string::npos) return std::nullopt;
+    try {
+        return session::ParseSlotList(slotText);
+    } catch (const platform::Error&) {
+        return std::nullopt;
+    }
+}
+
+bool IsRange(const std::string& slotText) { return slotText.find('-') != std::string::npos; }
+
+std::int32_t PositionIn(const catalog::EntryList& list, const session::IdentifierIndex& index,
+                        const std::string& ref, const char* what) {
     if (const auto n = DecimalValue(ref)) {
         if (static_cast<std::uint64_t>(*n) < list.size()) return static_cast<std::int32_t>(*n);
         throw platform::NumberNotInList(what, ref, list.size());
     }
-    std::vector<std::size_t> found;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (catalog::IdentifierOf(list[i]) == ref) found.push_back(i);
-    }
+    const std::vector<std::size_t>& found = index.PositionsOf(ref);
     if (found.empty()) throw platform::NoSuchIdentifier(what, ref);
     // Real modules define some identifiers twice; which entry the player
     // means only the number tells.
@@ -39,22 +49,34 @@ std::int32_t PositionIn(const catalog::EntryList& list, const std::string& ref, 
     return static_cast<std::int32_t>(found.front());
 }
 
-Assignment ResolveAssignment(const AssignmentText& text, const catalog::Catalog& lists) {
-    const auto slot = DecimalValue(text.slot);
-    if (!slot || *slot < 1 || *slot > savefile::kSlotCount) {
-        throw platform::SlotDoesNotExist(text.slot);
+std::vector<Assignment> ResolveAssignments(const std::vector<AssignmentText>& texts,
+                                           const catalog::Catalog& lists) {
+    const session::IdentifierIndex items(lists.items);
+    const session::IdentifierIndex modifiers(lists.modifiers);
+    std::vector<Assignment> resolved;
+    resolved.reserve(texts.size());
+    for (const AssignmentText& text : texts) {
+        const auto slots = SlotsNamed(text.slot);
+        if (!slots) throw platform::SlotDoesNotExist(text.slot);
+        Assignment a;
+        a.slots = *slots;
+        a.skipsEmptySlots = IsRange(text.slot) && !text.item;
+        const auto storable = [&a](void (*check)(int, std::int64_t), std::int32_t number) {
+            for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+                if (a.slots.test(static_cast<std::size_t>(slot - 1))) check(slot, number);
+            }
+        };
+        if (text.item) {
+            a.item = PositionIn(lists.items, items, *text.item, "item");
+            storable(savefile::CheckItemNumber, *a.item);
+        }
+        if (text.modifier) {
+            a.modifier = PositionIn(lists.modifiers, modifiers, *text.modifier, "modifier");
+            storable(savefile::CheckModifierNumber, *a.modifier);
+        }
+        resolved.push_back(a);
     }
-    Assignment a;
-    a.slot = static_cast<int>(*slot);
-    if (text.item) {
-        a.item = PositionIn(lists.items, *text.item, "item");
-        savefile::CheckItemNumber(a.slot, *a.item);
-    }
-    if (text.modifier) {
-        a.modifier = PositionIn(lists.modifiers, *text.modifier, "modifier");
-        savefile::CheckModifierNumber(a.slot, *a.modifier);
-    }
-    return a;
+    return resolved;
 }
 
 }  // namespace cli

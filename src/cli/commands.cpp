@@ -283,7 +283,8 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
                     const std::optional<std::string>& forItem, bool json, std::ostream& out) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.modifiers, filterText);
     if (forItem) {
-        const std::int32_t item = PositionIn(c.items, *forItem, "item");
+        const std::int32_t item =
+            PositionIn(c.items, session::IdentifierIndex(c.items), *forItem, "item");
         positions = Only(std::move(positions), [&](std::size_t m) {
             return catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m);
         });
@@ -342,13 +343,15 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
 
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
               SetMode mode, std::ostream& out) {
-    std::vector<Assignment> resolved;
-    resolved.reserve(assignments.size());
-    for (const AssignmentText& text : assignments) {
-        resolved.push_back(ResolveAssignment(text, save.Catalog()));
-    }
+    const std::vector<Assignment> resolved = ResolveAssignments(assignments, save.Catalog());
     const SlotViews before = SlotsOf(save);
-    for (const Assignment& a : resolved) save.Assign(a.slot, a.item, a.modifier);
+    for (const Assignment& a : resolved) {
+        for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+            if (!a.slots.test(static_cast<std::size_t>(slot - 1))) continue;
+            if (a.skipsEmptySlots && before[slot - 1].item == 0) continue;
+            save.Assign(slot, a.item, a.modifier);
+        }
+    }
     StoreAndReport(save, before, mode, out);
 }
 

@@ -40,7 +40,9 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out);
 // without a backup first, or only tell what would change.
 enum class SetMode { Store, StoreWithoutBackup, DryRun };
 
-// Applies the assignments in order, as the modify command does, and saves.
+// Applies the assignments in order, as the modify command does, and saves; a
+// range to each of its slots, but one given only a modifier to those that
+// hold an item.
 // Every assignment is resolved before anything changes, so one that names
 // nothing leaves the file unwritten. Prints the slots whose numbers changed
 // (in a dry run: would change), or that nothing changed when no slot's bytes

@@ -23,10 +23,14 @@ std::string ArgumentUsage(const CLI::Option* argument) {
     return text.empty() ? argument->get_name() : text;
 }
 
+// An option by its short name where it has one (-o FILE), in brackets
+// unless it is required.
 std::string OptionUsage(const CLI::Option* option) {
-    std::string text = "[" + option->get_name(false, false);
+    const std::vector<std::string>& shortNames = option->get_snames();
+    std::string text =
+        shortNames.empty() ? option->get_name(false, false) : "-" + shortNames.front();
     if (TakesValue(option)) text += " " + option->get_type_name();
-    return text + "]";
+    return option->get_required() ? text : "[" + text + "]";
 }
 
 // A command's options, those with a value first.

@@ -61,6 +61,12 @@ std::string NoGameFolderText(const catalog::GameFolderSearch& search, bool remem
 }
 constexpr int kSlotsOutOfOrder = 3;
 
+SetMode ModeOf(const Invocation& inv) {
+    return inv.dryRun     ? SetMode::DryRun
+           : inv.noBackup ? SetMode::StoreWithoutBackup
+                          : SetMode::Store;
+}
+
 // Tells the failure being handled, in English as the rest of the command line
 // speaks; its exit code.
 int TellFailure(std::ostream& err) {
@@ -114,6 +120,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
             return 0;
         }
+        // A slot list that names no slots is told before the save is read.
+        const session::SlotSet slots =
+            inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
         session::SaveSession save = session::SaveSession::Open(*game.folder, inv.savePath,
                                                                session::MissingSave::NameTheReason);
         switch (inv.verb) {
@@ -125,12 +134,30 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 if (!CheckSlots(save, inv.json, out)) return kSlotsOutOfOrder;
                 break;
             case Verb::Set:
-                SetSlots(save, inv.assignments,
-                         inv.dryRun     ? SetMode::DryRun
-                         : inv.noBackup ? SetMode::StoreWithoutBackup
-                                        : SetMode::Store,
-                         out);
+                SetSlots(save, inv.assignments, ModeOf(inv), out);
                 break;
+            case Verb::Export:
+                ExportSlots(save,
+                            inv.skipUnknown ? session::UnnamedSlots::LeaveOut
+                                            : session::UnnamedSlots::Refuse,
+                            inv.outputPath, out);
+                break;
+            case Verb::Import:
+                ImportSlots(save, inv.loadoutPath, slots, ModeOf(inv), out);
+                break;
+            case Verb::Remap:
+                RemapSlots(save, inv.oldItemDefinitions, inv.oldModifierDefinitions,
+                           inv.emptyMissing ? session::MissingIdentifiers::Empty
+                                            : session::MissingIdentifiers::Refuse,
+                           ModeOf(inv), out);
+                break;
+            case Verb::Diff: {
+                const session::SaveSession other = session::SaveSession::Open(
+                    *game.folder, DiffPartner(inv.savePath, inv.otherPath),
+                    session::MissingSave::NameTheReason);
+                PrintDifferences(save, other, inv.json, out);
+                break;
+            }
             case Verb::Items:
             case Verb::Modifiers:
             case Verb::Restore:

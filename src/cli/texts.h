@@ -26,6 +26,10 @@ inline constexpr std::string_view kUsageNoAssignment =
     "set needs at least one SLOT=ITEM[:MODIFIER]";
 inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM[:MODIFIER]";
 inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than once";
+// The first slot that two assignments share, then the two slot texts.
+inline constexpr std::string_view kUsageSlotInTwo = "slot %s is given more than once (%s and %s)";
+inline constexpr std::string_view kUsageNoLoadout = "import needs a loadout file";
+inline constexpr std::string_view kUsageNoOldItems = "remap needs --from OLD_ITEM_DEFINITIONS";
 
 // The help. The parser builds each usage line from the command's name, its
 // arguments and its options; the program's help lists them all, then these
@@ -38,11 +42,13 @@ inline constexpr std::string_view kCliHelpOrVersionUsage = "--help | --version";
 inline constexpr std::string_view kCliNotes =
     "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
     "is $INVEDITOR_GAME, else the folder of this program when it holds Modules, else\n"
-    "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96;\n"
-    "ITEM and MODIFIER are a number in their list or an identifier (itm_..., imod_...).\n"
-    "Without MODIFIER, set keeps the slot's modifier; SLOT=:MODIFIER keeps its item.\n"
-    "Each slot at most once. Options may stand anywhere, as --game DIR or\n"
-    "--game=DIR; after -- every argument is a save or a SLOT=ITEM.\n";
+    "(on Linux) the folder chosen in the window (inveditor). SLOT is 1 to 96, and\n"
+    "SLOT-LAST every slot from SLOT to LAST (1-12); ITEM and MODIFIER are a number\n"
+    "in their list or an identifier (itm_..., imod_...). Without MODIFIER, set keeps\n"
+    "the slot's modifier; SLOT=:MODIFIER keeps its item, and a range given only a\n"
+    "modifier leaves its empty slots alone. Each slot at most once. Options may\n"
+    "stand anywhere, as --game DIR or --game=DIR; after -- every argument is a file\n"
+    "or a SLOT=ITEM.\n";
 
 // What each command does, under its usage line.
 inline constexpr std::string_view kCliShowAbout =
@@ -61,10 +67,12 @@ inline constexpr std::string_view kCliSetAbout =
     "or an identifier (itm_..., imod_...); without MODIFIER the slot keeps its\n"
     "modifier, and SLOT=:MODIFIER keeps its item. A slot that keeps its item keeps\n"
     "the rest of its record too (a stack's count); another item starts it afresh.\n"
-    "Each slot may be given once. An identifier that stands at more than one\n"
-    "position in its list is refused: give the number. Every assignment is checked\n"
-    "before anything is written, and one that names no slot, item or modifier\n"
-    "writes nothing. Then the save as it was is kept beside it as\n"
+    "SLOT-LAST gives every slot from SLOT to LAST the same (1-12=itm_arrows); a\n"
+    "range given only a modifier (1-96=:imod_fine) leaves its empty slots alone.\n"
+    "Each slot may be given once, alone or in a range. An identifier that stands at\n"
+    "more than one position in its list is refused: give the number. Every\n"
+    "assignment is checked before anything is written, and one that names no slot,\n"
+    "item or modifier writes nothing. Then the save as it was is kept beside it as\n"
     "SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten are kept), SAVE is\n"
     "written in one safe step, and the slots that changed are printed. When no\n"
     "slot's bytes change, nothing is written and set says so.";
@@ -83,6 +91,39 @@ inline constexpr std::string_view kCliRestoreAbout =
 inline constexpr std::string_view kCliBackupsAbout =
     "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
     "one a line: file name, local time it was made, size in bytes.";
+inline constexpr std::string_view kCliExportAbout =
+    "Writes the 96 slots of SAVE as a loadout: a UTF-8 JSON file that names each\n"
+    "slot's item and modifier by identifier (itm_..., imod_...), never by number,\n"
+    "so that it fits a save of any module with the same identifiers. A slot whose\n"
+    "number lies beyond its list has no identifier: the export is refused, naming\n"
+    "the slot, unless --skip-unknown leaves it out. Without -o the loadout goes to\n"
+    "the standard output.";
+inline constexpr std::string_view kCliImportAbout =
+    "Gives the slots of SAVE the items and modifiers of LOADOUT (a file that export\n"
+    "wrote), each looked up by identifier in SAVE's own module; a slot that LOADOUT\n"
+    "leaves out keeps what it holds. An identifier that the module does not have,\n"
+    "or has at more than one position, is refused before anything is written, in\n"
+    "one message that names each such identifier and its slot. Then SAVE is\n"
+    "written as set writes it, with its backup, and the slots that changed are\n"
+    "printed.";
+inline constexpr std::string_view kCliRemapAbout =
+    "Carries SAVE across an update of its module that inserted or removed items:\n"
+    "each slot's item number is read as a position in OLD_ITEM_DEFINITIONS (the\n"
+    "module's item_kinds1.txt as it was before the update), and the slot gets the\n"
+    "position of the same identifier in the module as it is now; the modifiers\n"
+    "the same way with --modifiers-from. Identifiers that the module no longer has\n"
+    "are refused, all named at once, before anything is written; --empty-missing\n"
+    "empties those slots instead. SAVE is written as set writes it, with its\n"
+    "backup, and each slot whose numbers changed is printed, old and new number\n"
+    "with the identifier. Keep a copy of item_kinds1.txt before you update a\n"
+    "module: the editor's backups keep saves, not module files.";
+inline constexpr std::string_view kCliDiffAbout =
+    "Prints each slot whose item or modifier differs between SAVE and OTHER, one a\n"
+    "line beginning with the slot's number, with SAVE's entries and then OTHER's;\n"
+    "nothing at all when they hold the same. OTHER is another save or one of\n"
+    "SAVE's backups (a path, or a bare file name in the save's folder); without it,\n"
+    "the newest backup that the editor made. Exits with 0 whether or not slots\n"
+    "differ, 1 on an error.";
 inline constexpr std::string_view kCliCheckAbout =
     "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
     "in its list, or whose modifier the game does not give its item, one a line\n"
@@ -94,7 +135,9 @@ inline constexpr std::string_view kCliCheckAbout =
 inline constexpr std::string_view kCliSaveArgument = "SAVE";
 inline constexpr std::string_view kCliBackupArgument = "[BACKUP]";
 inline constexpr std::string_view kCliAssignmentsArgument =
-    "SLOT=ITEM[:MODIFIER] | SLOT=:MODIFIER ...";
+    "SLOT[-LAST]=ITEM[:MODIFIER] | SLOT[-LAST]=:MODIFIER ...";
+inline constexpr std::string_view kCliLoadoutArgument = "LOADOUT";
+inline constexpr std::string_view kCliOtherArgument = "[OTHER]";
 inline constexpr std::string_view kCliGameValue = "DIR";
 inline constexpr std::string_view kCliGameNeeds = "a folder";
 inline constexpr std::string_view kCliFindValue = "TEXT";
@@ -105,6 +148,13 @@ inline constexpr std::string_view kCliTypeListed = "TYPE";
 inline constexpr std::string_view kCliTypeNeeds = "TYPE[,TYPE...]";
 inline constexpr std::string_view kCliForValue = "ITEM";
 inline constexpr std::string_view kCliForNeeds = "an item";
+inline constexpr std::string_view kCliFileValue = "FILE";
+inline constexpr std::string_view kCliFileNeeds = "a file";
+inline constexpr std::string_view kCliSlotsValue = "LIST";
+inline constexpr std::string_view kCliSlotsNeeds = "slots as 1-12,40";
+inline constexpr std::string_view kCliOldItemsValue = "OLD_ITEM_DEFINITIONS";
+inline constexpr std::string_view kCliOldModifiersValue = "OLD_MODIFIER_DEFINITIONS";
+inline constexpr std::string_view kCliDefinitionsNeeds = "a definitions file";
 inline constexpr std::string_view kCliGameOption =
     "the game folder (default: see inveditor-cli --help)";
 inline constexpr std::string_view kCliJsonTableOption =
@@ -138,6 +188,33 @@ inline constexpr std::string_view kCliDryRunOption =
     "save at work, changed since loaded)";
 inline constexpr std::string_view kCliNoBackupOption =
     "keep no backup of the save before writing it";
+// --dry-run of import and remap.
+inline constexpr std::string_view kCliDryRunChangesOption =
+    "print what each slot would get; write nothing, but fail as\n"
+    "the save would (read-only, another save at work, changed\n"
+    "since loaded)";
+inline constexpr std::string_view kCliOutputOption =
+    "write the loadout to FILE, in one safe step, in place of the\n"
+    "standard output";
+inline constexpr std::string_view kCliSkipUnknownOption =
+    "leave out each slot whose item or modifier lies beyond its\n"
+    "list, in place of refusing the export";
+inline constexpr std::string_view kCliSlotsOption =
+    "import only these slots and ranges of slots, separated by\n"
+    "commas (1-12,40); the others keep what they hold";
+inline constexpr std::string_view kCliFromOption =
+    "the module's item definitions (item_kinds1.txt) as they were\n"
+    "before the update, which the save's item numbers follow";
+inline constexpr std::string_view kCliModifiersFromOption =
+    "the game's modifier definitions (item_modifiers.txt) as they\n"
+    "were before the update; without it the slots keep their\n"
+    "modifier numbers";
+inline constexpr std::string_view kCliEmptyMissingOption =
+    "empty each slot whose identifier the module no longer has,\n"
+    "in place of refusing the remap";
+inline constexpr std::string_view kCliJsonDiffOption =
+    "a JSON list of objects with slot, save and other, each side\n"
+    "with its item and modifier numbers";
 inline constexpr std::string_view kCliHelpOption = "this help";
 inline constexpr std::string_view kCliVersionOption = "the program's version";
 

@@ -112,6 +112,10 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         {{"restore", "--help"}, 0, "file:help-restore.txt", ""},
         {{"backups", "--help"}, 0, "file:help-backups.txt", ""},
         {{"check", "@S@", "--help"}, 0, "file:help-check.txt", ""},
+        {{"export", "--help"}, 0, "file:help-export.txt", ""},
+        {{"import", "@S@", "-h"}, 0, "file:help-import.txt", ""},
+        {{"--help", "remap"}, 0, "file:help-remap.txt", ""},
+        {{"diff", "@S@", "--help"}, 0, "file:help-diff.txt", ""},
         {{"--version"}, 0, "inveditor-cli 1.1.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.1.0\n", ""},
     });
@@ -178,6 +182,28 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
          2,
          "",
          "unexpected argument '--type'"},
+        {{"export"}, 2, "", "no save file given"},
+        {{"export", "@S@", "-o"}, 2, "", "--output needs a file"},
+        {{"export", "@S@", "--json"}, 2, "", "unknown option '--json'"},
+        {{"import", "@S@"}, 2, "", "import needs a loadout file"},
+        {{"import", "@S@", "a.json", "b.json"}, 2, "", "unexpected argument 'b.json'"},
+        {{"import", "@S@", "a.json", "--slots"}, 2, "", "--slots needs slots as 1-12,40"},
+        {{"remap", "@S@"}, 2, "", "remap needs --from OLD_ITEM_DEFINITIONS"},
+        {{"remap", "@S@", "--empty-missing", "--dry-run"},
+         2,
+         "",
+         "remap needs --from OLD_ITEM_DEFINITIONS"},
+        {{"remap", "@S@", "--from", "old.txt", "--modifiers-from"},
+         2,
+         "",
+         "--modifiers-from needs a definitions file"},
+        {{"remap", "@S@", "--from", "old.txt", "--skip-unknown"},
+         2,
+         "",
+         "unknown option '--skip-unknown'"},
+        {{"diff"}, 2, "", "no save file given"},
+        {{"diff", "@S@", "a.bak", "b.bak"}, 2, "", "unexpected argument 'b.bak'"},
+        {{"diff", "@S@", "--dry-run"}, 2, "", "unknown option '--dry-run'"},
     });
     const std::string words =
         "(one of horse, one-handed, two-handed, polearm, arrows, bolts, shield, bow, crossbow, "
@@ -186,6 +212,70 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"items", "@S@", "--type", "sword"}, 2, "", "unknown type 'sword' " + words},
         {{"items", "@S@", "--type=bow,,shield"}, 2, "", "unknown type '' " + words},
         {{"items", "@S@", "--type", "Bow"}, 2, "", "unknown type 'Bow' " + words},
+    });
+}
+
+// A range gives each of its slots the same; given only a modifier, each of
+// its slots that holds an item. The demo's slots 10 and 11 are empty.
+TEST(Ranges, EverySlotOfARangeAndNoSlotTwice) {
+    ExpectForms({
+        {{"--game", "@D@", "set", "@S@", "9-11=itm_bread:imod_fresh"},
+         0,
+         "slot 9: item 1 itm_bread 面包, modifier 26 imod_fresh 新鲜的\n"
+         "slot 10: item 1 itm_bread 面包, modifier 26 imod_fresh 新鲜的\n"
+         "slot 11: item 1 itm_bread 面包, modifier 26 imod_fresh 新鲜的\n",
+         ""},
+        {{"--game", "@D@", "set", "@S@", "8-14=:imod_masterwork"},
+         0,
+         "slot 8: item 1 itm_bread 面包, modifier 17 imod_masterwork 大师级\n"
+         "slot 9: item 5 itm_healing_herb 疗伤草, modifier 17 imod_masterwork 大师级\n"
+         "slot 12: item 35 itm_star_amulet 星辰护符, modifier 17 imod_masterwork 大师级\n"
+         "slot 13: item 10 itm_copper_key 铜钥匙, modifier 17 imod_masterwork 大师级\n",
+         ""},
+        // One slot is no range: an empty one takes the modifier.
+        {{"--game", "@D@", "set", "@S@", "10=:imod_masterwork", "11-11=:imod_masterwork"},
+         0,
+         "slot 10: item 0 itm_no_item 无, modifier 17 imod_masterwork 大师级\n",
+         ""},
+        {{"--game", "@D@", "set", "@S@", "10-11=itm_bread", "1-9=:0", "12-96=0:0", "--dry-run"},
+         0,
+         "slot 1 would get: item 13 itm_long_sword 长剑, modifier 0 imod_plain 普通\n"
+         "slot 2 would get: item 24 itm_kite_shield 鸢盾, modifier 0 imod_plain 普通\n"
+         "slot 4 would get: item 26 itm_iron_helm 铁盔, modifier 0 imod_plain 普通\n"
+         "slot 6 would get: item 19 itm_long_bow 长弓, modifier 0 imod_plain 普通\n"
+         "slot 8 would get: item 1 itm_bread 面包, modifier 0 imod_plain 普通\n"
+         "slot 10 would get: item 1 itm_bread 面包, modifier 0 imod_plain 普通\n"
+         "slot 11 would get: item 1 itm_bread 面包, modifier 0 imod_plain 普通\n"
+         "slot 12 would get: item 0 itm_no_item 无, modifier 0 imod_plain 普通\n"
+         "slot 13 would get: item 0 itm_no_item 无, modifier 0 imod_plain 普通\n"
+         "slot 20 would get: item 0 itm_no_item 无, modifier 0 imod_plain 普通\n",
+         ""},
+        {{"--game", "@D@", "set", "@S@", "1-12=0", "12=1"},
+         2,
+         "",
+         "slot 12 is given more than once (1-12 and 12)"},
+        {{"--game", "@D@", "set", "@S@", "07=1", "1-9=:2"},
+         2,
+         "",
+         "slot 7 is given more than once (07 and 1-9)"},
+        {{"--game", "@D@", "set", "@S@", "1-5=0", "6-9=0", "3-8=1"},
+         2,
+         "",
+         "slot 3 is given more than once (1-5 and 3-8)"},
+        {{"--game", "@D@", "set", "@S@", "90-97=0"},
+         1,
+         "",
+         "Slot 90-97 does not exist (1 to 96)\n"},
+        {{"--game", "@D@", "set", "@S@", "0-3=0"}, 1, "", "Slot 0-3 does not exist (1 to 96)\n"},
+        {{"--game", "@D@", "set", "@S@", "12-1=0"}, 1, "", "Slot 12-1 does not exist (1 to 96)\n"},
+        {{"--game", "@D@", "set", "@S@", "1-3,5=0"},
+         1,
+         "",
+         "Slot 1-3,5 does not exist (1 to 96)\n"},
+        {{"--game", "@D@", "set", "@S@", "1-3=1", "4-6=itm_none"},
+         1,
+         "",
+         "No item has the identifier 'itm_none'\n"},
     });
 }
 
