@@ -1,6 +1,7 @@
 #compdef inveditor-cli
 # zsh completion for inveditor-cli: the commands, each command's options,
-# folders after --game, saves (*.sav) and backups (*.bak) for file arguments.
+# folders after --game, saves (*.sav) and backups (*.bak) for file arguments,
+# loadouts (*.json) for import, definitions files (*.txt) for remap.
 
 _inveditor-cli() {
     local curcontext="$curcontext" state line ret=1
@@ -13,6 +14,10 @@ _inveditor-cli() {
         'restore:put a backup back in the save'"'"'s place'
         'backups:list the editor'"'"'s backups of a save'
         'check:list the slots that are not in order'
+        'export:write the slots as a loadout by identifier'
+        'import:give the slots the items of a loadout'
+        'remap:carry a save across a module update'
+        'diff:list the slots that differ from another save or a backup'
     )
 
     _arguments -C \
@@ -52,7 +57,7 @@ _inveditor-cli() {
                         '--dry-run[print what would change, write nothing]' \
                         '--no-backup[keep no backup of the save]' \
                         '1:save:_files -g "*.sav(-.)"' \
-                        '*:assignment (SLOT=ITEM[\:MODIFIER]): ' && ret=0
+                        '*:assignment (SLOT[-LAST]=ITEM[\:MODIFIER]): ' && ret=0
                     ;;
                 restore)
                     _arguments $common \
@@ -62,6 +67,34 @@ _inveditor-cli() {
                 backups | check)
                     _arguments $common '--json[print one JSON document]' \
                         '1:save:_files -g "*.sav(-.)"' && ret=0
+                    ;;
+                export)
+                    _arguments $common \
+                        '(-o --output)'{-o+,--output=}'[write the loadout to a file]:loadout:_files -g "*.json(-.)"' \
+                        '--skip-unknown[leave out the slots that no identifier names]' \
+                        '1:save:_files -g "*.sav(-.)"' && ret=0
+                    ;;
+                import)
+                    _arguments $common \
+                        '--slots=[only these slots and ranges, as 1-12,40]:slots: ' \
+                        '--dry-run[print what would change, write nothing]' \
+                        '--no-backup[keep no backup of the save]' \
+                        '1:save:_files -g "*.sav(-.)"' \
+                        '2:loadout:_files -g "*.json(-.)"' && ret=0
+                    ;;
+                remap)
+                    _arguments $common \
+                        '--from=[the item definitions before the update]:old item_kinds1.txt:_files' \
+                        '--modifiers-from=[the modifier definitions before the update]:old item_modifiers.txt:_files' \
+                        '--empty-missing[empty the slots whose identifier is gone]' \
+                        '--dry-run[print what would change, write nothing]' \
+                        '--no-backup[keep no backup of the save]' \
+                        '1:save:_files -g "*.sav(-.)"' && ret=0
+                    ;;
+                diff)
+                    _arguments $common '--json[print one JSON document]' \
+                        '1:save:_files -g "*.sav(-.)"' \
+                        '2:other save or backup:_files -g "*.(sav|bak)(-.)"' && ret=0
                     ;;
             esac
             ;;
