@@ -52,7 +52,7 @@ std::vector<std::uint8_t> SlotBytes(const DemoProgram& demo, const std::string& 
     const std::size_t anchor = std::stoul(json.substr(at));
     const std::vector<std::uint8_t> bytes = ReadBytes(save);
     return {bytes.begin() + static_cast<std::ptrdiff_t>(anchor - 856),
-            bytes.begin() + static_cast<std::ptrdiff_t>(anchor - 856 + 96 * 8)};
+            bytes.begin() + static_cast<std::ptrdiff_t>(anchor - 856 + std::size_t{96} * 8)};
 }
 
 // A module "Moved" beside the demo's with the same items in reverse order
