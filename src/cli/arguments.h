@@ -59,7 +59,7 @@ struct Invocation {
 
 // Reads the arguments after the program's name. Options may stand anywhere,
 // as --option VALUE or --option=VALUE, each at most once; after "--" every
-// argument is a save or an assignment. An argument that does not fit, an
+// argument is a save, another file or an assignment. An argument that does not fit, an
 // assignment without "=" or with an empty part (but the item of
 // SLOT=:MODIFIER), a slot given twice (alone or in a range), remap without
 // --from, or a type that is none of
