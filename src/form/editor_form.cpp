@@ -454,6 +454,14 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
     }
 }
 
+void EditorForm::ListBox1Click() {}
+
+void EditorForm::ListBox3Click() {}
+
+void EditorForm::TypeChosen(int /*choice*/) {}
+
+void EditorForm::OnlyAllowedClicked(bool /*checked*/) {}
+
 void EditorForm::ListEnter(Control list) {
     if (list == Control::ListBox1 || list == Control::ListBox3) Button2Click();
 }

@@ -48,6 +48,10 @@ class EditorForm {
     void ListBox2Click();  // show the chosen slot
     void Button2Click();   // modify the chosen slot
     void Button3Click();   // save
+    // The player highlighted another item or modifier (by mouse or keys): the
+    // facts line follows, and the modifier list shows which the item gets.
+    void ListBox1Click();
+    void ListBox3Click();
     // Takes back the last modify since the load, or does again the last one
     // taken back; nothing once a save ended the run. The slot list chooses
     // the slot that changed and shows it as a click does.
@@ -60,6 +64,13 @@ class EditorForm {
     // Escape in a filter box clears it; Down moves into its list.
     void FilterEscape(Control filter);
     void FilterDown(Control filter);
+    // The player picked entry `choice` of the type choice (ComboBox1): the
+    // item list shows only the items of that type that its filter matches.
+    void TypeChosen(int choice);
+    // The player toggled "only modifiers this item gets" (CheckBox1): the
+    // modifier list hides, or shows again, those that the highlighted item
+    // does not get.
+    void OnlyAllowedClicked(bool checked);
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
     // A character typed in a list (UTF-8): the characters typed less than

@@ -46,6 +46,8 @@ constexpr Kind kButton = {L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 0};
 constexpr Kind kReadOnlyEdit = {L"EDIT", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
                                 WS_EX_CLIENTEDGE};
 constexpr Kind kFilterEdit = {L"EDIT", WS_VISIBLE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+constexpr Kind kChoice = {L"COMBOBOX", WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+constexpr Kind kCheck = {L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX, 0};
 
 // A control's event: the notification its parent is sent, and the handler of
 // the form that it runs.
@@ -88,6 +90,9 @@ constexpr ControlDefinition kControls[] = {
     {Control::Edit4,    kFilterEdit,   nullptr,                     kNone},
     {Control::Edit5,    kFilterEdit,   nullptr,                     kNone},
     {Control::Label5,   kLabel,        nullptr,                     kNone},
+    {Control::ComboBox1, kChoice,      nullptr,                     kNone},
+    {Control::CheckBox1, kCheck,       &WindowTexts::onlyAllowedModifiers, kNone},
+    {Control::Label6,   kLabel,        nullptr,                     kNone},
 };
 // clang-format on
 static_assert(std::size(kControls) == form::kControlCount);

@@ -74,6 +74,10 @@ class TForm1 : public form::View {
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    void RepaintRows(form::Control list) override;
+    void SetChoices(form::Control choice, const std::vector<std::string>& choices,
+                    int chosen) override;
+    void SetChecked(form::Control check, bool checked) override;
     // form::View: the dialogs
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
                                           const std::string& filterPattern,

@@ -64,6 +64,15 @@ form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::
     return CloseQuestion(window_, caption, text, save, dontSave, cancel);
 }
 
+// Stand-ins until the type choice, the check box and grey rows are wired.
+void TForm1::RepaintRows(Control list) { InvalidateRect(Window(list), nullptr, FALSE); }
+
+void TForm1::SetChoices(Control, const std::vector<std::string>&, int) {}
+
+void TForm1::SetChecked(Control check, bool checked) {
+    SendMessageW(Window(check), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }
 
 void TForm1::RunInBackground(const std::function<void(const ToWindow&)>& work) {
