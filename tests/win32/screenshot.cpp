@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -134,7 +135,9 @@ std::string Setting(const wchar_t* name) {
 // what the screen shows to INVEDITOR_SCREENSHOT (a .png) for a person to look
 // at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
 // window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
-// typed into the item list's filter; INVEDITOR_SCREENSHOT_SIZE, "max" or
+// typed into the item list's filter; INVEDITOR_SCREENSHOT_TYPE, when set, is
+// the start of the type choice's entry that is chosen, and the first item
+// of that type is then highlighted; INVEDITOR_SCREENSHOT_SIZE, "max" or
 // "WIDTHxHEIGHT", maximises or resizes the window once it is loaded. Skipped
 // without the first; it needs a
 // display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
@@ -162,6 +165,15 @@ TEST(Win32Window, Screenshot) {
     const std::string filter = Setting(L"INVEDITOR_SCREENSHOT_FILTER");
     if (!filter.empty()) {
         SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
+    }
+    const std::string type = Setting(L"INVEDITOR_SCREENSHOT_TYPE");
+    if (!type.empty()) {
+        const std::vector<std::string> choices = window.Choices(Control::ComboBox1);
+        const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                         [&](const std::string& c) { return c.starts_with(type); });
+        ASSERT_NE(chosen, choices.end()) << "no type choice starts with " << type;
+        window.ChooseEntry(Control::ComboBox1, static_cast<int>(chosen - choices.begin()));
+        window.ChooseRow(Control::ListBox1, 0);
     }
     SetForegroundWindow(window.Form().Handle());
     // Painted first at its first size, so that the picture shows what a new
