@@ -9,6 +9,8 @@
 
 #include "form/edit_steps.h"
 #include "form/filtered_rows.h"
+#include "form/modifier_fit.h"
+#include "form/type_choice.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -111,7 +113,16 @@ class EditorForm {
     // A save named outside the dialog, where the load button could be pressed.
     void LoadGiven(const std::string& path);
     void ShowRows(Control list);
+    // Shows the list's rows again, the highlighted entry kept where they
+    // still show it.
+    void Refilter(Control list);
     void SelectPosition(Control list, std::int32_t position);
+    // Ends the type choice's or the check box's narrowing of a list.
+    void Unnarrow(Control list);
+    // The item highlight may have moved: the modifiers that it gets and the
+    // facts line follow.
+    void ItemHighlighted();
+    void ShowFacts();
     void ShowSaveName();
     void ShowSlotHints();
     const catalog::EntryList& EntriesOf(Control list) const;
@@ -137,6 +148,8 @@ class EditorForm {
     // Per list, the item list first: the filter's text and the rows it shows.
     std::array<std::string, 2> filter_;
     std::array<FilteredRows, 2> rows_;
+    TypeChoice types_;
+    ModifierFit fit_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
     // A load runs, away from the window's thread; the window was asked to
