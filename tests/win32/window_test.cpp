@@ -111,12 +111,13 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         const wchar_t* windowClass;
         bool shown;
     } controls[] = {
-        {Control::Label1, L"Static", true},     {Control::Label4, L"Static", false},
-        {Control::ListBox1, L"ListBox", false}, {Control::ListBox2, L"ListBox", false},
-        {Control::ListBox3, L"ListBox", false}, {Control::Button1, L"Button", true},
-        {Control::Edit1, L"Edit", true},        {Control::Edit4, L"Edit", false},
-        {Control::Edit5, L"Edit", false},       {Control::Label5, L"Static", true},
-        {Control::Label6, L"Static", true},
+        {Control::Label1, L"Static", true},       {Control::Label4, L"Static", false},
+        {Control::ListBox1, L"ListBox", false},   {Control::ListBox2, L"ListBox", false},
+        {Control::ListBox3, L"ListBox", false},   {Control::Button1, L"Button", true},
+        {Control::Edit1, L"Edit", true},          {Control::Edit4, L"Edit", false},
+        {Control::Edit5, L"Edit", false},         {Control::Label5, L"Static", true},
+        {Control::ComboBox1, L"ComboBox", false}, {Control::CheckBox1, L"Button", false},
+        {Control::Label6, L"Static", false},
     };
     const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
     for (const Expected& e : controls) {
