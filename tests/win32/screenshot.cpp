@@ -160,7 +160,8 @@ TEST(Win32Window, Screenshot) {
     window.PressLoad(save);
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     window.ChooseRow(Control::ListBox2, 0);
-    window.Form().SetItemIndex(Control::ListBox1, 3);
+    // Highlighted as the player does, so that the facts line follows.
+    window.ChooseRow(Control::ListBox1, 3);
     window.Click(Control::Button2);
     const std::string filter = Setting(L"INVEDITOR_SCREENSHOT_FILTER");
     if (!filter.empty()) {
