@@ -47,17 +47,17 @@ void WindowDriver::Click(Control button) {
 }
 
 void WindowDriver::ChooseRow(Control list, int row) {
-    HWND box = Window(list);
-    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), LBN_SELCHANGE),
-                 reinterpret_cast<LPARAM>(box));
-    PumpMessages();
+    Choose(list, LB_SETCURSEL, row, LBN_SELCHANGE);
 }
 
 void WindowDriver::ChooseEntry(Control choice, int entry) {
-    HWND box = Window(choice);
-    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(entry), 0);
-    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+    Choose(choice, CB_SETCURSEL, entry, CBN_SELCHANGE);
+}
+
+void WindowDriver::Choose(Control control, UINT select, int index, WORD notification) {
+    HWND box = Window(control);
+    SendMessageW(box, select, static_cast<WPARAM>(index), 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), notification),
                  reinterpret_cast<LPARAM>(box));
     PumpMessages();
 }

@@ -66,6 +66,10 @@ class WindowDriver {
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
 
   private:
+    // Selects a row or an entry with the `select` message, which tells no
+    // one, then tells the window as the control does when the user chooses.
+    void Choose(form::Control control, UINT select, int index, WORD notification);
+
     testsupport::DialogAnswers answers_;
     win32::TForm1 form_;
 };
