@@ -52,19 +52,30 @@ EditorForm::EditorForm(View& view, std::optional<std::string> gameFolder, std::s
     // Every button starts enabled, as the controls are made.
     enabled_.fill(true);
     FilteredRows& items = rows_[Side(Control::ListBox1)];
-    items.SetNarrowing([this](std::size_t position) {
-        return types_.Shows(catalog::FactsOfItem(session_->Catalog(),
-                                                 static_cast<std::int64_t>(position)));
-    });
     // An item's tip tells what it is without a modifier, so that it stays
     // as it is while the player tries modifiers.
     items.SetLook(nullptr, [this](std::size_t position) {
         return FactsLine(session_->Catalog(), static_cast<std::int64_t>(position), std::nullopt,
                          texts_);
     });
-    FilteredRows& modifiers = rows_[Side(Control::ListBox3)];
-    modifiers.SetNarrowing([this](std::size_t position) { return fit_.Shows(position); });
-    modifiers.SetLook([this](std::size_t position) { return fit_.Grey(position); }, nullptr);
+    rows_[Side(Control::ListBox3)].SetLook(
+        [this](std::size_t position) { return fit_.Grey(position); }, nullptr);
+}
+
+// Without a type chosen or the check box, a filter keystroke asks nothing
+// more per entry than it did without them.
+void EditorForm::NarrowLists() {
+    FilteredRows::ByPosition types;
+    if (!types_.ChoosesAll()) {
+        types = [this](std::size_t position) {
+            return types_.Shows(
+                catalog::FactsOfItem(session_->Catalog(), static_cast<std::int64_t>(position)));
+        };
+    }
+    rows_[Side(Control::ListBox1)].SetNarrowing(std::move(types));
+    FilteredRows::ByPosition fitting;
+    if (fit_.OnlyFitting()) fitting = [this](std::size_t position) { return fit_.Shows(position); };
+    rows_[Side(Control::ListBox3)].SetNarrowing(std::move(fitting));
 }
 
 bool EditorForm::IsEnabled(Control control) const { return enabled_[IndexOf(control)]; }
@@ -143,6 +154,7 @@ void EditorForm::Unnarrow(Control list) {
         fit_.SetOnlyFitting(false);
         view_.SetChecked(Control::CheckBox1, false);
     }
+    NarrowLists();
 }
 
 // Selects the entry at `position`, first ending the type choice or the check
@@ -319,6 +331,7 @@ void EditorForm::LoadFile(const std::string& chosen) {
     types_.SetItems(session_->Catalog().itemFacts);
     fit_.SetCatalog(session_->Catalog());
     fit_.SetItem(-1);
+    NarrowLists();
     view_.SetChoices(Control::ComboBox1, types_.Entries(texts_), types_.Chosen());
     view_.SetChecked(Control::CheckBox1, fit_.OnlyFitting());
 
@@ -529,12 +542,12 @@ void EditorForm::ItemHighlighted() {
 void EditorForm::ShowFacts() {
     const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
     const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
-    view_.SetText(Control::Label6,
-                  item < 0 ? std::string()
-                           : FactsLine(session_->Catalog(), item,
-                                       modifier < 0 ? std::nullopt
-                                                    : std::optional<std::int64_t>(modifier),
-                                       texts_));
+    view_.SetText(
+        Control::Label6,
+        item < 0 ? std::string()
+                 : FactsLine(session_->Catalog(), item,
+                             modifier < 0 ? std::nullopt : std::optional<std::int64_t>(modifier),
+                             texts_));
 }
 
 void EditorForm::ListBox1Click() {
@@ -547,12 +560,14 @@ void EditorForm::ListBox3Click() {
 
 void EditorForm::TypeChosen(int choice) {
     if (!session_ || !types_.Choose(choice)) return;
+    NarrowLists();
     Refilter(Control::ListBox1);
     ItemHighlighted();
 }
 
 void EditorForm::OnlyAllowedClicked(bool checked) {
     fit_.SetOnlyFitting(checked);
+    NarrowLists();
     if (!session_) return;
     Refilter(Control::ListBox3);
     ShowFacts();

@@ -119,6 +119,8 @@ class EditorForm {
     void SelectPosition(Control list, std::int32_t position);
     // Ends the type choice's or the check box's narrowing of a list.
     void Unnarrow(Control list);
+    // Gives the lists the narrowing that the type choice and the check box ask.
+    void NarrowLists();
     // The item highlight may have moved: the modifiers that it gets and the
     // facts line follow.
     void ItemHighlighted();

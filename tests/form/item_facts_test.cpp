@@ -62,8 +62,10 @@ class DemoForm {
     }
     // The positions that a list's rows show.
     std::vector<int> Shown(Control list) const {
+        const int rows = static_cast<int>(view.Entries(list).size());
         std::vector<int> positions;
-        for (int row = 0; row < static_cast<int>(view.Entries(list).size()); ++row) {
+        positions.reserve(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row) {
             positions.push_back(form.PositionOfRow(list, row));
         }
         return positions;
