@@ -137,7 +137,8 @@ std::string Setting(const wchar_t* name) {
 // window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
 // typed into the item list's filter; INVEDITOR_SCREENSHOT_TYPE, when set, is
 // the start of the type choice's entry that is chosen, and the first item
-// of that type is then highlighted; INVEDITOR_SCREENSHOT_SIZE, "max" or
+// of that type is then highlighted; INVEDITOR_SCREENSHOT_ONLY_ALLOWED, when
+// set, then checks the check box; INVEDITOR_SCREENSHOT_SIZE, "max" or
 // "WIDTHxHEIGHT", maximises or resizes the window once it is loaded. Skipped
 // without the first; it needs a
 // display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
@@ -176,6 +177,7 @@ TEST(Win32Window, Screenshot) {
         window.ChooseEntry(Control::ComboBox1, static_cast<int>(chosen - choices.begin()));
         window.ChooseRow(Control::ListBox1, 0);
     }
+    if (!Setting(L"INVEDITOR_SCREENSHOT_ONLY_ALLOWED").empty()) window.Click(Control::CheckBox1);
     SetForegroundWindow(window.Form().Handle());
     // Painted first at its first size, so that the picture shows what a new
     // size leaves of the old pixels.
