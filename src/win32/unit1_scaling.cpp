@@ -114,13 +114,21 @@ void TForm1::SetLookedFont(Control control, BOOL redraw) {
 
 void TForm1::FitChoiceHeight(int height) {
     HWND box = Window(Control::ComboBox1);
-    RECT closed{};
-    GetWindowRect(box, &closed);
-    const int now = closed.bottom - closed.top;
-    if (now == height) return;
-    // The selection field is what the frame is drawn around.
-    const auto field = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, WPARAM(-1), 0));
-    SendMessageW(box, CB_SETITEMHEIGHT, WPARAM(-1), std::max(1, field + height - now));
+    auto closedHeight = [box] {
+        RECT closed{};
+        GetWindowRect(box, &closed);
+        return static_cast<int>(closed.bottom - closed.top);
+    };
+    int now = closedHeight();
+    // The selection field is what the frame is drawn around. Wine makes it
+    // two pixels higher than asked, so the frame is measured after each
+    // try rather than foreseen.
+    int asked = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int tries = 0; tries < 3 && now != height; ++tries) {
+        asked = std::max(1, asked + height - now);
+        SendMessageW(box, CB_SETITEMHEIGHT, WPARAM(-1), asked);
+        now = closedHeight();
+    }
 }
 
 void TForm1::FitChoiceWidth() {

@@ -260,6 +260,12 @@ void ExpectLook(WindowDriver& window, const ScaledLook& look) {
         EXPECT_GE(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), look.listRowAtLeast);
         EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), look.extent);
     }
+    // The type choice, closed, as high as the layout says, whatever its font.
+    const RECT choice = PlaceInWindow(window.Window(Control::ComboBox1));
+    EXPECT_EQ(
+        choice.bottom - choice.top,
+        form::LayoutFor(frame.cx, frame.cy, look.dpi)[static_cast<std::size_t>(Control::ComboBox1)]
+            .height);
     MINMAXINFO limits{};
     SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_EQ(limits.ptMinTrackSize.x, look.smallest.x);
