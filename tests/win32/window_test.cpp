@@ -161,9 +161,10 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
     }
     std::vector<HWND> tabOrder;
-    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Edit5,
-                      Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
-                      Control::Button3, Control::Button2, Control::Button1}) {
+    for (Control c :
+         {Control::Edit4, Control::ComboBox1, Control::ListBox1, Control::ListBox2, Control::Edit5,
+          Control::CheckBox1, Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
+          Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
@@ -241,9 +242,9 @@ struct ScaledLook {
 };
 
 constexpr ScaledLook kScaledLooks[] = {
-    {96, {783, 564}, {648, 480, 761, 521}, -13, 13, 500, {783, 564}},
-    {144, {1174, 846}, {972, 720, 1142, 782}, -20, 20, 750, {1174, 846}},
-    {192, {1566, 1128}, {1296, 960, 1522, 1042}, -26, 26, 1000, {1566, 1128}},
+    {96, {783, 588}, {648, 480, 761, 521}, -13, 13, 500, {783, 588}},
+    {144, {1174, 882}, {972, 720, 1142, 782}, -20, 20, 750, {1174, 882}},
+    {192, {1566, 1176}, {1296, 960, 1522, 1042}, -26, 26, 1000, {1566, 1176}},
 };
 
 void ExpectLook(WindowDriver& window, const ScaledLook& look) {
