@@ -35,8 +35,8 @@ std::vector<std::string> TypeChoice::Entries(const WindowTexts& texts) const {
     std::vector<std::string> entries{std::string(texts.allTypes)};
     for (const auto& [type, count] : counts_) {
         entries.push_back(platform::FormatMessage(
-            texts.typeWithCount, {std::string(texts.typeNames[static_cast<std::size_t>(type)]),
-                                  std::to_string(count)}));
+            texts.typeWithCount,
+            {std::string(texts.typeNames[static_cast<std::size_t>(type)]), std::to_string(count)}));
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPalette>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "form_driver.h"
@@ -58,7 +59,13 @@ TEST_F(FactsWiring, PickingATypeNarrowsTheItemList) {
 TEST_F(FactsWiring, AHighlightedItemGreysTheModifiersItDoesNotGetAndTheCheckBoxHidesThem) {
     editor::TListBox* modifiers = Form().ListBox3;
     driver_->ClickRow(modifiers, 1);
+    // The rows are drawn again, not set again: the count, the highlight and
+    // the scroll stay.
+    QSignalSpy redrawn(modifiers->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(modifiers->model(), &QAbstractItemModel::modelReset);
     driver_->ClickRow(Form().ListBox1, kBuckler);
+    EXPECT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
     EXPECT_TRUE(Form().Label6->text().startsWith("开裂的 小圆盾 · 盾牌 · 价格 80 × 0.5 = 40"))
         << Form().Label6->text().toStdString();
     const QColor grey = modifiers->palette().color(QPalette::Disabled, QPalette::Text);
