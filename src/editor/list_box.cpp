@@ -46,6 +46,7 @@ TListBox::TListBox(QWidget* parent) : QListView(parent), model_(new ListModel(th
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new FixedHeightDelegate(&scrollWidth_, this));
+    model_->SetGreyColour(palette().color(QPalette::Disabled, QPalette::Text));
 }
 
 int TListBox::ItemIndex() const {
@@ -104,6 +105,12 @@ void TListBox::MeasureExtent() {
 }
 
 void TListBox::SetToolTips(const std::vector<std::string>& tips) { model_->SetToolTips(tips); }
+
+void TListBox::RepaintRows() { model_->RowsLookChanged(); }
+
+bool TListBox::Grey(int index) const {
+    return model_->index(index).data(Qt::ForegroundRole).isValid();
+}
 
 void TListBox::ClickIfChanged(int before) {
     if (ItemIndex() != before) emit Click();

@@ -71,6 +71,11 @@ class TListBox : public QListView {
 
     // What hovering each entry shows, in entry order.
     void SetToolTips(const std::vector<std::string>& tips);
+    // The rows given by SetRows look otherwise now: drawn again, the
+    // selection and the scroll kept.
+    void RepaintRows();
+    // Whether entry `index` is drawn in the grey of disabled text.
+    bool Grey(int index) const;
 
   signals:
     void Click();

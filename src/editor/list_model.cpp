@@ -24,6 +24,12 @@ void ListModel::SetToolTips(const std::vector<std::string>& tips) {
     if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), {Qt::ToolTipRole});
 }
 
+void ListModel::RowsLookChanged() {
+    if (rowCount() > 0) {
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+    }
+}
+
 int ListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_->Count());
 }
@@ -34,8 +40,15 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return QString::fromStdString(rows_->Text(row));
-        case Qt::ToolTipRole:
-            return row < tips_.size() ? QVariant(tips_[row]) : QVariant();
+        case Qt::ToolTipRole: {
+            if (row < tips_.size()) return tips_[row];
+            const std::string tip = rows_->Tip(row);
+            return tip.empty() ? QVariant() : QVariant(QString::fromStdString(tip));
+        }
+        case Qt::ForegroundRole:
+            // A selected row is drawn as selected all the same: the style
+            // takes the highlighted text's colour there.
+            return rows_->Grey(row) ? QVariant(grey_) : QVariant();
         default:
             return {};
     }

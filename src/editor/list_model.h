@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QString>
 #include <string>
 #include <vector>
@@ -22,8 +23,13 @@ class ListModel : public QAbstractListModel {
     void SetRows(const form::ListRows& rows);
     // Rows of its own, a copy of `entries`.
     void SetEntries(const std::vector<std::string>& entries);
-    // What hovering each row shows, in row order.
+    // What hovering each row shows, in row order; these win over the rows'
+    // own tips until the next SetRows or SetEntries.
     void SetToolTips(const std::vector<std::string>& tips);
+    // The rows look otherwise (grey, tips), their count unchanged.
+    void RowsLookChanged();
+    // The colour of the rows that the form greys.
+    void SetGreyColour(const QColor& grey) { grey_ = grey; }
 
     const form::ListRows& Rows() const { return *rows_; }
 
@@ -35,6 +41,7 @@ class ListModel : public QAbstractListModel {
     form::TextRows ownRows_{owned_};
     const form::ListRows* rows_ = &ownRows_;
     std::vector<QString> tips_;
+    QColor grey_;
 };
 
 }  // namespace editor

@@ -1,6 +1,8 @@
 #include "editor/unit1.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <initializer_list>
 #include <utility>
@@ -151,7 +154,12 @@ void TForm1::CreateControls() {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(ListBox1, &TListBox::Click, this, &TForm1::ListBox1Click);
     connect(ListBox2, &TListBox::Click, this, &TForm1::ListBox2Click);
+    connect(ListBox3, &TListBox::Click, this, &TForm1::ListBox3Click);
+    // The player's own picks and clicks only; the form's fire nothing.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::TypeChosen);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::OnlyAllowedClicked);
     // Typing, the clear button and the form's own clearing all change the text.
     connect(Edit4, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
     connect(Edit5, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
@@ -210,15 +218,30 @@ QWidget* TForm1::CreateControl(form::Control control) {
             Label5 = MakeLabel(this, "Label5", "");
             Label5->setWordWrap(true);
             return Label5;
+        case Control::ComboBox1:
+            ComboBox1 = new QComboBox(this);
+            ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+            // The entries may be wider than the box; the list that drops
+            // down shows them whole.
+            ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+            return ComboBox1;
+        case Control::CheckBox1:
+            CheckBox1 = new QCheckBox(Text(texts.onlyAllowedModifiers), this);
+            CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+            return CheckBox1;
+        case Control::Label6:
+            Label6 = MakeLabel(this, "Label6", "");
+            Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            return Label6;
     }
     return nullptr;
 }
 
 QWidget* TForm1::Widget(form::Control control) const {
     // In the order of form::Control.
-    QWidget* const widgets[] = {Label1,  Label2,  Label3,   Label4, ListBox1, ListBox2,
-                                Button1, Button2, ListBox3, Edit1,  Edit2,    Edit3,
-                                Button3, Edit4,   Edit5,    Label5};
+    QWidget* const widgets[] = {
+        Label1, Label2, Label3,  Label4, ListBox1, ListBox2, Button1,   Button2,   ListBox3, Edit1,
+        Edit2,  Edit3,  Button3, Edit4,  Edit5,    Label5,   ComboBox1, CheckBox1, Label6};
     static_assert(std::size(widgets) == form::kControlCount);
     return widgets[static_cast<std::size_t>(control)];
 }
@@ -240,6 +263,22 @@ void TForm1::SetText(form::Control control, const std::string& text) {
     } else {
         static_cast<QLineEdit*>(Widget(control))->setText(shown);
     }
+}
+
+void TForm1::RepaintRows(form::Control list) { List(list)->RepaintRows(); }
+
+void TForm1::SetChoices(form::Control choice, const std::vector<std::string>& choices, int chosen) {
+    auto* box = static_cast<QComboBox*>(Widget(choice));
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const std::string& entry : choices) box->addItem(QString::fromStdString(entry));
+    box->setCurrentIndex(chosen);
+}
+
+void TForm1::SetChecked(form::Control check, bool checked) {
+    auto* box = static_cast<QCheckBox*>(Widget(check));
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
 }
 
 void TForm1::SetFocus(form::Control control) { Widget(control)->setFocus(); }

@@ -11,6 +11,8 @@
 #include "form/editor_form.h"
 #include "form/view.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,9 +51,12 @@ class TForm1 : public QWidget, public form::View {
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QPushButton* Button3;
-    QLineEdit* Edit4;  // the item list's filter
-    QLineEdit* Edit5;  // the modifier list's filter
-    QLabel* Label5;    // the loaded save's name
+    QLineEdit* Edit4;      // the item list's filter
+    QLineEdit* Edit5;      // the modifier list's filter
+    QLabel* Label5;        // the loaded save's name
+    QComboBox* ComboBox1;  // the item list's type choice
+    QCheckBox* CheckBox1;  // only the modifiers that the highlighted item gets
+    QLabel* Label6;        // the facts of the highlighted item and modifier
     TOpenDialog OpenDialog1;
     // The folder chooser that asks for the game's folder; tests answer it.
     FolderChooser FolderDialog;
@@ -71,6 +76,10 @@ class TForm1 : public QWidget, public form::View {
     void SetText(form::Control control, const std::string& text) override;
     void SetFocus(form::Control control) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    void RepaintRows(form::Control list) override;
+    void SetChoices(form::Control choice, const std::vector<std::string>& choices,
+                    int chosen) override;
+    void SetChecked(form::Control check, bool checked) override;
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
@@ -97,7 +106,11 @@ class TForm1 : public QWidget, public form::View {
 
   private slots:
     void Button1Click() { form_.Button1Click(); }
+    void ListBox1Click() { form_.ListBox1Click(); }
     void ListBox2Click() { form_.ListBox2Click(); }
+    void ListBox3Click() { form_.ListBox3Click(); }
+    void TypeChosen(int choice) { form_.TypeChosen(choice); }
+    void OnlyAllowedClicked(bool checked) { form_.OnlyAllowedClicked(checked); }
     void Button2Click() { form_.Button2Click(); }
     void Button3Click() { form_.Button3Click(); }
     void ItemFilterEdited(const QString& text) {

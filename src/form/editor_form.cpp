@@ -6,6 +6,7 @@
 #include "catalog/entry_filter.h"
 #include "catalog/folder_locations.h"
 #include "catalog/game_folder.h"
+#include "form/facts_line.h"
 #include "form/failure_text.h"
 #include "form/on_failure.h"
 #include "platform/error.h"
@@ -50,6 +51,31 @@ EditorForm::EditorForm(View& view, std::optional<std::string> gameFolder, std::s
       clock_([] { return std::chrono::steady_clock::now(); }) {
     // Every button starts enabled, as the controls are made.
     enabled_.fill(true);
+    FilteredRows& items = rows_[Side(Control::ListBox1)];
+    // An item's tip tells what it is without a modifier, so that it stays
+    // as it is while the player tries modifiers.
+    items.SetLook(nullptr, [this](std::size_t position) {
+        return FactsLine(session_->Catalog(), static_cast<std::int64_t>(position), std::nullopt,
+                         texts_);
+    });
+    rows_[Side(Control::ListBox3)].SetLook(
+        [this](std::size_t position) { return fit_.Grey(position); }, nullptr);
+}
+
+// Without a type chosen or the check box, a filter keystroke asks nothing
+// more per entry than it did without them.
+void EditorForm::NarrowLists() {
+    FilteredRows::ByPosition types;
+    if (!types_.ChoosesAll()) {
+        types = [this](std::size_t position) {
+            return types_.Shows(
+                catalog::FactsOfItem(session_->Catalog(), static_cast<std::int64_t>(position)));
+        };
+    }
+    rows_[Side(Control::ListBox1)].SetNarrowing(std::move(types));
+    FilteredRows::ByPosition fitting;
+    if (fit_.OnlyFitting()) fitting = [this](std::size_t position) { return fit_.Shows(position); };
+    rows_[Side(Control::ListBox3)].SetNarrowing(std::move(fitting));
 }
 
 bool EditorForm::IsEnabled(Control control) const { return enabled_[IndexOf(control)]; }
@@ -113,10 +139,34 @@ void EditorForm::ShowRows(Control list) {
     SetEnabled(list, !rows.MatchesNothing());
 }
 
-// Selects the entry at `position`, clearing the list's filter first when it
-// hides that entry, so that the player sees what is chosen.
+void EditorForm::Refilter(Control list) {
+    const int chosen = PositionOfRow(list, view_.ItemIndex(list));
+    ShowRows(list);
+    const int row = rows_[Side(list)].RowOfPosition(chosen);
+    if (row >= 0) view_.SetItemIndex(list, row);
+}
+
+void EditorForm::Unnarrow(Control list) {
+    if (list == Control::ListBox1) {
+        types_.ChooseAll();
+        view_.SetChoices(Control::ComboBox1, types_.Entries(texts_), types_.Chosen());
+    } else {
+        fit_.SetOnlyFitting(false);
+        view_.SetChecked(Control::CheckBox1, false);
+    }
+    NarrowLists();
+}
+
+// Selects the entry at `position`, first ending the type choice or the check
+// box and clearing the list's filter where they hide that entry, so that the
+// player sees what is chosen.
 void EditorForm::SelectPosition(Control list, std::int32_t position) {
     int row = rows_[Side(list)].RowOfPosition(position);
+    if (row < 0 && position >= 0 && !rows_[Side(list)].Keeps(static_cast<std::size_t>(position))) {
+        Unnarrow(list);
+        ShowRows(list);
+        row = rows_[Side(list)].RowOfPosition(position);
+    }
     if (row < 0) {
         filter_[Side(list)].clear();
         view_.SetText(FilterOf(list), "");
@@ -142,7 +192,11 @@ void EditorForm::ShowSlotHints() {
     hints.reserve(savefile::kSlotCount);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView v = session_->Slot(slot);
-        hints.push_back(shown(v.itemEntry, v.item) + "\n" + shown(v.modifierEntry, v.modifier));
+        std::string hint = shown(v.itemEntry, v.item) + "\n" + shown(v.modifierEntry, v.modifier);
+        if (catalog::HasForeignModifier(session_->Catalog(), v.item, v.modifier)) {
+            hint.append("\n").append(texts_.notAllowed);
+        }
+        hints.push_back(std::move(hint));
     }
     view_.SetToolTips(Control::ListBox2, hints);
 }
@@ -157,6 +211,9 @@ void EditorForm::FormCreate() {
     // The filters belong to their lists.
     view_.SetVisible(Control::Edit4, false);
     view_.SetVisible(Control::Edit5, false);
+    for (Control c : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+        view_.SetVisible(c, false);
+    }
     state_ = FormState::Waiting;
 }
 
@@ -271,6 +328,12 @@ void EditorForm::LoadFile(const std::string& chosen) {
     rows_[Side(Control::ListBox1)].SetList(session_->Catalog().items, std::move(itemWidths));
     rows_[Side(Control::ListBox3)].SetList(session_->Catalog().modifiers,
                                            std::move(modifierWidths));
+    types_.SetItems(session_->Catalog().itemFacts);
+    fit_.SetCatalog(session_->Catalog());
+    fit_.SetItem(-1);
+    NarrowLists();
+    view_.SetChoices(Control::ComboBox1, types_.Entries(texts_), types_.Chosen());
+    view_.SetChecked(Control::CheckBox1, fit_.OnlyFitting());
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
@@ -281,12 +344,16 @@ void EditorForm::LoadFile(const std::string& chosen) {
     view_.SetVisible(Control::ListBox3, true);
     view_.SetVisible(Control::Edit4, true);
     view_.SetVisible(Control::Edit5, true);
+    for (Control c : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+        view_.SetVisible(c, true);
+    }
     SetEnabled(Control::Button2, true);
     SetEnabled(Control::Button3, true);
     SetEnabled(Control::Button1, false);
     view_.SetVisible(Control::Label4, false);
     view_.SetItemIndex(Control::ListBox1, 0);
     view_.SetItemIndex(Control::ListBox3, 0);
+    ItemHighlighted();
     // The fields showed a slot of the save before, if any.
     for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) view_.SetText(edit, "");
     state_ = FormState::Loaded;
@@ -317,12 +384,15 @@ void EditorForm::ShowSlot() {
     } else {
         view_.SetItemIndex(Control::ListBox1, -1);
     }
+    // Before the modifier: which modifiers the list shows follows the item.
+    ItemHighlighted();
     if (slot.modifierEntry) {
         view_.SetText(Control::Edit3, *slot.modifierEntry);
         SelectPosition(Control::ListBox3, slot.modifier);
     } else {
         view_.SetItemIndex(Control::ListBox3, -1);
     }
+    ShowFacts();
     if (!slot.itemEntry) throw platform::ListIndexOutOfBounds(slot.item);
     if (!slot.modifierEntry) throw platform::ListIndexOutOfBounds(slot.modifier);
 }
@@ -420,11 +490,9 @@ void EditorForm::FilterChanged(Control filter, const std::string& text) {
     const Control list = ListOf(filter);
     if (filter_[Side(list)] == text) return;
     // The highlighted entry stays highlighted while the filter shows it.
-    const int chosen = PositionOfRow(list, view_.ItemIndex(list));
     filter_[Side(list)] = text;
-    ShowRows(list);
-    const int row = rows_[Side(list)].RowOfPosition(chosen);
-    if (row >= 0) view_.SetItemIndex(list, row);
+    Refilter(list);
+    if (session_) ItemHighlighted();
 }
 
 void EditorForm::FilterEscape(Control filter) {
@@ -436,6 +504,7 @@ void EditorForm::FilterDown(Control filter) {
     const Control list = ListOf(filter);
     if (rows_[Side(list)].Positions().empty()) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
+    if (session_) ItemHighlighted();
     view_.SetFocus(list);
 }
 
@@ -449,9 +518,59 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
         const int position = PositionOfRow(list, static_cast<int>(row));
         if (!StartsWithFolded(entries[static_cast<std::size_t>(position)], prefix)) continue;
         view_.SetItemIndex(list, static_cast<int>(row));
-        if (list == Control::ListBox2) ListBox2Click();
+        if (list == Control::ListBox2) {
+            ListBox2Click();
+        } else {
+            ItemHighlighted();
+        }
         return;
     }
+}
+
+void EditorForm::ItemHighlighted() {
+    if (fit_.SetItem(PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1)))) {
+        // Only the rows on screen are asked again whether they are grey.
+        if (fit_.OnlyFitting()) {
+            Refilter(Control::ListBox3);
+        } else {
+            view_.RepaintRows(Control::ListBox3);
+        }
+    }
+    ShowFacts();
+}
+
+void EditorForm::ShowFacts() {
+    const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
+    const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
+    view_.SetText(
+        Control::Label6,
+        item < 0 ? std::string()
+                 : FactsLine(session_->Catalog(), item,
+                             modifier < 0 ? std::nullopt : std::optional<std::int64_t>(modifier),
+                             texts_));
+}
+
+void EditorForm::ListBox1Click() {
+    if (session_) ItemHighlighted();
+}
+
+void EditorForm::ListBox3Click() {
+    if (session_) ShowFacts();
+}
+
+void EditorForm::TypeChosen(int choice) {
+    if (!session_ || !types_.Choose(choice)) return;
+    NarrowLists();
+    Refilter(Control::ListBox1);
+    ItemHighlighted();
+}
+
+void EditorForm::OnlyAllowedClicked(bool checked) {
+    fit_.SetOnlyFitting(checked);
+    NarrowLists();
+    if (!session_) return;
+    Refilter(Control::ListBox3);
+    ShowFacts();
 }
 
 void EditorForm::ListEnter(Control list) {

@@ -9,6 +9,8 @@
 
 #include "form/edit_steps.h"
 #include "form/filtered_rows.h"
+#include "form/modifier_fit.h"
+#include "form/type_choice.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -48,6 +50,10 @@ class EditorForm {
     void ListBox2Click();  // show the chosen slot
     void Button2Click();   // modify the chosen slot
     void Button3Click();   // save
+    // The player highlighted another item or modifier (by mouse or keys): the
+    // facts line follows, and the modifier list shows which the item gets.
+    void ListBox1Click();
+    void ListBox3Click();
     // Takes back the last modify since the load, or does again the last one
     // taken back; nothing once a save ended the run. The slot list chooses
     // the slot that changed and shows it as a click does.
@@ -60,6 +66,13 @@ class EditorForm {
     // Escape in a filter box clears it; Down moves into its list.
     void FilterEscape(Control filter);
     void FilterDown(Control filter);
+    // The player picked entry `choice` of the type choice (ComboBox1): the
+    // item list shows only the items of that type that its filter matches.
+    void TypeChosen(int choice);
+    // The player toggled "only modifiers this item gets" (CheckBox1): the
+    // modifier list hides, or shows again, those that the highlighted item
+    // does not get.
+    void OnlyAllowedClicked(bool checked);
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
     // A character typed in a list (UTF-8): the characters typed less than
@@ -100,7 +113,18 @@ class EditorForm {
     // A save named outside the dialog, where the load button could be pressed.
     void LoadGiven(const std::string& path);
     void ShowRows(Control list);
+    // Shows the list's rows again, the highlighted entry kept where they
+    // still show it.
+    void Refilter(Control list);
     void SelectPosition(Control list, std::int32_t position);
+    // Ends the type choice's or the check box's narrowing of a list.
+    void Unnarrow(Control list);
+    // Gives the lists the narrowing that the type choice and the check box ask.
+    void NarrowLists();
+    // The item highlight may have moved: the modifiers that it gets and the
+    // facts line follow.
+    void ItemHighlighted();
+    void ShowFacts();
     void ShowSaveName();
     void ShowSlotHints();
     const catalog::EntryList& EntriesOf(Control list) const;
@@ -126,6 +150,8 @@ class EditorForm {
     // Per list, the item list first: the filter's text and the rows it shows.
     std::array<std::string, 2> filter_;
     std::array<FilteredRows, 2> rows_;
+    TypeChoice types_;
+    ModifierFit fit_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
     // A load runs, away from the window's thread; the window was asked to

@@ -27,9 +27,10 @@ void FilteredRows::Filter(std::string_view filter) {
     if (filter.empty()) {
         positions_.resize(entries_->size());
         std::iota(positions_.begin(), positions_.end(), std::size_t{0});
-        return;
+    } else {
+        positions_ = catalog::MatchingPositions(*entries_, filter);
     }
-    positions_ = catalog::MatchingPositions(*entries_, filter);
+    if (keeps_) std::erase_if(positions_, [this](std::size_t p) { return !keeps_(p); });
 }
 
 std::vector<std::size_t> FilteredRows::WidestRows(std::size_t count) const {
@@ -43,6 +44,14 @@ std::size_t FilteredRows::Count() const { return MatchesNothing() ? 1 : position
 
 const std::string& FilteredRows::Text(std::size_t row) const {
     return MatchesNothing() ? noMatch_ : (*entries_)[positions_[row]];
+}
+
+bool FilteredRows::Grey(std::size_t row) const {
+    return grey_ && !MatchesNothing() && grey_(positions_[row]);
+}
+
+std::string FilteredRows::Tip(std::size_t row) const {
+    return tip_ && !MatchesNothing() ? tip_(positions_[row]) : std::string();
 }
 
 int FilteredRows::PositionOfRow(int row) const {

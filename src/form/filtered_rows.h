@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,27 @@ class FilteredRows final : public ListRows {
     // The list to filter, read until the next call, with its WidthsOf. It
     // shows all its entries.
     void SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths);
-    // Shows the entries that `filter` matches.
+    // Shows the entries that `filter` matches and the narrowing keeps.
     void Filter(std::string_view filter);
+
+    // Which entries, by position, the list may show at all, besides what its
+    // filter matches; every entry without one. Asked per entry at Filter.
+    using ByPosition = std::function<bool(std::size_t position)>;
+    void SetNarrowing(ByPosition keeps) { keeps_ = std::move(keeps); }
+    // Whether the narrowing keeps an entry.
+    bool Keeps(std::size_t position) const { return !keeps_ || keeps_(position); }
+    // How the entries look, by position: asked for a row only as it is
+    // drawn or hovered, never for every row at once.
+    void SetLook(ByPosition grey, std::function<std::string(std::size_t position)> tip) {
+        grey_ = std::move(grey);
+        tip_ = std::move(tip);
+    }
 
     std::size_t Count() const override;
     const std::string& Text(std::size_t row) const override;
     std::vector<std::size_t> WidestRows(std::size_t count) const override;
+    bool Grey(std::size_t row) const override;
+    std::string Tip(std::size_t row) const override;
 
     // The positions of the entries shown, in row order; none for the row that
     // says nothing matched.
@@ -48,6 +64,9 @@ class FilteredRows final : public ListRows {
     std::vector<std::size_t> cells_;  // per entry of the list
     std::vector<std::size_t> positions_;
     std::string noMatch_;
+    ByPosition keeps_;
+    ByPosition grey_;
+    std::function<std::string(std::size_t)> tip_;
 };
 
 }  // namespace form

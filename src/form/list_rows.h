@@ -18,6 +18,12 @@ class ListRows {
     // view that measures only those; rows that keep their texts' guesses
     // answer without reading every text.
     virtual std::vector<std::size_t> WidestRows(std::size_t count) const;
+    // A row drawn in the system's grey text (unless it is selected): an
+    // entry that is listed but does not fit what else is chosen.
+    virtual bool Grey(std::size_t /*row*/) const { return false; }
+    // What hovering a row shows; none when empty. Tips that a view was given
+    // for the whole list (View::SetToolTips) win over these.
+    virtual std::string Tip(std::size_t /*row*/) const { return {}; }
 };
 
 // The rows of a list of texts held elsewhere, which must outlive it.

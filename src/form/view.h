@@ -12,7 +12,8 @@ namespace form {
 // The window's controls, named after their kind and a number as the window
 // knows them: ListBox1 the items, ListBox2 the slots, ListBox3 the modifiers;
 // Edit1 to Edit3 the slot, item and modifier fields; Button1 load, Button2
-// modify, Button3 save; Label4 "loading..".
+// modify, Button3 save; Label4 "loading..". Values once given keep theirs:
+// new controls come last.
 enum class Control {
     Label1,
     Label2,
@@ -27,12 +28,15 @@ enum class Control {
     Edit2,
     Edit3,
     Button3,
-    Edit4,   // the item list's filter, above it
-    Edit5,   // the modifier list's filter, above it
-    Label5,  // the loaded save's file name, marked while edits are not saved
+    Edit4,      // the item list's filter, above it
+    Edit5,      // the modifier list's filter, above it
+    Label5,     // the loaded save's file name, marked while edits are not saved
+    ComboBox1,  // the item list's type choice, beside its filter
+    CheckBox1,  // "only modifiers this item gets", beside the modifier filter
+    Label6,     // the facts of the highlighted item and modifier, below the fields
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::Label5) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::Label6) + 1;
 
 // The player's answer when the window is closed with edits not yet saved.
 enum class CloseAnswer { Save, DontSave, Cancel };
@@ -71,6 +75,16 @@ class View {
     virtual void SetItemIndex(Control list, int row) = 0;
     // What hovering each row shows; as many texts as the list has rows.
     virtual void SetToolTips(Control list, const std::vector<std::string>& tips) = 0;
+    // The rows last given by SetRows look otherwise now (ListRows::Grey and
+    // Tip), their count unchanged: they are drawn again, keeping the
+    // selection and the scroll.
+    virtual void RepaintRows(Control list) = 0;
+
+    // A choice box's entries, `chosen` selected (-1 for none); fires no event.
+    virtual void SetChoices(Control choice, const std::vector<std::string>& choices,
+                            int chosen) = 0;
+    // A check box's state; fires no event.
+    virtual void SetChecked(Control check, bool checked) = 0;
 
     // The modal file-open dialog with one filter, starting in `startFolder`
     // (the system's choice when empty); the chosen file's full path, or

@@ -46,6 +46,12 @@ constexpr Kind kButton = {L"BUTTON", WS_VISIBLE | BS_PUSHBUTTON, 0};
 constexpr Kind kReadOnlyEdit = {L"EDIT", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
                                 WS_EX_CLIENTEDGE};
 constexpr Kind kFilterEdit = {L"EDIT", WS_VISIBLE | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+// A choice among fixed entries, which Alt+Down and F4 open.
+constexpr Kind kChoice = {L"COMBOBOX", WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+constexpr Kind kCheck = {L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX, 0};
+// One line, however long the facts: what does not fit ends in "...".
+constexpr Kind kLineLabel = {L"STATIC",
+                             WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, 0};
 
 // A control's event: the notification its parent is sent, and the handler of
 // the form that it runs.
@@ -55,7 +61,9 @@ struct Event {
 };
 constexpr Event kNone = {0, nullptr};
 constexpr Event kLoad = {BN_CLICKED, &EditorForm::Button1Click};
+constexpr Event kItemChosen = {LBN_SELCHANGE, &EditorForm::ListBox1Click};
 constexpr Event kSlotChosen = {LBN_SELCHANGE, &EditorForm::ListBox2Click};
+constexpr Event kModifierChosen = {LBN_SELCHANGE, &EditorForm::ListBox3Click};
 constexpr Event kModify = {BN_CLICKED, &EditorForm::Button2Click};
 constexpr Event kSave = {BN_CLICKED, &EditorForm::Button3Click};
 
@@ -76,11 +84,11 @@ constexpr ControlDefinition kControls[] = {
     {Control::Label2,   kLabel,        &WindowTexts::itemLabel,     kNone},
     {Control::Label3,   kLabel,        &WindowTexts::modifierLabel, kNone},
     {Control::Label4,   kLabel,        &WindowTexts::loading,       kNone},
-    {Control::ListBox1, kList,         nullptr,                     kNone},
+    {Control::ListBox1, kList,         nullptr,                     kItemChosen},
     {Control::ListBox2, kHiddenList,   nullptr,                     kSlotChosen},
     {Control::Button1,  kButton,       &WindowTexts::loadButton,    kLoad},
     {Control::Button2,  kButton,       &WindowTexts::modifyButton,  kModify},
-    {Control::ListBox3, kList,         nullptr,                     kNone},
+    {Control::ListBox3, kList,         nullptr,                     kModifierChosen},
     {Control::Edit1,    kReadOnlyEdit, nullptr,                     kNone},
     {Control::Edit2,    kReadOnlyEdit, nullptr,                     kNone},
     {Control::Edit3,    kReadOnlyEdit, nullptr,                     kNone},
@@ -88,9 +96,22 @@ constexpr ControlDefinition kControls[] = {
     {Control::Edit4,    kFilterEdit,   nullptr,                     kNone},
     {Control::Edit5,    kFilterEdit,   nullptr,                     kNone},
     {Control::Label5,   kLabel,        nullptr,                     kNone},
+    {Control::ComboBox1, kChoice,      nullptr,                     kNone},
+    {Control::CheckBox1, kCheck,       &WindowTexts::onlyAllowedModifiers, kNone},
+    {Control::Label6,   kLineLabel,    nullptr,                     kNone},
 };
 // clang-format on
 static_assert(std::size(kControls) == form::kControlCount);
+
+// A combo box is made as high as it is open; closed, it is as high as its
+// selection field (TForm1::FitChoiceHeight). Open, the type choice shows
+// every type without scrolling.
+constexpr int kOpenChoiceHeight = 400;
+
+int MadeHeight(Control control, const form::Rect& place, int dpi) {
+    return control == Control::ComboBox1 ? place.height + form::ScaledToDpi(kOpenChoiceHeight, dpi)
+                                         : place.height;
+}
 
 // Control ids start above those that dialog keys send (IDOK, IDCANCEL).
 constexpr int kFirstControlId = 100;
@@ -143,7 +164,7 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     MakeFonts();
     try {
         CreateControls();
-        CreateSlotTips();
+        CreateRowTips();
     } catch (...) {
         // No destructor runs for an object whose constructor failed, and the
         // window must not outlive it.
@@ -167,8 +188,8 @@ void TForm1::Release() noexcept {
         window_ = nullptr;
     }
     // The tooltip went with the window that owns it, unless that outlived us.
-    if (slotTips_ && IsWindow(slotTips_)) DestroyWindow(slotTips_);
-    slotTips_ = nullptr;
+    if (tips_ && IsWindow(tips_)) DestroyWindow(tips_);
+    tips_ = nullptr;
     for (HFONT& font : fonts_) {
         if (font) DeleteObject(font);
         font = nullptr;
@@ -186,14 +207,16 @@ void TForm1::CreateControls() {
         const form::Rect& box = at[IndexOf(definition.id)];
         const auto id = static_cast<INT_PTR>(ControlId(definition.id));
         const DWORD tabStop = form::IsTabStop(definition.id) ? WS_TABSTOP : 0;
-        HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
-                                       text.c_str(), WS_CHILD | tabStop | definition.kind.style,
-                                       box.left, box.top, box.width, box.height, window_,
-                                       reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
+        HWND control =
+            CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass, text.c_str(),
+                            WS_CHILD | tabStop | definition.kind.style, box.left, box.top,
+                            box.width, MadeHeight(definition.id, box, dpi_), window_,
+                            reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
         if (!control) ThrowCannotCreateWindow();
         controls_[IndexOf(definition.id)] = control;
         SetLookedFont(definition.id, FALSE);
     }
+    FitChoiceHeight(at[IndexOf(Control::ComboBox1)].height);
     // What an empty filter box is for (drawn by the system's common controls).
     const std::wstring hint = platform::Wide(texts.filterHint);
     for (Control filter : {Control::Edit4, Control::Edit5}) {
@@ -325,6 +348,15 @@ void TForm1::Command(HWND control, WORD notification) {
             form_.FilterChanged(definition.id, platform::Utf8(WindowText(control)));
             return;
         }
+        // The handlers that take the control's state with them.
+        if (definition.id == Control::ComboBox1 && notification == CBN_SELCHANGE) {
+            form_.TypeChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+            return;
+        }
+        if (definition.id == Control::CheckBox1 && notification == BN_CLICKED) {
+            form_.OnlyAllowedClicked(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
+            return;
+        }
         if (definition.event.handler && definition.event.notification == notification) {
             (form_.*definition.event.handler)();
             // A button that its own click disabled took the keyboard focus
@@ -359,9 +391,11 @@ void TForm1::PlaceControls() {
         const form::Rect& r = at[static_cast<std::size_t>(i)];
         const UINT keepSize = form::SizedToItsText(static_cast<Control>(i)) ? SWP_NOSIZE : 0;
         moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(i)], nullptr, r.left,
-                               r.top, r.width, r.height, SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
+                               r.top, r.width, MadeHeight(static_cast<Control>(i), r, dpi_),
+                               SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
     if (moves) EndDeferWindowPos(moves);
+    FitChoiceHeight(at[IndexOf(Control::ComboBox1)].height);
 }
 
 int RunMessageLoop(HWND mainWindow) {

@@ -39,8 +39,9 @@ class TForm1 : public form::View {
     HWND Handle() const { return window_; }
     // The control's own window.
     HWND Window(form::Control control) const;
-    // The tooltip that shows what the hovered slot holds.
-    HWND SlotTips() const { return slotTips_; }
+    // The tooltip that shows what the hovered row of a list stands for: one
+    // tool per list, the list's own window its id.
+    HWND RowTips() const { return tips_; }
 
     // The text that a list's row shows; empty past its last row.
     const std::string& RowText(form::Control list, int row) const;
@@ -74,6 +75,11 @@ class TForm1 : public form::View {
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    void RepaintRows(form::Control list) override;
+    // form::View: the type choice and the check box
+    void SetChoices(form::Control choice, const std::vector<std::string>& choices,
+                    int chosen) override;
+    void SetChecked(form::Control check, bool checked) override;
     // form::View: the dialogs
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
                                           const std::string& filterPattern,
@@ -107,14 +113,21 @@ class TForm1 : public form::View {
                                         UINT_PTR id, DWORD_PTR self);
     LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // The lists' rows and the slot's tooltip (unit1_lists.cpp).
-    void CreateSlotTips();
+    // The lists' rows (unit1_lists.cpp).
     // The sideways extent of a list that holds `entries`, measured in its font.
     void SetExtent(HWND box, const form::ListRows& rows);
     // The same for the entries that the list holds.
     void MeasureExtent(form::Control list);
-    void HoverSlot(LPARAM point);
     void DrawRow(const DRAWITEMSTRUCT& row);
+
+    // The rows' tooltip (unit1_tips.cpp).
+    void CreateRowTips();
+    // A message of the mouse in a list: the tooltip takes the text of the
+    // row under it and sees the mouse come and go.
+    void MouseInList(form::Control list, UINT message, WPARAM wParam, LPARAM lParam);
+    std::wstring TipOf(form::Control list, int row) const;
+    // The list's rows changed: the next move over it takes their tip anew.
+    void ForgetHoveredRow(form::Control list);
 
     // The DPI (unit1_scaling.cpp).
     // The window's first frame at its DPI, on the screen.
@@ -124,6 +137,10 @@ class TForm1 : public form::View {
     // Gives the control its font and what follows from it: a list's row
     // height, the loading label's size.
     void SetLookedFont(form::Control control, BOOL redraw);
+    // The type choice's closed height, which follows its font, made the
+    // layout's `height`; open, it is as wide as its widest entry.
+    void FitChoiceHeight(int height);
+    void FitChoiceWidth();
     // The look and layout at `dpi`, in the frame that the system suggests.
     void ChangeDpi(int dpi, const RECT& suggested);
 
@@ -133,15 +150,18 @@ class TForm1 : public form::View {
     int dpi_ = form::kStandardDpi;
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
-    HWND slotTips_ = nullptr;
+    HWND tips_ = nullptr;
     // Per control, the entries of the lists, which draw them on demand.
     // What each list shows: the form's rows, which outlive the window, or the
     // entries it was handed, kept here.
     std::array<const form::ListRows*, form::kControlCount> rows_{};
     std::array<std::vector<std::string>, form::kControlCount> entries_;
     std::array<std::optional<form::TextRows>, form::kControlCount> entryRows_;
-    std::vector<std::wstring> slotTipTexts_;
-    int hoveredSlot_ = -1;
+    // Per list, the tips it was given for its rows, which win over its rows'
+    // own; the row whose tip the tooltip holds.
+    std::array<std::vector<std::wstring>, form::kControlCount> givenTips_;
+    form::Control hoveredList_ = form::Control::ListBox2;
+    int hoveredRow_ = -1;
     // The control that had the keyboard focus when the window was left.
     HWND focus_ = nullptr;
     form::EditorForm form_;

@@ -15,9 +15,9 @@
 
 namespace win32::unit1 {
 
-// How wide the slot's tooltip grows before it breaks a line, at the
+// How wide the lists' tooltip grows before it breaks a line, at the
 // standard DPI.
-constexpr int kSlotTipWidth = 600;
+constexpr int kTipWidth = 600;
 
 // The subclass id of the controls whose keys and mouse the window watches.
 constexpr UINT_PTR kSubclassId = 1;

@@ -31,6 +31,11 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
     const bool filter = control == Window(Control::Edit4) || control == Window(Control::Edit5);
     const bool chooser =
         control == Window(Control::ListBox1) || control == Window(Control::ListBox3);
+    const bool inList = chooser || control == Window(Control::ListBox2);
+    // Which list, where `inList`.
+    const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
+                         : control == Window(Control::ListBox2) ? Control::ListBox2
+                                                                : Control::ListBox3;
     const auto* key = reinterpret_cast<const MSG*>(lParam);
     switch (message) {
         case WM_GETDLGCODE:
@@ -54,8 +59,7 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
                 return 0;
             }
             if (chooser && wParam == VK_RETURN) {
-                form_.ListEnter(control == Window(Control::ListBox1) ? Control::ListBox1
-                                                                     : Control::ListBox3);
+                form_.ListEnter(list);
                 return 0;
             }
             break;
@@ -65,18 +69,20 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
             // A typed character goes to the form's prefix, not to the list
             // box's own search, which takes each character alone. Half of a
             // surrogate pair is no character.
-            if ((chooser || control == Window(Control::ListBox2)) && wParam >= L' ' &&
-                (wParam < 0xD800 || wParam > 0xDFFF)) {
-                const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
-                                     : control == Window(Control::ListBox2) ? Control::ListBox2
-                                                                            : Control::ListBox3;
+            if (inList && wParam >= L' ' && (wParam < 0xD800 || wParam > 0xDFFF)) {
                 form_.ListTyped(list,
                                 platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam))));
                 return 0;
             }
             break;
         case WM_MOUSEMOVE:
-            if (control == Window(Control::ListBox2)) HoverSlot(lParam);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+            if (inList) MouseInList(list, message, wParam, lParam);
             break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);

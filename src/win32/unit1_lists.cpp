@@ -10,8 +10,7 @@
 #include "win32/windows_controls.h"
 
 // The owner-data lists: their rows, drawn on demand from the entries the
-// form gave, their sideways extents, their selection, and the slot list's
-// tooltip.
+// form gave, their sideways extents and their selection.
 namespace win32 {
 namespace {
 
@@ -19,45 +18,6 @@ using form::Control;
 using namespace unit1;
 
 }  // namespace
-
-// One tool over the slot list whose text is that of the hovered row.
-void TForm1::CreateSlotTips() {
-    // The tooltip's window class comes with the common controls.
-    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&classes);
-    slotTips_ =
-        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, ThisModule(), nullptr);
-    if (!slotTips_) ThrowCannotCreateWindow();
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
-    tool.lpszText = const_cast<wchar_t*>(L"");
-    SendMessageW(slotTips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    // A width makes the tip break its lines at "\n": item above modifier.
-    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
-}
-
-// The tooltip follows the row under the mouse.
-void TForm1::HoverSlot(LPARAM point) {
-    const auto found =
-        static_cast<DWORD>(SendMessageW(Window(Control::ListBox2), LB_ITEMFROMPOINT, 0, point));
-    // The high word is set when the point lies past the last row.
-    int row = HIWORD(found) ? -1 : static_cast<int>(LOWORD(found));
-    if (row >= static_cast<int>(slotTipTexts_.size())) row = -1;
-    if (row == hoveredSlot_) return;
-    hoveredSlot_ = row;
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Window(Control::ListBox2));
-    tool.lpszText =
-        const_cast<wchar_t*>(row < 0 ? L"" : slotTipTexts_[static_cast<std::size_t>(row)].c_str());
-    SendMessageW(slotTips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-}
 
 void TForm1::SetEntries(Control list, const std::vector<std::string>& entries) {
     entries_[IndexOf(list)] = entries;
@@ -81,7 +41,14 @@ void TForm1::SetRows(Control list, const form::ListRows& rows) {
     SetExtent(box, rows);
     if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box, nullptr, TRUE);
-    if (list == Control::ListBox2) hoveredSlot_ = -1;
+    ForgetHoveredRow(list);
+}
+
+void TForm1::RepaintRows(Control list) {
+    // The same rows, drawn anew where they are; the list keeps its count,
+    // selection and scroll.
+    InvalidateRect(Window(list), nullptr, FALSE);
+    ForgetHoveredRow(list);
 }
 
 void TForm1::SetExtent(HWND box, const form::ListRows& rows) {
@@ -115,7 +82,8 @@ const std::string& TForm1::RowText(Control list, int row) const {
 
 // A row as the system draws those of a list of strings: its text one pixel
 // in, on the selection's colours when selected, grey in a disabled list (the
-// one row that says nothing matches), and the focus rectangle around it.
+// one row that says nothing matches) and where the form's rows say so, and
+// the focus rectangle around it.
 void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
     HDC dc = row.hDC;
     const RECT& box = row.rcItem;
@@ -125,10 +93,12 @@ void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
             if (Window(each) == row.hwndItem) list = each;
         }
         const bool selected = (row.itemState & ODS_SELECTED) != 0;
-        const bool disabled =
-            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE;
+        const form::ListRows* rows = rows_[IndexOf(list)];
+        const bool grey =
+            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE ||
+            (!selected && rows && row.itemID < rows->Count() && rows->Grey(row.itemID));
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-        SetTextColor(dc, GetSysColor(disabled   ? COLOR_GRAYTEXT
+        SetTextColor(dc, GetSysColor(grey       ? COLOR_GRAYTEXT
                                      : selected ? COLOR_HIGHLIGHTTEXT
                                                 : COLOR_WINDOWTEXT));
         HGDIOBJ before = SelectObject(dc, fonts_[IndexOf(form::FontOf(list))]);
@@ -151,14 +121,6 @@ void TForm1::SetItemIndex(Control list, int row) {
     if (row >= static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0))) return;
     // Notifies no one, and scrolls the row into view; -1 clears the selection.
     SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row < 0 ? -1 : row), 0);
-}
-
-void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
-    if (list != Control::ListBox2) return;
-    slotTipTexts_.clear();
-    for (const std::string& tip : tips) slotTipTexts_.push_back(platform::Wide(tip));
-    // The next move over the list shows the new text.
-    hoveredSlot_ = -1;
 }
 
 }  // namespace win32

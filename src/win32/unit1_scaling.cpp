@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 using form::Control;
 using unit1::IndexOf;
 using unit1::InFontOf;
-using unit1::kSlotTipWidth;
+using unit1::kTipWidth;
 using unit1::TextSize;
 using unit1::WindowText;
 
@@ -43,6 +44,9 @@ int FontHeight(HWND control) {
         return static_cast<int>(metrics.tmHeight);
     });
 }
+
+// The room beside an entry of the open type choice.
+constexpr int kChoiceMargins = 8;
 
 bool IsList(Control control) {
     return control == Control::ListBox1 || control == Control::ListBox2 ||
@@ -108,6 +112,47 @@ void TForm1::SetLookedFont(Control control, BOOL redraw) {
     }
 }
 
+void TForm1::FitChoiceHeight(int height) {
+    HWND box = Window(Control::ComboBox1);
+    auto closedHeight = [box] {
+        RECT closed{};
+        GetWindowRect(box, &closed);
+        return static_cast<int>(closed.bottom - closed.top);
+    };
+    int now = closedHeight();
+    // The selection field is what the frame is drawn around. Wine makes it
+    // two pixels higher than asked, so the frame is measured after each
+    // try rather than foreseen.
+    int asked = static_cast<int>(SendMessageW(box, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+    for (int tries = 0; tries < 3 && now != height; ++tries) {
+        asked = std::max(1, asked + height - now);
+        SendMessageW(box, CB_SETITEMHEIGHT, WPARAM(-1), asked);
+        now = closedHeight();
+    }
+}
+
+void TForm1::FitChoiceWidth() {
+    HWND box = Window(Control::ComboBox1);
+    const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
+    const int widest = InFontOf(box, [&](HDC dc) {
+        int width = 0;
+        for (int i = 0; i < count; ++i) {
+            std::wstring entry(
+                static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+            entry.resize(static_cast<std::size_t>(
+                SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()))));
+            width = std::max(width, static_cast<int>(TextSize(dc, entry).cx));
+        }
+        return width;
+    });
+    // Narrower than the box it never is; the entries' margins and the
+    // scroll bar come on top of the text.
+    SendMessageW(box, CB_SETDROPPEDWIDTH,
+                 static_cast<WPARAM>(widest + form::ScaledToDpi(kChoiceMargins, dpi_) +
+                                     GetSystemMetrics(SM_CXVSCROLL)),
+                 0);
+}
+
 void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     dpi_ = dpi;
     const std::array<HFONT, form::kFontCount> before = fonts_;
@@ -119,7 +164,8 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     }
     for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
         MeasureExtent(list);
-    SendMessageW(slotTips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kSlotTipWidth, dpi_));
+    FitChoiceWidth();
+    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
     // The frame that the system suggests keeps the window where it was on
     // the monitor it moved to; the same size places nothing anew.
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

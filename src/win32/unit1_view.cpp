@@ -36,6 +36,22 @@ void TForm1::SetText(Control control, const std::string& text) {
 
 void TForm1::SetFocus(Control control) { ::SetFocus(Window(control)); }
 
+void TForm1::SetChoices(Control choice, const std::vector<std::string>& choices, int chosen) {
+    HWND box = Window(choice);
+    // A few entries: one message each costs nothing here.
+    SendMessageW(box, CB_RESETCONTENT, 0, 0);
+    for (const std::string& entry : choices)
+        SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(entry).c_str()));
+    // Tells no one; -1 chooses none.
+    SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+    FitChoiceWidth();
+}
+
+void TForm1::SetChecked(Control check, bool checked) {
+    // Tells no one, unlike a click.
+    SendMessageW(Window(check), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
                                               const std::string& filterPattern,
                                               const std::string& startFolder) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +109,9 @@ class LoadingGrab : public QObject {
 // Renders the demo window to PNG files for a person to look at: the loaded
 // window with slot 1 chosen to INVEDITOR_SCREENSHOT, and the window in the
 // middle of the load beside it ("-loading.png"). Skipped without the variable.
+// INVEDITOR_SCREENSHOT_TYPE picks the type whose entry starts so in the type
+// choice first, INVEDITOR_SCREENSHOT_SLOT chooses another slot, and
+// INVEDITOR_SCREENSHOT_ONLY_ALLOWED=1 then checks "only modifiers this item gets".
 TEST(DemoGame, Screenshot) {
     const QString target = qEnvironmentVariable("INVEDITOR_SCREENSHOT");
     if (target.isEmpty()) GTEST_SKIP() << "set INVEDITOR_SCREENSHOT to a .png path";
@@ -119,7 +124,19 @@ TEST(DemoGame, Screenshot) {
     LoadingGrab loading(driver.Form());
     driver.PressLoad(DemoSave(game));
     ASSERT_TRUE(driver.errors.empty());
-    driver.ClickRow(driver.Form().ListBox2, 0);
+    if (const QString type = qEnvironmentVariable("INVEDITOR_SCREENSHOT_TYPE"); !type.isEmpty()) {
+        QComboBox* types = driver.Form().ComboBox1;
+        int choice = 0;
+        while (choice < types->count() && !types->itemText(choice).startsWith(type)) ++choice;
+        ASSERT_LT(choice, types->count()) << type.toStdString();
+        types->setCurrentIndex(choice);
+        emit types->activated(choice);
+    }
+    const int slot = qEnvironmentVariableIntValue("INVEDITOR_SCREENSHOT_SLOT");
+    driver.ClickRow(driver.Form().ListBox2, slot > 0 ? slot - 1 : 0);
+    if (qEnvironmentVariableIntValue("INVEDITOR_SCREENSHOT_ONLY_ALLOWED") == 1) {
+        driver.Click(driver.Form().CheckBox1);
+    }
     EXPECT_TRUE(driver.Form().grab().save(target));
     QString loadingTarget = target;
     loadingTarget.replace(QStringLiteral(".png"), QStringLiteral("-loading.png"));

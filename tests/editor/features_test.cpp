@@ -237,9 +237,9 @@ TEST(EditorLayout, TheWindowGrowsItsListsAndKeepsButtonsAtTheCorner) {
     testsupport::TempDir dir;
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
-    EXPECT_EQ(form.size(), QSize(783, 564));
+    EXPECT_EQ(form.size(), QSize(783, 588));
     EXPECT_EQ(form.ListBox1->geometry(), QRect(64, 40, 313, 401));
-    form.resize(1283, 864);
+    form.resize(1283, 888);
     EXPECT_EQ(form.ListBox1->height(), 701);
     EXPECT_EQ(form.Button1->geometry().topLeft(), QPoint(648 + 500, 480 + 300));
 }

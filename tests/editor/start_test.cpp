@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,9 +49,10 @@ TEST(EditorStart, TabKeyVisitsTheControlsInReadingOrder) {
     testsupport::TempDir dir;
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
-    const std::vector<QWidget*> order = {form.Edit4,    form.ListBox1, form.ListBox2, form.Edit5,
-                                         form.ListBox3, form.Edit1,    form.Edit2,    form.Edit3,
-                                         form.Button3,  form.Button2,  form.Button1};
+    const std::vector<QWidget*> order = {form.Edit4,  form.ComboBox1, form.ListBox1, form.ListBox2,
+                                         form.Edit5,  form.CheckBox1, form.ListBox3, form.Edit1,
+                                         form.Edit2,  form.Edit3,     form.Button3,  form.Button2,
+                                         form.Button1};
     // Walk the focus chain and keep only the controls of the table; labels
     // take no focus.
     std::vector<QWidget*> visited;

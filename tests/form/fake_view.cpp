@@ -12,7 +12,8 @@ bool IsList(Control c) {
 }
 
 bool HoldsText(Control c) {
-    return !IsList(c) && c != Control::Button1 && c != Control::Button2 && c != Control::Button3;
+    return !IsList(c) && c != Control::Button1 && c != Control::Button2 && c != Control::Button3 &&
+           c != Control::ComboBox1 && c != Control::CheckBox1;
 }
 
 }  // namespace
@@ -49,8 +50,38 @@ form::CloseAnswer FakeView::AskBeforeClose(const std::string& caption, const std
 void FakeView::SetEntries(Control list, const std::vector<std::string>& entries) {
     if (!IsList(list)) ADD_FAILURE() << "entries set on control " << Index(list);
     entries_[Index(list)] = entries;
+    rows_[Index(list)] = nullptr;
     selection_[Index(list)] = -1;
     scrolledTo_[Index(list)] = -1;
+}
+
+void FakeView::SetChoices(Control choice, const std::vector<std::string>& choices, int chosen) {
+    if (choice != Control::ComboBox1) ADD_FAILURE() << "choices set on control " << Index(choice);
+    if (chosen < -1 || chosen >= static_cast<int>(choices.size())) {
+        ADD_FAILURE() << "choice " << chosen << " of " << choices.size();
+    }
+    entries_[Index(choice)] = choices;
+    selection_[Index(choice)] = chosen;
+}
+
+void FakeView::SetChecked(Control check, bool checked) {
+    if (check != Control::CheckBox1) ADD_FAILURE() << "check set on control " << Index(check);
+    checked_[Index(check)] = checked;
+}
+
+void FakeView::SetRows(Control list, const form::ListRows& rows) {
+    View::SetRows(list, rows);
+    rows_[Index(list)] = &rows;
+}
+
+std::vector<int> FakeView::GreyRows(Control list) const {
+    std::vector<int> grey;
+    if (const form::ListRows* rows = rows_[Index(list)]) {
+        for (std::size_t row = 0; row < rows->Count(); ++row) {
+            if (rows->Grey(row)) grey.push_back(static_cast<int>(row));
+        }
+    }
+    return grey;
 }
 
 int FakeView::ItemIndex(Control list) const { return selection_[Index(list)]; }

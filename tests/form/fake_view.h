@@ -26,9 +26,16 @@ class FakeView : public form::View {
     void SetText(form::Control control, const std::string& text) override;
     void SetFocus(form::Control control) override { focused_ = control; }
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
+    // Copies the rows' texts, as a view that holds its own entries does, and
+    // keeps the rows to ask how each looks.
+    void SetRows(form::Control list, const form::ListRows& rows) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
     void SetToolTips(form::Control list, const std::vector<std::string>& tips) override;
+    void RepaintRows(form::Control list) override { ++repaints_[Index(list)]; }
+    void SetChoices(form::Control choice, const std::vector<std::string>& choices,
+                    int chosen) override;
+    void SetChecked(form::Control check, bool checked) override;
     std::optional<std::string> ChooseFile(const std::string& filterDescription,
                                           const std::string& filterPattern,
                                           const std::string& startFolder) override;
@@ -54,6 +61,20 @@ class FakeView : public form::View {
     const std::vector<std::string>& Entries(form::Control list) const {
         return entries_[Index(list)];
     }
+    // The rows last given for a list, none when it was given entries since.
+    const form::ListRows* Rows(form::Control list) const { return rows_[Index(list)]; }
+    // The rows of a list that are drawn grey, by row.
+    std::vector<int> GreyRows(form::Control list) const;
+
+    // A choice box's entries and the one chosen (-1 for none).
+    const std::vector<std::string>& Choices(form::Control choice) const {
+        return entries_[Index(choice)];
+    }
+    int Chosen(form::Control choice) const { return selection_[Index(choice)]; }
+    bool Checked(form::Control check) const { return checked_[Index(check)]; }
+    // How often a list was asked to draw its rows again.
+    int Repaints(form::Control list) const { return repaints_[Index(list)]; }
+
     // The row last scrolled into view, -1 for none since the entries were set.
     int ScrolledTo(form::Control list) const { return scrolledTo_[Index(list)]; }
 
@@ -100,6 +121,9 @@ class FakeView : public form::View {
     std::array<int, form::kControlCount> selection_{};
     std::array<int, form::kControlCount> scrolledTo_{};
     std::array<std::vector<std::string>, form::kControlCount> toolTips_;
+    std::array<const form::ListRows*, form::kControlCount> rows_{};
+    std::array<bool, form::kControlCount> checked_{};
+    std::array<int, form::kControlCount> repaints_{};
     std::optional<form::Control> focused_;
     testsupport::DialogAnswers answers_;
     testsupport::DialogAnswers folderAnswers_;

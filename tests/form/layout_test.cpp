@@ -13,8 +13,9 @@ Rect At(const std::array<Rect, form::kControlCount>& layout, Control c) {
 
 TEST(Layout, AtTheFirstSizeEveryControlStandsAsDrawnOneFilterRowLower) {
     const auto layout = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
-    // The window as drawn, 540 high; the filter row adds 24.
-    EXPECT_EQ(form::kFirstWindow, (Rect{209, 179, 783, 540 + 24}));
+    // The window as drawn, 540 high; the filter row adds 24, the facts line
+    // below the fields 24 more.
+    EXPECT_EQ(form::kFirstWindow, (Rect{209, 179, 783, 540 + 24 + 24}));
     const struct {
         Control control;
         Rect drawn;
@@ -33,14 +34,32 @@ TEST(Layout, AtTheFirstSizeEveryControlStandsAsDrawnOneFilterRowLower) {
         lower.top += 24;
         EXPECT_EQ(At(layout, c.control), lower);
     }
-    // Each filter box spans its list, in the row above it.
+    // Each filter box starts at its list, in the row above it; the type
+    // choice ends the item list's row, and the check box stands right of the
+    // modifier filter, clear of the save's name.
     for (auto [filter, list] : {std::pair{Control::Edit4, Control::ListBox1},
                                 std::pair{Control::Edit5, Control::ListBox3}}) {
         EXPECT_EQ(At(layout, filter).left, At(layout, list).left);
-        EXPECT_EQ(At(layout, filter).width, At(layout, list).width);
         EXPECT_LE(At(layout, filter).top + At(layout, filter).height, At(layout, list).top);
         EXPECT_GE(At(layout, filter).top, 0);
     }
+    const Rect items = At(layout, Control::ListBox1);
+    const Rect choice = At(layout, Control::ComboBox1);
+    EXPECT_EQ(At(layout, Control::Edit5).width, At(layout, Control::ListBox3).width);
+    EXPECT_LT(At(layout, Control::Edit4).left + At(layout, Control::Edit4).width, choice.left);
+    EXPECT_EQ(choice.left + choice.width, items.left + items.width);
+    EXPECT_EQ(choice.top, At(layout, Control::Edit4).top);
+    const Rect check = At(layout, Control::CheckBox1);
+    const Rect modifierFilter = At(layout, Control::Edit5);
+    EXPECT_EQ(check.top, modifierFilter.top);
+    EXPECT_GT(check.left, modifierFilter.left + modifierFilter.width);
+    EXPECT_LE(check.top + check.height, At(layout, Control::Label5).top);
+    // The facts line lies below the fields and the buttons, inside the window.
+    const Rect facts = At(layout, Control::Label6);
+    for (Control above : {Control::Edit3, Control::Button1, Control::Button2}) {
+        EXPECT_GE(facts.top, At(layout, above).top + At(layout, above).height);
+    }
+    EXPECT_LE(facts.top + facts.height, form::kFirstWindow.height - 24);
 }
 
 TEST(Layout, AtAnotherDpiTheFirstSizeIsTheDrawnLayoutScaled) {
@@ -59,7 +78,7 @@ TEST(Layout, AtAnotherDpiTheFirstSizeIsTheDrawnLayoutScaled) {
     }
     // The load button at 150 %: one and a half times its place and size.
     const Rect first = form::ScaledToDpi(form::kFirstWindow, 144);
-    EXPECT_EQ(first, (Rect{314, 269, 1174, 846}));
+    EXPECT_EQ(first, (Rect{314, 269, 1174, 882}));
     EXPECT_EQ(At(form::LayoutFor(first.width, first.height, 144), Control::Button1),
               (Rect{972, 720, 170, 62}));
 }
@@ -81,6 +100,14 @@ TEST(Layout, ALargerWindowGrowsTheListsAndKeepsTheRestBesideThem) {
             EXPECT_EQ(At(large, moved).left, At(first, moved).left + 500);
             EXPECT_EQ(At(large, moved).top, At(first, moved).top + 300);
         }
+        // The facts line stays below the fields and takes the new width.
+        EXPECT_EQ(At(large, Control::Label6).top, At(first, Control::Label6).top + 300);
+        EXPECT_EQ(At(large, Control::Label6).width, At(first, Control::Label6).width + 500);
+        // The type choice keeps its size at the item list's right edge.
+        const Rect items = At(large, Control::ListBox1);
+        const Rect choice = At(large, Control::ComboBox1);
+        EXPECT_EQ(choice.width, At(first, Control::ComboBox1).width);
+        EXPECT_EQ(choice.left + choice.width, items.left + items.width);
         // The lists never overlap.
         EXPECT_LE(At(large, Control::ListBox1).left + At(large, Control::ListBox1).width,
                   At(large, Control::ListBox3).left);

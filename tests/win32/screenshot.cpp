@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -134,7 +135,10 @@ std::string Setting(const wchar_t* name) {
 // what the screen shows to INVEDITOR_SCREENSHOT (a .png) for a person to look
 // at; the game's language from INVEDITOR_SCREENSHOT_LANGUAGE (cns, en), the
 // window's from INVEDITOR_LANG; INVEDITOR_SCREENSHOT_FILTER, when set, is
-// typed into the item list's filter; INVEDITOR_SCREENSHOT_SIZE, "max" or
+// typed into the item list's filter; INVEDITOR_SCREENSHOT_TYPE, when set, is
+// the start of the type choice's entry that is chosen, and the first item
+// of that type is then highlighted; INVEDITOR_SCREENSHOT_ONLY_ALLOWED, when
+// set, then checks the check box; INVEDITOR_SCREENSHOT_SIZE, "max" or
 // "WIDTHxHEIGHT", maximises or resizes the window once it is loaded. Skipped
 // without the first; it needs a
 // display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
@@ -157,12 +161,23 @@ TEST(Win32Window, Screenshot) {
     window.PressLoad(save);
     ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
     window.ChooseRow(Control::ListBox2, 0);
-    window.Form().SetItemIndex(Control::ListBox1, 3);
+    // Highlighted as the player does, so that the facts line follows.
+    window.ChooseRow(Control::ListBox1, 3);
     window.Click(Control::Button2);
     const std::string filter = Setting(L"INVEDITOR_SCREENSHOT_FILTER");
     if (!filter.empty()) {
         SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
     }
+    const std::string type = Setting(L"INVEDITOR_SCREENSHOT_TYPE");
+    if (!type.empty()) {
+        const std::vector<std::string> choices = window.Choices(Control::ComboBox1);
+        const auto chosen = std::find_if(choices.begin(), choices.end(),
+                                         [&](const std::string& c) { return c.starts_with(type); });
+        ASSERT_NE(chosen, choices.end()) << "no type choice starts with " << type;
+        window.ChooseEntry(Control::ComboBox1, static_cast<int>(chosen - choices.begin()));
+        window.ChooseRow(Control::ListBox1, 0);
+    }
+    if (!Setting(L"INVEDITOR_SCREENSHOT_ONLY_ALLOWED").empty()) window.Click(Control::CheckBox1);
     SetForegroundWindow(window.Form().Handle());
     // Painted first at its first size, so that the picture shows what a new
     // size leaves of the old pixels.

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "platform/native_file.h"
+#include "support/demo_game.h"
+#include "win32/windows_controls.h"
 
 namespace win32test {
 
@@ -45,9 +47,17 @@ void WindowDriver::Click(Control button) {
 }
 
 void WindowDriver::ChooseRow(Control list, int row) {
-    HWND box = Window(list);
-    SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), LBN_SELCHANGE),
+    Choose(list, LB_SETCURSEL, row, LBN_SELCHANGE);
+}
+
+void WindowDriver::ChooseEntry(Control choice, int entry) {
+    Choose(choice, CB_SETCURSEL, entry, CBN_SELCHANGE);
+}
+
+void WindowDriver::Choose(Control control, UINT select, int index, WORD notification) {
+    HWND box = Window(control);
+    SendMessageW(box, select, static_cast<WPARAM>(index), 0);
+    SendMessageW(form_.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), notification),
                  reinterpret_cast<LPARAM>(box));
     PumpMessages();
 }
@@ -93,12 +103,84 @@ std::vector<std::string> WindowDriver::Entries(Control list) const {
     return entries;
 }
 
+std::vector<std::string> WindowDriver::Choices(Control choice) const {
+    std::vector<std::string> choices;
+    HWND box = Window(choice);
+    const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        std::wstring entry(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1,
+                           L'\0');
+        entry.resize(static_cast<std::size_t>(
+            SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()))));
+        choices.push_back(platform::Utf8(entry));
+    }
+    return choices;
+}
+
+std::string WindowDriver::HoverRow(Control list, int row) {
+    HWND box = Window(list);
+    RECT r{};
+    SendMessageW(box, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    SendMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 5, (r.top + r.bottom) / 2));
+    wchar_t text[1024] = {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form_.Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(box);
+    tool.lpszText = text;
+    SendMessageW(form_.RowTips(), TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+    return platform::Utf8(text);
+}
+
 std::string WindowDriver::EnabledButtons() const {
     std::string enabled;
     if (IsWindowEnabled(Window(Control::Button1))) enabled += '1';
     if (IsWindowEnabled(Window(Control::Button2))) enabled += '2';
     if (IsWindowEnabled(Window(Control::Button3))) enabled += '3';
     return enabled;
+}
+
+LoadedDemo::LoadedDemo(const std::string& folder)
+    : game(testsupport::CopyDemoGame(dir, folder)), window(game) {
+    window.PressLoad(testsupport::DemoSave(game));
+}
+
+ListPicture::ListPicture(HWND list) : list_(list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    width_ = client.right;
+    height_ = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC dc = CreateCompatibleDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ before = SelectObject(dc, bitmap);
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    GdiFlush();
+    const auto* p = static_cast<const std::uint32_t*>(bits);
+    pixels_.assign(p, p + static_cast<std::ptrdiff_t>(width_) * height_);
+    SelectObject(dc, before);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+std::set<COLORREF> ListPicture::RowColours(int row) const {
+    RECT r{};
+    SendMessageW(list_, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+    std::set<COLORREF> colours;
+    for (int y = std::max(0L, r.top); y < std::min<LONG>(height_, r.bottom); ++y) {
+        for (int x = std::max(0L, r.left); x < std::min<LONG>(width_, r.right); ++x) {
+            const std::uint32_t bgrx = pixels_[static_cast<std::size_t>(y * width_ + x)];
+            colours.insert(RGB((bgrx >> 16) & 0xFF, (bgrx >> 8) & 0xFF, bgrx & 0xFF));
+        }
+    }
+    return colours;
 }
 
 std::string TextOf(HWND window) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "support/dialogs.h"
+#include "support/temp_dir.h"
 #include "win32/unit1.h"
 
 namespace win32test {
@@ -28,6 +31,9 @@ class WindowDriver {
     void Click(form::Control button);
     // The user's choice of a row: the list selects it and tells the window.
     void ChooseRow(form::Control list, int row);
+    // The user's choice of an entry in a combo box: it selects it and tells
+    // the window.
+    void ChooseEntry(form::Control choice, int entry);
     // A click of the mouse on a list's row, as the system hands it to the list.
     void ClickRow(form::Control list, int row);
     // A key pressed in a control, as the system hands it on.
@@ -40,6 +46,11 @@ class WindowDriver {
     std::string Text(form::Control control) const;
     // What the rows of a list show, as many as it counts.
     std::vector<std::string> Entries(form::Control list) const;
+    // A combo box's entries.
+    std::vector<std::string> Choices(form::Control choice) const;
+    // The mouse moves onto a row of a list, which the list then scrolls
+    // over: the text that the tooltip takes for it.
+    std::string HoverRow(form::Control list, int row);
     // Which buttons are enabled, as "123" for all three and "" for none.
     std::string EnabledButtons() const;
 
@@ -55,8 +66,38 @@ class WindowDriver {
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
 
   private:
+    // Selects a row or an entry with the `select` message, which tells no
+    // one, then tells the window as the control does when the user chooses.
+    void Choose(form::Control control, UINT select, int index, WORD notification);
+
     testsupport::DialogAnswers answers_;
     win32::TForm1 form_;
+};
+
+// The window on a fresh copy of the demo game in `folder` of a temporary
+// folder, with the demo save loaded through its dialog.
+struct LoadedDemo {
+    explicit LoadedDemo(const std::string& folder = "game");
+
+    testsupport::TempDir dir;
+    std::string game;
+    WindowDriver window;
+};
+
+// The colours of a list's client area as its own painting puts them there,
+// row by row; a list paints its rows through the window's WM_DRAWITEM.
+class ListPicture {
+  public:
+    explicit ListPicture(HWND list);
+
+    // The colours of a row, as COLORREFs.
+    std::set<COLORREF> RowColours(int row) const;
+
+  private:
+    HWND list_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
 };
 
 std::string TextOf(HWND window);

@@ -25,21 +25,10 @@ using form::Control;
 using form::WindowLanguage;
 using testsupport::CopyDemoGame;
 using testsupport::DemoSave;
+using win32test::ListPicture;
+using win32test::LoadedDemo;
 using win32test::TextOf;
 using win32test::WindowDriver;
-
-// The window on a fresh copy of the demo game in `folder` of a temporary
-// folder, with the demo save loaded through its dialog.
-struct LoadedDemo {
-    explicit LoadedDemo(const std::string& folder = "game")
-        : game(CopyDemoGame(dir, folder)), window(game) {
-        window.PressLoad(DemoSave(game));
-    }
-
-    testsupport::TempDir dir;
-    std::string game;
-    WindowDriver window;
-};
 
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
@@ -80,13 +69,14 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
         const char* load;
         const char* modify;
         const char* save;
+        const char* onlyAllowed;
         const wchar_t* filter;  // as the file dialog gets it
         const wchar_t* hint;    // in the empty filter boxes
     } cases[] = {
         {WindowLanguage::Chinese, "箱子号", "物品", "前缀", "载入存档", "修改", "保存存档",
-         L"存档\0*.sav\0", L"筛选:名称的任意部分"},
+         "只显示可用修饰", L"存档\0*.sav\0", L"筛选:名称的任意部分"},
         {WindowLanguage::English, "Slot", "Item", "Modifier", "Load save", "Modify", "Save",
-         L"Saves\0*.sav\0", L"Filter: any part of a name"},
+         "Only modifiers this item gets", L"Saves\0*.sav\0", L"Filter: any part of a name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);
@@ -100,6 +90,7 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
         EXPECT_EQ(window.Text(Control::Button1), c.load);
         EXPECT_EQ(window.Text(Control::Button2), c.modify);
         EXPECT_EQ(window.Text(Control::Button3), c.save);
+        EXPECT_EQ(window.Text(Control::CheckBox1), c.onlyAllowed);
         for (Control filter : {Control::Edit4, Control::Edit5}) {
             wchar_t hint[64] = {};
             SendMessageW(window.Window(filter), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint),
@@ -120,11 +111,13 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         const wchar_t* windowClass;
         bool shown;
     } controls[] = {
-        {Control::Label1, L"Static", true},     {Control::Label4, L"Static", false},
-        {Control::ListBox1, L"ListBox", false}, {Control::ListBox2, L"ListBox", false},
-        {Control::ListBox3, L"ListBox", false}, {Control::Button1, L"Button", true},
-        {Control::Edit1, L"Edit", true},        {Control::Edit4, L"Edit", false},
-        {Control::Edit5, L"Edit", false},       {Control::Label5, L"Static", true},
+        {Control::Label1, L"Static", true},       {Control::Label4, L"Static", false},
+        {Control::ListBox1, L"ListBox", false},   {Control::ListBox2, L"ListBox", false},
+        {Control::ListBox3, L"ListBox", false},   {Control::Button1, L"Button", true},
+        {Control::Edit1, L"Edit", true},          {Control::Edit4, L"Edit", false},
+        {Control::Edit5, L"Edit", false},         {Control::Label5, L"Static", true},
+        {Control::ComboBox1, L"ComboBox", false}, {Control::CheckBox1, L"Button", false},
+        {Control::Label6, L"Static", false},
     };
     const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
     for (const Expected& e : controls) {
@@ -155,15 +148,18 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         EXPECT_TRUE(HasStyle(window.Window(edit), ES_READONLY));
     }
     EXPECT_FALSE(HasStyle(window.Window(Control::Edit4), ES_READONLY));
+    EXPECT_TRUE(HasStyle(window.Window(Control::ComboBox1), CBS_DROPDOWNLIST));
+    EXPECT_TRUE(HasStyle(window.Window(Control::CheckBox1), BS_AUTOCHECKBOX));
     // The system visits tab stops in stacking order.
     std::vector<HWND> stops;
     for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
     }
     std::vector<HWND> tabOrder;
-    for (Control c : {Control::Edit4, Control::ListBox1, Control::ListBox2, Control::Edit5,
-                      Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
-                      Control::Button3, Control::Button2, Control::Button1}) {
+    for (Control c :
+         {Control::Edit4, Control::ComboBox1, Control::ListBox1, Control::ListBox2, Control::Edit5,
+          Control::CheckBox1, Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
+          Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
@@ -202,8 +198,9 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
     SetWindowPos(window.Form().Handle(), nullptr, 0, 0, width, height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const auto at = form::LayoutFor(width, height);
+    // The type choice closed, as high as the filter box beside it.
     for (Control c : {Control::ListBox1, Control::ListBox3, Control::Button1, Control::Edit5,
-                      Control::Label5}) {
+                      Control::Label5, Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
         SCOPED_TRACE(static_cast<int>(c));
         const form::Rect& want = at[static_cast<std::size_t>(c)];
         const RECT place = PlaceInWindow(window.Window(c));
@@ -241,9 +238,9 @@ struct ScaledLook {
 };
 
 constexpr ScaledLook kScaledLooks[] = {
-    {96, {783, 564}, {648, 480, 761, 521}, -13, 13, 500, {783, 564}},
-    {144, {1174, 846}, {972, 720, 1142, 782}, -20, 20, 750, {1174, 846}},
-    {192, {1566, 1128}, {1296, 960, 1522, 1042}, -26, 26, 1000, {1566, 1128}},
+    {96, {783, 588}, {648, 480, 761, 521}, -13, 13, 500, {783, 588}},
+    {144, {1174, 882}, {972, 720, 1142, 782}, -20, 20, 750, {1174, 882}},
+    {192, {1566, 1176}, {1296, 960, 1522, 1042}, -26, 26, 1000, {1566, 1176}},
 };
 
 void ExpectLook(WindowDriver& window, const ScaledLook& look) {
@@ -263,6 +260,12 @@ void ExpectLook(WindowDriver& window, const ScaledLook& look) {
         EXPECT_GE(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0), look.listRowAtLeast);
         EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), look.extent);
     }
+    // The type choice, closed, as high as the layout says, whatever its font.
+    const RECT choice = PlaceInWindow(window.Window(Control::ComboBox1));
+    EXPECT_EQ(
+        choice.bottom - choice.top,
+        form::LayoutFor(frame.cx, frame.cy, look.dpi)[static_cast<std::size_t>(Control::ComboBox1)]
+            .height);
     MINMAXINFO limits{};
     SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
     EXPECT_EQ(limits.ptMinTrackSize.x, look.smallest.x);
@@ -537,57 +540,6 @@ TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
     EXPECT_FALSE(IsWindowEnabled(window.Window(Control::ListBox1)));
 }
 
-// The colours of a list's client area as its own painting puts them there,
-// row by row; a list paints its rows through the window's WM_DRAWITEM.
-class ListPicture {
-  public:
-    explicit ListPicture(HWND list) : list_(list) {
-        RECT client{};
-        GetClientRect(list, &client);
-        width_ = client.right;
-        height_ = client.bottom;
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width_;
-        info.bmiHeader.biHeight = -height_;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        HDC dc = CreateCompatibleDC(nullptr);
-        void* bits = nullptr;
-        HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        HGDIOBJ before = SelectObject(dc, bitmap);
-        SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc),
-                     PRF_CLIENT | PRF_ERASEBKGND);
-        GdiFlush();
-        const auto* p = static_cast<const std::uint32_t*>(bits);
-        pixels_.assign(p, p + static_cast<std::ptrdiff_t>(width_) * height_);
-        SelectObject(dc, before);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-
-    // The colours of a row, as COLORREFs.
-    std::set<COLORREF> RowColours(int row) const {
-        RECT r{};
-        SendMessageW(list_, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
-        std::set<COLORREF> colours;
-        for (int y = std::max(0L, r.top); y < std::min<LONG>(height_, r.bottom); ++y) {
-            for (int x = std::max(0L, r.left); x < std::min<LONG>(width_, r.right); ++x) {
-                const std::uint32_t bgrx = pixels_[static_cast<std::size_t>(y * width_ + x)];
-                colours.insert(RGB((bgrx >> 16) & 0xFF, (bgrx >> 8) & 0xFF, bgrx & 0xFF));
-            }
-        }
-        return colours;
-    }
-
-  private:
-    HWND list_;
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
-};
-
 // Each row is painted as the system paints a list of strings: the window's
 // colours, the selection's for the selected row, grey text for the one row
 // that says nothing matches.
@@ -667,19 +619,7 @@ TEST(Win32Window, HoveringASlotShowsWhatItHolds) {
     LoadedDemo demo;
     WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
-    HWND slots = window.Window(Control::ListBox2);
-    RECT row{};
-    SendMessageW(slots, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
-    SendMessageW(slots, WM_MOUSEMOVE, 0, MAKELPARAM(row.left + 5, (row.top + row.bottom) / 2));
-
-    wchar_t text[256] = {};
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = window.Form().Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(slots);
-    tool.lpszText = text;
-    SendMessageW(window.Form().SlotTips(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    EXPECT_EQ(platform::Utf8(text), "itm_long_sword 长剑\nimod_tempered 淬火的");
+    EXPECT_EQ(window.HoverRow(Control::ListBox2, 0), "itm_long_sword 长剑\nimod_tempered 淬火的");
 }
 
 // A file dropped from the shell: the block that WM_DROPFILES hands over.
