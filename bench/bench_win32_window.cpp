@@ -84,10 +84,103 @@ bool IsLoaded(const win32::TForm1& form, std::int64_t items) {
            !IsWindowEnabled(form.Window(Control::Button1));
 }
 
+// The floors of the load and of a keystroke: the window's three lists as
+// bare list boxes of the same kind, size, font, row height and extent, in a
+// window of the system's own with nothing else, their rows drawn as plain
+// texts. The load's floor shows them filled and paints the window; a
+// keystroke's sets the item list's row count, as the filter's letter and its
+// Backspace do, to the list painted.
+LRESULT CALLBACK BareListParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DRAWITEM) {
+        const auto* row = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const std::wstring text = L"itm_row_" + std::to_wstring(row->itemID);
+        ExtTextOutW(row->hDC, row->rcItem.left + 1, row->rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
+                    &row->rcItem, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        return TRUE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+constexpr Control kLists[] = {Control::ListBox1, Control::ListBox2, Control::ListBox3};
+
+struct BareWindow {
+    HWND window = nullptr;
+    HWND lists[std::size(kLists)] = {};
+    std::int64_t rows[std::size(kLists)] = {};
+    BareWindow() = default;
+    BareWindow(const BareWindow&) = delete;
+    BareWindow& operator=(const BareWindow&) = delete;
+    ~BareWindow() {
+        if (window) DestroyWindow(window);
+    }
+};
+
+// Made at the loaded window's place, its lists hidden as the window's wait
+// for a load, shown and painted.
+std::unique_ptr<BareWindow> MakeBareWindow(const win32::TForm1& form) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &BareListParent;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = L"BareListParent";
+    RegisterClassExW(&wc);
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    auto bare = std::make_unique<BareWindow>();
+    bare->window = CreateWindowExW(0, wc.lpszClassName, L"bare", WS_OVERLAPPEDWINDOW, frame.left,
+                                   frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                                   nullptr, nullptr, wc.hInstance, nullptr);
+    if (!bare->window) throw std::runtime_error("cannot make the bare window");
+    for (std::size_t i = 0; i < std::size(kLists); ++i) {
+        HWND like = form.Window(kLists[i]);
+        RECT box{};
+        GetWindowRect(like, &box);
+        MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&box), 2);
+        HWND list = bare->lists[i] =
+            CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
+                            WS_CHILD | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                                LBS_NODATA | LBS_OWNERDRAWFIXED,
+                            box.left, box.top, box.right - box.left, box.bottom - box.top,
+                            bare->window, nullptr, wc.hInstance, nullptr);
+        if (!list) throw std::runtime_error("cannot make the bare list box");
+        SendMessageW(list, WM_SETFONT, SendMessageW(like, WM_GETFONT, 0, 0), FALSE);
+        SendMessageW(list, LB_SETITEMHEIGHT, 0, SendMessageW(like, LB_GETITEMHEIGHT, 0, 0));
+        SendMessageW(list, LB_SETHORIZONTALEXTENT, SendMessageW(like, LB_GETHORIZONTALEXTENT, 0, 0),
+                     0);
+        bare->rows[i] = SendMessageW(like, LB_GETCOUNT, 0, 0);
+    }
+    ShowWindow(bare->window, SW_SHOWNORMAL);
+    UpdateWindow(bare->window);
+    Pump();
+    return bare;
+}
+
+// The load's floor: the lists filled, shown and painted.
+double ShowBareLists(const BareWindow& bare) {
+    return bench::TimeOnce([&] {
+        for (std::size_t i = 0; i < std::size(kLists); ++i) {
+            SendMessageW(bare.lists[i], LB_SETCOUNT, static_cast<WPARAM>(bare.rows[i]), 0);
+            ShowWindow(bare.lists[i], SW_SHOW);
+        }
+        PaintNow(bare.window);
+    });
+}
+
+// A keystroke's floor: the item list's row count set, to the list painted.
+double SetBareCount(const BareWindow& bare, std::int64_t rows) {
+    return bench::TimeOnce([&] {
+        SendMessageW(bare.lists[0], LB_SETCOUNT, static_cast<WPARAM>(rows), 0);
+        InvalidateRect(bare.lists[0], nullptr, TRUE);
+        PaintNow(bare.lists[0]);
+    });
+}
+
 struct LoadSamples {
     bench::Samples core;  // the session's load alone, without a window
     bench::Samples loaded;
     bench::Samples painted;
+    bench::Samples bareShown;  // the lists of a bare window shown, in alternation
 };
 
 LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int runs) {
@@ -112,10 +205,12 @@ LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int ru
             throw std::runtime_error("the window did not reach its loaded state on " +
                                      game.savePath);
         }
+        const double bareShown = ShowBareLists(*MakeBareWindow(*form));
         if (run > 0) {
             samples.core.Add(core);
             samples.loaded.Add(clickToLoaded);
             samples.painted.Add(clickToPainted);
+            samples.bareShown.Add(bareShown);
         }
     }
     return samples;
@@ -128,73 +223,6 @@ struct KeystrokeSamples {
     bench::Samples bareNarrowed;
     bench::Samples bareWidened;
 };
-
-// The floor of a keystroke: a list box of the same kind as the window's, in
-// a window of its own with nothing else, its rows drawn as plain texts; its
-// row count goes from `items` to `narrowed` and back, each time to the list
-// painted, as the filter's letter and Backspace do.
-LRESULT CALLBACK BareListParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DRAWITEM) {
-        const auto* row = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        const std::wstring text = L"itm_row_" + std::to_wstring(row->itemID);
-        ExtTextOutW(row->hDC, row->rcItem.left + 1, row->rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
-                    &row->rcItem, text.c_str(), static_cast<UINT>(text.size()), nullptr);
-        return TRUE;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-struct BareList {
-    HWND window = nullptr;
-    HWND list = nullptr;
-    ~BareList() {
-        if (window) DestroyWindow(window);
-    }
-};
-
-// Made beside `form`, at its place, with its item list's font, row height,
-// extent and size; shown and painted.
-std::unique_ptr<BareList> MakeBareList(const win32::TForm1& form, std::int64_t items) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &BareListParent;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"BareListParent";
-    RegisterClassExW(&wc);
-    RECT frame{}, box{};
-    GetWindowRect(form.Handle(), &frame);
-    HWND like = form.Window(Control::ListBox1);
-    GetWindowRect(like, &box);
-    auto bare = std::make_unique<BareList>();
-    HWND window = bare->window =
-        CreateWindowExW(0, wc.lpszClassName, L"bare", WS_OVERLAPPEDWINDOW, frame.left, frame.top,
-                        frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr,
-                        wc.hInstance, nullptr);
-    HWND list = bare->list =
-        CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
-                        WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY |
-                            LBS_NOINTEGRALHEIGHT | LBS_NODATA | LBS_OWNERDRAWFIXED,
-                        box.left - frame.left, box.top - frame.top, box.right - box.left,
-                        box.bottom - box.top, window, nullptr, wc.hInstance, nullptr);
-    if (!window || !list) throw std::runtime_error("cannot make the bare list box");
-    SendMessageW(list, WM_SETFONT, SendMessageW(like, WM_GETFONT, 0, 0), FALSE);
-    SendMessageW(list, LB_SETITEMHEIGHT, 0, SendMessageW(like, LB_GETITEMHEIGHT, 0, 0));
-    SendMessageW(list, LB_SETHORIZONTALEXTENT, SendMessageW(like, LB_GETHORIZONTALEXTENT, 0, 0), 0);
-    SendMessageW(list, LB_SETCOUNT, static_cast<WPARAM>(items), 0);
-    ShowWindow(window, SW_SHOWNORMAL);
-    UpdateWindow(window);
-    Pump();
-    return bare;
-}
-
-double SetBareCount(const BareList& bare, std::int64_t rows) {
-    return bench::TimeOnce([&] {
-        SendMessageW(bare.list, LB_SETCOUNT, static_cast<WPARAM>(rows), 0);
-        InvalidateRect(bare.list, nullptr, TRUE);
-        PaintNow(bare.list);
-    });
-}
 
 // The edit field takes a typed letter and a Backspace as it takes a user's.
 void Type(HWND edit, wchar_t key) { SendMessageW(edit, WM_CHAR, key, 1); }
@@ -211,7 +239,8 @@ KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64
     PaintNow(form->Handle());
     HWND filter = form->Window(Control::Edit4);
     HWND list = form->Window(Control::ListBox1);
-    const std::unique_ptr<BareList> bare = MakeBareList(*form, items);
+    const std::unique_ptr<BareWindow> bare = MakeBareWindow(*form);
+    ShowBareLists(*bare);
     for (int run = 0; run <= runs; ++run) {
         const double narrowed = bench::TimeOnce([&] {
             Type(filter, L'w');
@@ -338,14 +367,16 @@ int Run(const Options& options) {
              WithinCore(large.loaded, large.core, 50));
     PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
              WithinCore(large.painted, large.core, 50));
+    PrintRow("floor: the three lists of a bare window filled, shown and painted", large.bareShown,
+             "");
     PrintRow("N = 10,000: a letter typed in the item filter to the list painted",
              keystroke.narrowed, Within(keystroke.narrowed, 16));
     PrintRow("N = 10,000: the letter taken back to the full list painted", keystroke.widened,
              Within(keystroke.widened, 16));
-    PrintRow("floor: a bare list box of the system given the letter's row count, painted",
+    PrintRow("floor: the bare item list given the letter's row count, painted",
              keystroke.bareNarrowed, "");
-    PrintRow("floor: a bare list box of the system given the full row count, painted",
-             keystroke.bareWidened, "");
+    PrintRow("floor: the bare item list given the full row count, painted", keystroke.bareWidened,
+             "");
     std::cout << "\n";
     return 0;
 }
