@@ -3,7 +3,10 @@
 // button to the loaded state, and to the loaded window painted) on the
 // largest synthetic game beside the core's own load of the same save in the
 // same run, and one keystroke in the item filter box to the item list
-// painted again. Runs under Wine with a display, or on Windows.
+// painted again. Beside them, in the same run, the floors that the system
+// itself sets (under Wine, Wine does): the start of a bare window and a bare
+// owner-data list box whose row count changes. Runs under Wine with a
+// display, or on Windows.
 //   inveditor_bench_win32_window [--work FOLDER] [--runs R]
 
 #include <cstdio>
@@ -81,10 +84,103 @@ bool IsLoaded(const win32::TForm1& form, std::int64_t items) {
            !IsWindowEnabled(form.Window(Control::Button1));
 }
 
+// The floors of the load and of a keystroke: the window's three lists as
+// bare list boxes of the same kind, size, font, row height and extent, in a
+// window of the system's own with nothing else, their rows drawn as plain
+// texts. The load's floor shows them filled and paints the window; a
+// keystroke's sets the item list's row count, as the filter's letter and its
+// Backspace do, to the list painted.
+LRESULT CALLBACK BareListParent(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DRAWITEM) {
+        const auto* row = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const std::wstring text = L"itm_row_" + std::to_wstring(row->itemID);
+        ExtTextOutW(row->hDC, row->rcItem.left + 1, row->rcItem.top, ETO_OPAQUE | ETO_CLIPPED,
+                    &row->rcItem, text.c_str(), static_cast<UINT>(text.size()), nullptr);
+        return TRUE;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+constexpr Control kLists[] = {Control::ListBox1, Control::ListBox2, Control::ListBox3};
+
+struct BareWindow {
+    HWND window = nullptr;
+    HWND lists[std::size(kLists)] = {};
+    std::int64_t rows[std::size(kLists)] = {};
+    BareWindow() = default;
+    BareWindow(const BareWindow&) = delete;
+    BareWindow& operator=(const BareWindow&) = delete;
+    ~BareWindow() {
+        if (window) DestroyWindow(window);
+    }
+};
+
+// Made at the loaded window's place, its lists hidden as the window's wait
+// for a load, shown and painted.
+std::unique_ptr<BareWindow> MakeBareWindow(const win32::TForm1& form) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &BareListParent;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = L"BareListParent";
+    RegisterClassExW(&wc);
+    RECT frame{};
+    GetWindowRect(form.Handle(), &frame);
+    auto bare = std::make_unique<BareWindow>();
+    bare->window = CreateWindowExW(0, wc.lpszClassName, L"bare", WS_OVERLAPPEDWINDOW, frame.left,
+                                   frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                                   nullptr, nullptr, wc.hInstance, nullptr);
+    if (!bare->window) throw std::runtime_error("cannot make the bare window");
+    for (std::size_t i = 0; i < std::size(kLists); ++i) {
+        HWND like = form.Window(kLists[i]);
+        RECT box{};
+        GetWindowRect(like, &box);
+        MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&box), 2);
+        HWND list = bare->lists[i] =
+            CreateWindowExW(WS_EX_CLIENTEDGE, L"LISTBOX", nullptr,
+                            WS_CHILD | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                                LBS_NODATA | LBS_OWNERDRAWFIXED,
+                            box.left, box.top, box.right - box.left, box.bottom - box.top,
+                            bare->window, nullptr, wc.hInstance, nullptr);
+        if (!list) throw std::runtime_error("cannot make the bare list box");
+        SendMessageW(list, WM_SETFONT, SendMessageW(like, WM_GETFONT, 0, 0), FALSE);
+        SendMessageW(list, LB_SETITEMHEIGHT, 0, SendMessageW(like, LB_GETITEMHEIGHT, 0, 0));
+        SendMessageW(list, LB_SETHORIZONTALEXTENT, SendMessageW(like, LB_GETHORIZONTALEXTENT, 0, 0),
+                     0);
+        bare->rows[i] = SendMessageW(like, LB_GETCOUNT, 0, 0);
+    }
+    ShowWindow(bare->window, SW_SHOWNORMAL);
+    UpdateWindow(bare->window);
+    Pump();
+    return bare;
+}
+
+// The load's floor: the lists filled, shown and painted.
+double ShowBareLists(const BareWindow& bare) {
+    return bench::TimeOnce([&] {
+        for (std::size_t i = 0; i < std::size(kLists); ++i) {
+            SendMessageW(bare.lists[i], LB_SETCOUNT, static_cast<WPARAM>(bare.rows[i]), 0);
+            ShowWindow(bare.lists[i], SW_SHOW);
+        }
+        PaintNow(bare.window);
+    });
+}
+
+// A keystroke's floor: the item list's row count set, to the list painted.
+double SetBareCount(const BareWindow& bare, std::int64_t rows) {
+    return bench::TimeOnce([&] {
+        SendMessageW(bare.lists[0], LB_SETCOUNT, static_cast<WPARAM>(rows), 0);
+        InvalidateRect(bare.lists[0], nullptr, TRUE);
+        PaintNow(bare.lists[0]);
+    });
+}
+
 struct LoadSamples {
     bench::Samples core;  // the session's load alone, without a window
     bench::Samples loaded;
     bench::Samples painted;
+    bench::Samples bareShown;  // the lists of a bare window shown, in alternation
 };
 
 LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int runs) {
@@ -109,10 +205,12 @@ LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int ru
             throw std::runtime_error("the window did not reach its loaded state on " +
                                      game.savePath);
         }
+        const double bareShown = ShowBareLists(*MakeBareWindow(*form));
         if (run > 0) {
             samples.core.Add(core);
             samples.loaded.Add(clickToLoaded);
             samples.painted.Add(clickToPainted);
+            samples.bareShown.Add(bareShown);
         }
     }
     return samples;
@@ -121,6 +219,9 @@ LoadSamples MeasureLoad(const bench::GamePaths& game, std::int64_t items, int ru
 struct KeystrokeSamples {
     bench::Samples narrowed;  // from the full list, a letter typed
     bench::Samples widened;   // the letter taken back: the full list again
+    // The same row counts set on a bare list box, in alternation.
+    bench::Samples bareNarrowed;
+    bench::Samples bareWidened;
 };
 
 // The edit field takes a typed letter and a Backspace as it takes a user's.
@@ -138,34 +239,41 @@ KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64
     PaintNow(form->Handle());
     HWND filter = form->Window(Control::Edit4);
     HWND list = form->Window(Control::ListBox1);
+    const std::unique_ptr<BareWindow> bare = MakeBareWindow(*form);
+    ShowBareLists(*bare);
     for (int run = 0; run <= runs; ++run) {
         const double narrowed = bench::TimeOnce([&] {
             Type(filter, L'w');
             PaintNow(list);
         });
-        if (Count(*form, Control::ListBox1) >= items)
-            throw std::runtime_error("the filter did not narrow");
+        const std::int64_t narrowedRows = Count(*form, Control::ListBox1);
+        if (narrowedRows >= items) throw std::runtime_error("the filter did not narrow");
         const double widened = bench::TimeOnce([&] {
             Type(filter, L'\b');
             PaintNow(list);
         });
         if (Count(*form, Control::ListBox1) != items)
             throw std::runtime_error("the filter did not clear");
+        const double bareNarrowed = SetBareCount(*bare, narrowedRows);
+        const double bareWidened = SetBareCount(*bare, items);
         if (run > 0) {
             samples.narrowed.Add(narrowed);
             samples.widened.Add(widened);
+            samples.bareNarrowed.Add(bareNarrowed);
+            samples.bareWidened.Add(bareWidened);
         }
     }
     return samples;
 }
 
 // The start as a player has it: each run a new process (this program, with
-// --start-once), which tells the time from the moment the system made it.
-bench::Samples MeasureStart(const std::string& gameFolder, int runs) {
+// `startOnce`), which tells the time from the moment the system made it.
+bench::Samples MeasureStart(const std::string& gameFolder, int runs,
+                            const wchar_t* startOnce = L"--start-once") {
     bench::Samples started;
     const std::string self = platform::ExecutablePath();
     for (int run = 0; run <= runs; ++run) {
-        const std::wstring command = L"\"\"" + platform::Wide(self) + L"\" --start-once \"" +
+        const std::wstring command = L"\"\"" + platform::Wide(self) + L"\" " + startOnce + L" \"" +
                                      platform::Wide(gameFolder) + L"\"\"";
         FILE* child = _wpopen(command.c_str(), L"r");
         if (!child) throw std::runtime_error("cannot start " + self);
@@ -182,11 +290,8 @@ bench::Samples MeasureStart(const std::string& gameFolder, int runs) {
     return started;
 }
 
-int StartOnce(const char* gameFolder) {
-    win32::TForm1 form(gameFolder);
-    form.Show();
-    Pump();
-    PaintNow(form.Handle());
+// Prints the time since the system made this process.
+int PrintSinceStarted() {
     GdiFlush();
     FILETIME made{}, ended{}, kernel{}, user{}, now{};
     GetProcessTimes(GetCurrentProcess(), &made, &ended, &kernel, &user);
@@ -196,6 +301,29 @@ int StartOnce(const char* gameFolder) {
     };
     std::cout << static_cast<double>(ticks(now) - ticks(made)) / 1e4 << "\n";
     return 0;
+}
+
+int StartOnce(const char* gameFolder) {
+    win32::TForm1 form(gameFolder);
+    form.Show();
+    Pump();
+    PaintNow(form.Handle());
+    return PrintSinceStarted();
+}
+
+// The floor of the start: a window of the system's own class with nothing
+// in it, as large as the editor's, shown and painted.
+int BareStartOnce() {
+    const form::Rect at = form::ScaledToDpi(form::kFirstWindow, form::kStandardDpi);
+    HWND window =
+        CreateWindowExW(0, L"STATIC", L"bare", WS_OVERLAPPEDWINDOW, at.left, at.top, at.width,
+                        at.height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window) return 1;
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    Pump();
+    PaintNow(window);
+    return PrintSinceStarted();
 }
 
 void PrintRow(const std::string& figure, const bench::Samples& s, const std::string& target) {
@@ -224,6 +352,8 @@ int Run(const Options& options) {
     const bench::GamePaths game = bench::WriteSyntheticGame(options.work + "/game-window", shape);
 
     const bench::Samples started = MeasureStart(game.gameFolder, options.runs);
+    const bench::Samples bareStart =
+        MeasureStart(game.gameFolder, options.runs, L"--bare-start-once");
     const LoadSamples large = MeasureLoad(game, shape.items, options.runs);
     const KeystrokeSamples keystroke = MeasureFilterKeystroke(game, shape.items, options.runs);
 
@@ -231,15 +361,22 @@ int Run(const Options& options) {
               << " runs, each load on a new window\n\n";
     std::cout << "| figure | median | spread | target |\n|---|---:|---:|---|\n";
     PrintRow("start: program started to its window painted", started, Within(started, 150));
+    PrintRow("floor: a bare window of the system started and painted", bareStart, "");
     PrintRow("N = 10,000, S = 64 MiB: the core's load of the save (no window)", large.core, "");
     PrintRow("N = 10,000, S = 64 MiB: click on the load button to the loaded state", large.loaded,
              WithinCore(large.loaded, large.core, 50));
     PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
              WithinCore(large.painted, large.core, 50));
+    PrintRow("floor: the three lists of a bare window filled, shown and painted", large.bareShown,
+             "");
     PrintRow("N = 10,000: a letter typed in the item filter to the list painted",
              keystroke.narrowed, Within(keystroke.narrowed, 16));
     PrintRow("N = 10,000: the letter taken back to the full list painted", keystroke.widened,
              Within(keystroke.widened, 16));
+    PrintRow("floor: the bare item list given the letter's row count, painted",
+             keystroke.bareNarrowed, "");
+    PrintRow("floor: the bare item list given the full row count, painted", keystroke.bareWidened,
+             "");
     std::cout << "\n";
     return 0;
 }
@@ -250,6 +387,9 @@ int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string_view(argv[1]) == "--start-once") {
             return StartOnce(argv[2]);
+        }
+        if (argc == 3 && std::string_view(argv[1]) == "--bare-start-once") {
+            return BareStartOnce();
         }
         return Run(ParseOptions(argc, argv));
     } catch (const std::exception& error) {

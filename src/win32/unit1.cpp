@@ -182,8 +182,7 @@ void TForm1::Release() noexcept {
     if (window_) {
         // The form goes with this object; nothing may reach it any more.
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        for (HWND control : controls_)
-            RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);
+        for (std::size_t i = 0; i < controls_.size(); ++i) Unwatch(i);
         DestroyWindow(window_);
         window_ = nullptr;
     }
@@ -225,8 +224,7 @@ void TForm1::CreateControls() {
     // Keys in the filters, Enter in the lists, the mouse over the slots.
     for (Control watched : {Control::Edit4, Control::Edit5, Control::ListBox1, Control::ListBox2,
                             Control::ListBox3}) {
-        SetWindowSubclass(Window(watched), &TForm1::ControlProc, kSubclassId,
-                          reinterpret_cast<DWORD_PTR>(this));
+        Watch(watched);
     }
     // The system visits tab stops in stacking order; put them in tab order.
     SetWindowPos(Window(form::kTabOrder.front()), HWND_TOP, 0, 0, 0, 0,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -109,9 +110,12 @@ class TForm1 : public form::View {
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
     // The keys and the mouse in the controls (unit1_keys.cpp).
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR self);
+    void Watch(form::Control control);
+    void Unwatch(std::size_t control) noexcept;
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    // The control's own handling of a message, as its class has it.
+    LRESULT ControlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // The lists' rows (unit1_lists.cpp).
     // The sideways extent of a list that holds `entries`, measured in its font.
@@ -150,6 +154,8 @@ class TForm1 : public form::View {
     int dpi_ = form::kStandardDpi;
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
+    // The window procedures of their classes, of the controls that are watched.
+    std::array<WNDPROC, form::kControlCount> ownProcs_{};
     HWND tips_ = nullptr;
     // Per control, the entries of the lists, which draw them on demand.
     // What each list shows: the form's rows, which outlive the window, or the

@@ -19,9 +19,6 @@ namespace win32::unit1 {
 // standard DPI.
 constexpr int kTipWidth = 600;
 
-// The subclass id of the controls whose keys and mouse the window watches.
-constexpr UINT_PTR kSubclassId = 1;
-
 constexpr std::size_t IndexOf(form::Control control) { return static_cast<std::size_t>(control); }
 constexpr std::size_t IndexOf(form::Font font) { return static_cast<std::size_t>(font); }
 

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -16,13 +17,42 @@ using namespace unit1;
 
 }  // namespace
 
-LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR self) {
+// A watched control runs ControlProc in place of its class's procedure,
+// which it then calls; the window is found from the control's user data.
+// Not a subclass of the common controls: that finds its data through a
+// window property, which under Wine is a round trip to the server twice for
+// every message, some 40 for each letter typed into a filter.
+void TForm1::Watch(Control control) {
+    HWND window = Window(control);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ownProcs_[IndexOf(control)] = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TForm1::ControlProc)));
+}
+
+void TForm1::Unwatch(std::size_t control) noexcept {
+    if (!ownProcs_[control]) return;
+    SetWindowLongPtrW(controls_[control], GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(ownProcs_[control]));
+    SetWindowLongPtrW(controls_[control], GWLP_USERDATA, 0);
+    ownProcs_[control] = nullptr;
+}
+
+LRESULT TForm1::ControlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i] == control && ownProcs_[i]) {
+            return CallWindowProcW(ownProcs_[i], control, message, wParam, lParam);
+        }
+    }
+    return DefWindowProcW(control, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<TForm1*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(control, message, wParam, lParam);
     try {
-        return reinterpret_cast<TForm1*>(self)->HandleControlMessage(control, message, wParam,
-                                                                     lParam);
+        return self->HandleControlMessage(control, message, wParam, lParam);
     } catch (...) {
-        reinterpret_cast<TForm1*>(self)->ShowLastResort(std::current_exception());
+        self->ShowLastResort(std::current_exception());
     }
     return 0;
 }
@@ -44,7 +74,7 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
             if (key && key->message == WM_KEYDOWN &&
                 ((filter && (key->wParam == VK_ESCAPE || key->wParam == VK_DOWN)) ||
                  (chooser && key->wParam == VK_RETURN))) {
-                return DefSubclassProc(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
+                return ControlDefault(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
             }
             break;
         case WM_KEYDOWN:
@@ -85,12 +115,18 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
             if (inList) MouseInList(list, message, wParam, lParam);
             break;
         case WM_NCDESTROY:
-            RemoveWindowSubclass(control, &TForm1::ControlProc, kSubclassId);
+            // The control's last message: its own procedure takes it back.
+            for (std::size_t i = 0; i < controls_.size(); ++i) {
+                if (controls_[i] != control || !ownProcs_[i]) continue;
+                const WNDPROC own = ownProcs_[i];
+                Unwatch(i);
+                return CallWindowProcW(own, control, message, wParam, lParam);
+            }
             break;
         default:
             break;
     }
-    return DefSubclassProc(control, message, wParam, lParam);
+    return ControlDefault(control, message, wParam, lParam);
 }
 
 bool TForm1::TakeShortcut(const MSG& message) {

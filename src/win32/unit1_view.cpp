@@ -21,8 +21,12 @@ using namespace unit1;
 void TForm1::SetEnabled(Control control, bool enabled) {
     EnableWindow(Window(control), enabled ? TRUE : FALSE);
     // Whether a drop would load follows the controls; refused, a dragged
-    // file shows no drop cursor over the window.
-    DragAcceptFiles(window_, form_.TakesDrops() ? TRUE : FALSE);
+    // file shows no drop cursor over the window. Changed only when it
+    // changes: each change of the window's style is a round trip to the
+    // system (Wine's server), and this runs at every filter keystroke.
+    const bool takes = form_.TakesDrops();
+    const bool took = (GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_ACCEPTFILES) != 0;
+    if (takes != took) DragAcceptFiles(window_, takes ? TRUE : FALSE);
 }
 
 void TForm1::SetVisible(Control control, bool visible) {

@@ -1,6 +1,7 @@
 #include "support/run_program.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/native_file.h"
 #include "support/temp_dir.h"
@@ -76,10 +77,14 @@ int Run(const std::string& program, const std::vector<std::string>& args,
     const BOOL started =
         CreateProcessW(platform::Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                        0, nullptr, nullptr, &startup, &process);
+    const platform::OsError why = platform::LastOsError();
     CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
-    if (!started) throw std::runtime_error("cannot start " + program);
+    if (!started) {
+        throw std::runtime_error("cannot start " + program + ": " + why.text + " (" +
+                                 std::to_string(why.code) + ")");
+    }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     const BOOL known = GetExitCodeProcess(process.hProcess, &code);
@@ -119,6 +124,17 @@ int Run(const std::string& program, const std::vector<std::string>& args,
 #endif
 
 }  // namespace
+
+bool UnderWine() {
+#ifdef _WIN32
+    // Wine's own ntdll tells its version; Windows' has no such function.
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+#else
+    return false;
+#endif
+}
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args) {
     // Files, not pipes: nothing waits on a full pipe, whatever the program writes.

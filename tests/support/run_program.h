@@ -16,4 +16,8 @@ struct ProgramResult {
 // what it wrote to its standard output and error.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 
+// Whether the tests run under Wine, where starting a program costs some ten
+// times what it does on Linux or on Windows itself.
+bool UnderWine();
+
 }  // namespace testsupport
