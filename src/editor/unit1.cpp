@@ -24,6 +24,7 @@
 
 #include "editor/application_title.h"
 #include "editor/error_display.h"
+#include "editor/line_label.h"
 #include "form/layout.h"
 #include "form/look.h"
 #include "form/worker.h"
@@ -230,7 +231,8 @@ QWidget* TForm1::CreateControl(form::Control control) {
             CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
             return CheckBox1;
         case Control::Label6:
-            Label6 = MakeLabel(this, "Label6", "");
+            Label6 = new TLineLabel(this);
+            Label6->setObjectName(QStringLiteral("Label6"));
             Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             return Label6;
     }

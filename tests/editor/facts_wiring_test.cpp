@@ -83,4 +83,17 @@ TEST_F(FactsWiring, AHighlightedItemGreysTheModifiersItDoesNotGetAndTheCheckBoxH
     EXPECT_EQ(modifiers->count(), 30);
 }
 
+TEST_F(FactsWiring, AFactsLineWiderThanTheWindowEndsInAnEllipsisAndShowsWholeWhenHovered) {
+    driver_->ClickRow(Form().ListBox1, kBuckler);
+    QLabel* facts = Form().Label6;
+    const QString whole = facts->text();
+    facts->resize(facts->fontMetrics().horizontalAdvance(whole) / 2, facts->height());
+    facts->repaint();
+    EXPECT_EQ(facts->text(), whole);
+    EXPECT_EQ(facts->toolTip(), whole);
+    facts->resize(facts->fontMetrics().horizontalAdvance(whole) + 40, facts->height());
+    facts->repaint();
+    EXPECT_TRUE(facts->toolTip().isEmpty());
+}
+
 }  // namespace
