@@ -17,7 +17,6 @@ class ModifierFit {
     // The highlighted item's position in the item list, -1 for none; true
     // when that is another item than before.
     bool SetItem(int item);
-    int Item() const noexcept { return item_; }
 
     void SetOnlyFitting(bool only) noexcept { onlyFitting_ = only; }
     bool OnlyFitting() const noexcept { return onlyFitting_; }

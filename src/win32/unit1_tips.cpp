@@ -52,9 +52,9 @@ void TForm1::CreateRowTips() {
                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, ThisModule(), nullptr);
     if (!tips_) ThrowCannotCreateWindow();
-    // The lists' own subclass hands the tooltip the mouse (MouseInList): a
-    // subclass of its own would be one more that every message to a list
-    // passes.
+    // The lists' watched procedure (ControlProc) hands the tooltip the mouse
+    // (MouseInList): the tooltip's own subclass of each list would be one
+    // more that every message to a list passes.
     for (const Control list : kListsWithTips) {
         TTTOOLINFOW tool = ToolOf(window_, Window(list));
         tool.uFlags = TTF_IDISHWND;
