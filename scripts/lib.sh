@@ -53,16 +53,16 @@ build() {
   local folder="$1"
   shift
   if [ $# -eq 0 ]; then
-    cmake --build "$folder" -j "$(nproc)"
+    cmake --build "$folder" -j "${JOBS:-$(nproc)}"
   else
-    cmake --build "$folder" -j "$(nproc)" --target "$@"
+    cmake --build "$folder" -j "${JOBS:-$(nproc)}" --target "$@"
   fi
 }
 
 # run_tests BUILD [CTEST-OPTION...]: every test of the build, on every core;
 # a build without tests fails.
 run_tests() {
-  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "$(nproc)" "${@:2}"
+  ctest --test-dir "$1" --output-on-failure --no-tests=error -j "${JOBS:-$(nproc)}" "${@:2}"
 }
 
 # Sets `wine` and `wineserver`: $WINE when set, else Debian's wine64 or
