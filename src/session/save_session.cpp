@@ -162,8 +162,7 @@ void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
     CheckSlot(slot);
     savefile::CheckItemNumber(slot, numbers.item);
     savefile::CheckModifierNumber(slot, numbers.modifier);
-    tables_.ItemNumbers()[slot] = platform::IntToStr(numbers.item);
-    tables_.ModifierNumbers()[slot] = platform::IntToStr(numbers.modifier);
+    tables_.SetNumbers(slot, numbers);
 }
 
 bool SaveSession::HasUnsavedEdits() const {
@@ -217,10 +216,20 @@ Stored SaveSession::Store(Backup backup) {
     RefuseFalseAnchor(block);
     const platform::ReplaceSteps steps =
         backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
-    stamp_ = StampWithBytes();  // before the image takes the new block
+    const platform::FileStamp loaded = StampWithBytes();  // before the image takes the new block
     tables_.WriteBlock(image_, anchorOffset_, block);
-    // What is on disk then is our own copy; a further save may replace it.
-    stamp_ = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), stamp_, steps);
+    platform::FileStamp landed;
+    try {
+        landed = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), loaded, steps);
+    } catch (...) {
+        // The file kept its old bytes, and so does the session: an undo
+        // back to them then writes nothing.
+        tables_.WriteBlock(image_, anchorOffset_, diskBlock_);
+        throw;
+    }
+    // What is on disk now is our own copy; a further save may replace it.
+    stamp_ = landed;
+    tables_.Landed(block);
     diskBlock_ = block;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         onDisk_[slot - 1] = NumbersOf(tables_, slot);
