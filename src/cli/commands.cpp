@@ -374,23 +374,35 @@ void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
     StoreAndReport(save, before, mode, out);
 }
 
-void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
-                const std::optional<std::string>& oldModifierDefinitions,
-                session::MissingIdentifiers missing, SetMode mode, std::ostream& out) {
-    const catalog::EntryList oldItems = session::LoadItemDefinitions(oldItemDefinitions);
-    std::optional<catalog::EntryList> oldModifiers;
-    if (oldModifierDefinitions) {
-        oldModifiers = session::LoadModifierDefinitions(*oldModifierDefinitions);
+void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
+                session::MissingIdentifiers missing, session::UnknownNumbers unknown, SetMode mode,
+                std::ostream& out) {
+    const session::RemapOutcome outcome = session::Remap(
+        save, old.items, old.modifiers ? &*old.modifiers : nullptr, missing, unknown);
+    const bool nothing = StoreAs(save, mode) == session::Stored::NothingToWrite;
+    // The slots left as they are stand among the changed ones, in slot order.
+    std::vector<std::pair<int, std::string>> lines;
+    for (const session::UnknownSlot& k : outcome.kept) {
+        lines.emplace_back(k.slot, platform::FormatMessage(
+                                       msg::kCliSlotKeptUnknown,
+                                       {std::to_string(k.slot), k.what, std::to_string(k.number)}));
     }
-    const auto changed =
-        session::Remap(save, oldItems, oldModifiers ? &*oldModifiers : nullptr, missing);
-    StoreAs(save, mode);
-    for (const session::RemappedSlot& r : changed) {
+    for (const session::RemappedSlot& r :
+         nothing ? std::vector<session::RemappedSlot>{} : outcome.changed) {
+        lines.emplace_back(
+            r.slot, platform::FormatMessage(
+                        mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
+                        {std::to_string(r.slot), std::to_string(r.was.item),
+                         std::to_string(r.now.item), r.item, std::to_string(r.was.modifier),
+                         std::to_string(r.now.modifier), r.modifier}));
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& line : lines) out << line.second << "\n";
+    if (nothing) {
         out << platform::FormatMessage(
-                   mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
-                   {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
-                    r.item, std::to_string(r.was.modifier), std::to_string(r.now.modifier),
-                    r.modifier})
+                   mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
+                   save.SavePath())
             << "\n";
     }
 }

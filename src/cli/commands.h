@@ -66,12 +66,21 @@ void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed
 void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
                  const session::SlotSet& slots, SetMode mode, std::ostream& out);
 
-// Carries the slots across a module update from the old definitions files
-// (the modifiers' only when given), saves as set does and prints each slot
-// whose numbers changed, old and new with the identifier.
-void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
-                const std::optional<std::string>& oldModifierDefinitions,
-                session::MissingIdentifiers missing, SetMode mode, std::ostream& out);
+// The lists that a save's numbers followed before a module update: the old
+// definitions files (the modifiers' only when given), or the lists recorded
+// with one of the save's backups.
+struct OldDefinitions {
+    catalog::EntryList items;
+    std::optional<catalog::EntryList> modifiers;
+};
+
+// Carries the slots across a module update from the old lists, saves as set
+// does and prints each slot whose numbers changed, old and new with the
+// identifier, and each slot left as it is since its number lies beyond its
+// old list; or that nothing changed, when no slot's bytes do.
+void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
+                session::MissingIdentifiers missing, session::UnknownNumbers unknown, SetMode mode,
+                std::ostream& out);
 
 // The file that diff compares a save with: the one named, found as it is or
 // as one of the save's backups by its bare file name, or the save's newest

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/remap.h"
 #include "session/remembered_folders.h"
 
 namespace cli {
@@ -65,6 +66,16 @@ SetMode ModeOf(const Invocation& inv) {
     return inv.dryRun     ? SetMode::DryRun
            : inv.noBackup ? SetMode::StoreWithoutBackup
                           : SetMode::Store;
+}
+
+// The old lists that remap carries the save from.
+OldDefinitions OldDefinitionsOf(const Invocation& inv) {
+    OldDefinitions old;
+    old.items = session::LoadItemDefinitions(inv.oldItemDefinitions.value_or(""));
+    if (inv.oldModifierDefinitions) {
+        old.modifiers = session::LoadModifierDefinitions(*inv.oldModifierDefinitions);
+    }
+    return old;
 }
 
 // Tells the failure being handled, in English as the rest of the command line
@@ -146,9 +157,11 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 ImportSlots(save, inv.loadoutPath, slots, ModeOf(inv), out);
                 break;
             case Verb::Remap:
-                RemapSlots(save, inv.oldItemDefinitions, inv.oldModifierDefinitions,
+                RemapSlots(save, OldDefinitionsOf(inv),
                            inv.emptyMissing ? session::MissingIdentifiers::Empty
                                             : session::MissingIdentifiers::Refuse,
+                           inv.keepUnknown ? session::UnknownNumbers::Keep
+                                           : session::UnknownNumbers::Refuse,
                            ModeOf(inv), out);
                 break;
             case Verb::Diff: {

@@ -29,7 +29,13 @@ inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than 
 // The first slot that two assignments share, then the two slot texts.
 inline constexpr std::string_view kUsageSlotInTwo = "slot %s is given more than once (%s and %s)";
 inline constexpr std::string_view kUsageNoLoadout = "import needs a loadout file";
-inline constexpr std::string_view kUsageNoOldItems = "remap needs --from OLD_ITEM_DEFINITIONS";
+inline constexpr std::string_view kUsageNoOldItems =
+    "remap needs --from OLD_ITEM_DEFINITIONS or --from-backup";
+inline constexpr std::string_view kUsageFromAndFromBackup =
+    "remap takes --from or --from-backup, not both";
+inline constexpr std::string_view kUsageModifiersFromWithBackup =
+    "--from-backup takes the modifiers from the backup too; give --modifiers-from only with "
+    "--from";
 
 // The help. The parser builds each usage line from the command's name, its
 // arguments and its options; the program's help lists them all, then these
@@ -155,6 +161,9 @@ inline constexpr std::string_view kCliSlotsNeeds = "slots as 1-12,40";
 inline constexpr std::string_view kCliOldItemsValue = "OLD_ITEM_DEFINITIONS";
 inline constexpr std::string_view kCliOldModifiersValue = "OLD_MODIFIER_DEFINITIONS";
 inline constexpr std::string_view kCliDefinitionsNeeds = "a definitions file";
+inline constexpr std::string_view kCliFromBackupValue = "[BACKUP]";
+inline constexpr std::string_view kCliModuleValue = "NAME";
+inline constexpr std::string_view kCliModuleNeeds = "a module's name";
 inline constexpr std::string_view kCliGameOption =
     "the game folder (default: see inveditor-cli --help)";
 inline constexpr std::string_view kCliJsonTableOption =
@@ -209,6 +218,19 @@ inline constexpr std::string_view kCliModifiersFromOption =
     "the game's modifier definitions (item_modifiers.txt) as they\n"
     "were before the update; without it the slots keep their\n"
     "modifier numbers";
+inline constexpr std::string_view kCliFromBackupOption =
+    "the item and modifier lists that the editor recorded when it\n"
+    "last wrote SAVE (with its newest backup), or with BACKUP (a\n"
+    "path, or a bare file name in the save's folder)";
+inline constexpr std::string_view kCliKeepUnknownOption =
+    "leave as it is each slot whose number lies beyond its old\n"
+    "list, in place of refusing the remap";
+inline constexpr std::string_view kCliBytesOption =
+    "each slot's whole record too, its 8 bytes in hex";
+inline constexpr std::string_view kCliModuleOption =
+    "the module of the save (and of OTHER for diff), for a save kept\n"
+    "outside the game's save folders; default: the name of the\n"
+    "save's folder";
 inline constexpr std::string_view kCliEmptyMissingOption =
     "empty each slot whose identifier the module no longer has,\n"
     "in place of refusing the remap";
@@ -250,6 +272,10 @@ inline constexpr std::string_view kCliSlotRemapped =
     "slot %d: item %d -> %d %s, modifier %d -> %d %s";
 inline constexpr std::string_view kCliSlotWouldRemap =
     "slot %d would get: item %d -> %d %s, modifier %d -> %d %s";
+// What remap prints for a slot that --keep-unknown leaves as it is: slot, the
+// list ("item" or "modifier") and the number.
+inline constexpr std::string_view kCliSlotKeptUnknown =
+    "slot %d kept as it is: its %s number %d lies beyond the old list";
 // What diff prints for each slot that differs: slot, then the save's item
 // number and entry and modifier number and entry, then the other's.
 inline constexpr std::string_view kCliSlotDiffers =

@@ -38,6 +38,8 @@ class Error : public std::exception {
         NotALoadout,
         SlotCannotBeNamed,
         IdentifiersNotInModule,
+        NotDefinitions,
+        NumbersBeyondOldLists,
         OutOfMemory,
         CannotCreateWindow,
         Unknown,

@@ -103,6 +103,16 @@ Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number) {
                {slotText, what, numberText, what});
 }
 
+Error NotDefinitions(std::string_view path, std::string_view what) {
+    return Own(Error::Kind::NotDefinitions,
+               what == "item" ? msg::kNotItemDefinitions : msg::kNotModifierDefinitions,
+               {path, what});
+}
+
+Error NumbersBeyondOldLists(std::string_view listed) {
+    return Own(Error::Kind::NumbersBeyondOldLists, msg::kNumbersBeyondOldLists, {listed});
+}
+
 Error IdentifiersNotInModule(std::string_view module, std::string_view listed) {
     return Own(Error::Kind::IdentifiersNotInModule, msg::kIdentifiersNotInModule, {module, listed});
 }

@@ -127,9 +127,6 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
     if (saveRead) saveRead();
     s.tables_.Read(s.image_, s.anchorOffset_);
     s.diskBlock_ = s.tables_.Block();
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        s.onDisk_[slot - 1] = NumbersOf(s.tables_, slot);
-    }
     s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_);
     return s;
 }
@@ -165,11 +162,22 @@ void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
     tables_.SetNumbers(slot, numbers);
 }
 
+savefile::SlotRecord SaveSession::Record(int slot) const {
+    CheckSlot(slot);
+    return tables_.EncodedRecord(slot);
+}
+
+void SaveSession::SetRecord(int slot, const savefile::SlotRecord& record) {
+    CheckSlot(slot);
+    const savefile::SlotNumbers numbers = savefile::DecodeRecord(record);
+    savefile::CheckItemNumber(slot, numbers.item);
+    tables_.SetRecord(slot, record);
+}
+
 bool SaveSession::HasUnsavedEdits() const {
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        if (NumbersOf(tables_, slot) != onDisk_[slot - 1]) return true;
-    }
-    return false;
+    // The bytes tell, not the numbers: an import may change only a stack's
+    // count.
+    return tables_.Encoded() != diskBlock_;
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
@@ -231,9 +239,6 @@ Stored SaveSession::Store(Backup backup) {
     stamp_ = landed;
     tables_.Landed(block);
     diskBlock_ = block;
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        onDisk_[slot - 1] = NumbersOf(tables_, slot);
-    }
     return Stored::Written;
 }
 

@@ -70,7 +70,17 @@ class SaveSession {
     // record cannot hold.
     void SetNumbers(int slot, savefile::SlotNumbers numbers);
 
-    // True when a slot holds numbers other than those now on disk.
+    // The record that a store would write for the slot: its 8 bytes.
+    savefile::SlotRecord Record(int slot) const;
+
+    // Gives the slot a whole record, the numbers it decodes to and the bytes
+    // beside them, written as they stand while the slot keeps those numbers:
+    // a remap keeps a stack's count with its item, and an import takes it
+    // from the loadout. Fails, leaving the slot as it was, only on a record
+    // whose numbers the slot cannot hold (an item number above 65279).
+    void SetRecord(int slot, const savefile::SlotRecord& record);
+
+    // True when a store would write bytes other than those now on disk.
     bool HasUnsavedEdits() const;
 
     // Writes the slots into the image and the image over the save, in one
@@ -110,7 +120,6 @@ class SaveSession {
     std::int64_t anchorOffset_ = 0;
     savefile::SlotTables tables_;
     savefile::SlotBlock diskBlock_{};  // the block's bytes in the file on disk
-    std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
     catalog::Catalog catalog_;
 };
 

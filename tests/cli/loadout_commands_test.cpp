@@ -77,7 +77,8 @@ TEST(LoadoutCommands, RemapPrintsEachChangedSlotAndADryRunWritesNothing) {
     testsupport::TempDir dir;
     const std::string oldItems =
         dir.Write("old/item_kinds1.txt",
-                  " itm_no_item a 0 0\r\n itm_axe b 0 0\r\n itm_bow c 0 0\r\n itm_sword d 0 0\r\n");
+                  "itemsfile version 3\r\n4\r\n itm_no_item a 0 0\r\n itm_axe b 0 0\r\n"
+                  " itm_bow c 0 0\r\n itm_sword d 0 0\r\n");
     testsupport::FixtureContents c = Swapped("");
     c.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 0, 0, 2}, {3, 0, 0, 0, 0, 0, 0, 0}};
     const testsupport::FixturePaths paths = testsupport::WriteFixtureGame(dir, c);
@@ -90,8 +91,9 @@ TEST(LoadoutCommands, RemapPrintsEachChangedSlotAndADryRunWritesNothing) {
     for (const auto& m : cases) {
         SaveSession s = OpenFixture(paths);
         std::ostringstream out;
-        cli::RemapSlots(s, oldItems, std::nullopt, session::MissingIdentifiers::Refuse, m.mode,
-                        out);
+        cli::RemapSlots(s, {session::LoadItemDefinitions(oldItems), std::nullopt},
+                        session::MissingIdentifiers::Refuse, session::UnknownNumbers::Refuse,
+                        m.mode, out);
         EXPECT_EQ(out.str(), "slot 1" + m.gets +
                                  ": item 1 -> 2 itm_axe, modifier 1 -> 1 imod_sharp\n"
                                  "slot 2" +
