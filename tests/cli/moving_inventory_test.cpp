@@ -243,6 +243,61 @@ TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
     EXPECT_NE(r.out.find("   1     14  itm_long_sword 长剑"), std::string::npos) << r.out;
 }
 
+// The old definitions as players mix them up: a name table given as the item
+// list is refused before the save is touched, and slots beyond a shorter old
+// list are kept as they are only when asked.
+TEST(MovingInventory, RemapRefusesWhatIsNoItemListAndKeepsUnknownSlotsWhenAsked) {
+    const DemoProgram demo;
+    const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+    ProgramResult r =
+        demo.Run({"--game", "@D@", "remap", "@S@", "--from",
+                  "@D@/Modules/Demo/languages/cns/item_kinds.csv", "--empty-missing"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "\"@D@/Modules/Demo/languages/cns/item_kinds.csv\" is not a module's item "
+              "definitions: its first line is not \"itemsfile version N\"; nothing was changed\n");
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/Modules/Demo/item_kinds1.txt",
+                  "--modifiers-from", "@D@/Modules/Demo/item_kinds1.txt"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("\"@D@/Modules/Demo/item_kinds1.txt\" is not the game's modifier "
+                          "definitions",
+                          0),
+              0u)
+        << r.err;
+
+    // The module as it is: nothing moves.
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/Modules/Demo/item_kinds1.txt",
+                  "--modifiers-from", "@D@/Data/item_modifiers.txt"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n");
+
+    // An old list of the first 25 items says nothing of items 25 and up.
+    DefinitionLines lines(demo.Folder() + "/Modules/Demo/item_kinds1.txt");
+    lines.lines.resize(lines.items[25]);
+    lines.Write(demo.Folder() + "/old.txt");
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old.txt"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("These slots hold numbers beyond the old definitions, so what they held "
+                          "is not known, and nothing was changed: slot 3 item 28 (the old list "
+                          "has 25), slot 4 item 26 (the old list has 25), ",
+                          0),
+              0u)
+        << r.err;
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old.txt", "--keep-unknown"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "slot 3 kept as it is: its item number 28 lies beyond the old list\n"
+              "slot 4 kept as it is: its item number 26 lies beyond the old list\n"
+              "slot 5 kept as it is: its item number 30 lies beyond the old list\n"
+              "slot 12 kept as it is: its item number 35 lies beyond the old list\n"
+              "slot 20 kept as it is: its item number 41 lies beyond the old list\n"
+              "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n");
+    EXPECT_EQ(ReadBytes(demo.SavePath()), before);
+    EXPECT_EQ(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo"),
+              std::vector<std::string>{"demo.sav"});
+}
+
 TEST(MovingInventory, DiffOfASaveAndItsBackup) {
     const DemoProgram demo;
     ProgramResult r = demo.Run({"--game", "@D@", "diff", "@S@"});
