@@ -170,6 +170,18 @@ SlotViews SlotsOf(const session::SaveSession& save) {
     return slots;
 }
 
+// The slots before a change: as shown, and their whole records, since an
+// import may change only a stack's count.
+struct SlotsBefore {
+    explicit SlotsBefore(const session::SaveSession& save) : views(SlotsOf(save)) {
+        for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+            records[slot - 1] = save.Record(slot);
+        }
+    }
+    SlotViews views;
+    std::array<savefile::SlotRecord, savefile::kSlotCount> records;
+};
+
 // Stores the save as the mode asks, or only checks that it could be.
 session::Stored StoreAs(session::SaveSession& save, SetMode mode) {
     return mode == SetMode::DryRun
@@ -179,7 +191,7 @@ session::Stored StoreAs(session::SaveSession& save, SetMode mode) {
 
 // Stores the save and prints set's line for each slot whose numbers differ
 // from `before`.
-void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode mode,
+void StoreAndReport(session::SaveSession& save, const SlotsBefore& before, SetMode mode,
                     std::ostream& out) {
     if (StoreAs(save, mode) == session::Stored::NothingToWrite) {
         out << platform::FormatMessage(
@@ -190,8 +202,7 @@ void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode
     }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView now = save.Slot(slot);
-        const session::SlotView& was = before[slot - 1];
-        if (now.item == was.item && now.modifier == was.modifier) continue;
+        if (save.Record(slot) == before.records[slot - 1]) continue;
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
                    {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
@@ -344,11 +355,11 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
               SetMode mode, std::ostream& out) {
     const std::vector<Assignment> resolved = ResolveAssignments(assignments, save.Catalog());
-    const SlotViews before = SlotsOf(save);
+    const SlotsBefore before(save);
     for (const Assignment& a : resolved) {
         for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
             if (!a.slots.test(static_cast<std::size_t>(slot - 1))) continue;
-            if (a.skipsEmptySlots && before[slot - 1].item == 0) continue;
+            if (a.skipsEmptySlots && before.views[slot - 1].item == 0) continue;
             save.Assign(slot, a.item, a.modifier);
         }
     }
@@ -369,7 +380,7 @@ void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed
 void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
                  const session::SlotSet& slots, SetMode mode, std::ostream& out) {
     const session::Loadout loadout = session::LoadLoadoutFile(loadoutFile);
-    const SlotViews before = SlotsOf(save);
+    const SlotsBefore before(save);
     session::ImportLoadout(save, loadout, slots);
     StoreAndReport(save, before, mode, out);
 }

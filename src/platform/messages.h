@@ -58,7 +58,7 @@ inline constexpr std::string_view kLoadoutNotJson = "it is not JSON (%s)";
 inline constexpr std::string_view kLoadoutNotAnObject = "it is not one JSON object";
 inline constexpr std::string_view kLoadoutFormat = "its format is %s, not \"inveditor-loadout\"";
 inline constexpr std::string_view kLoadoutVersion =
-    "its version is %s, and only version 1 is known";
+    "its version is %s, and only versions 1 and 2 are known";
 inline constexpr std::string_view kLoadoutField = "its %s is not %s";
 inline constexpr std::string_view kLoadoutSlotOutside = "it names slot %s, and slots are 1 to 96";
 inline constexpr std::string_view kLoadoutSlotTwice = "it gives slot %s twice";

@@ -11,7 +11,37 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "inveditor-loadout";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
+constexpr int kVersionWithoutRecords = 1;
+
+std::string HexOf(const savefile::SlotRecord& record) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (const std::uint8_t b : record) {
+        text.push_back(kDigits[b >> 4]);
+        text.push_back(kDigits[b & 15]);
+    }
+    return text;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<savefile::SlotRecord> RecordOf(std::string_view hex) {
+    savefile::SlotRecord record{};
+    if (hex.size() != 2 * record.size()) return std::nullopt;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const int high = HexDigit(hex[2 * i]);
+        const int low = HexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        record[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return record;
+}
 
 Json IdentifierOrNull(const std::optional<std::string>& id) { return id ? Json(*id) : Json(); }
 
@@ -41,6 +71,15 @@ class Reader {
         return it->get<std::string>();
     }
 
+    // A slot's record, or none when it gives none.
+    std::optional<savefile::SlotRecord> Record(const Json& object) const {
+        const auto it = object.find("record");
+        if (it == object.end() || it->is_null()) return std::nullopt;
+        const auto record = it->is_string() ? RecordOf(it->get<std::string>()) : std::nullopt;
+        if (!record) WrongType("record", "16 hex digits or null");
+        return record;
+    }
+
     [[noreturn]] void WrongType(const char* name, std::string_view type) const {
         Refuse(platform::FormatMessage(platform::msg::kLoadoutField, {name, type}));
     }
@@ -68,9 +107,11 @@ std::string LoadoutText(const Loadout& loadout) {
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const auto& s = loadout.slots[slot - 1];
         if (!s) continue;
-        text.append(separator).append(Dumped({{"slot", slot},
-                                              {"item", IdentifierOrNull(s->item)},
-                                              {"modifier", IdentifierOrNull(s->modifier)}}));
+        Json entry = {{"slot", slot},
+                      {"item", IdentifierOrNull(s->item)},
+                      {"modifier", IdentifierOrNull(s->modifier)}};
+        if (s->record) entry["record"] = HexOf(*s->record);
+        text.append(separator).append(Dumped(entry));
         separator = ",\n";
     }
     return text + "\n]}\n";
@@ -88,7 +129,10 @@ Loadout ReadLoadout(std::string_view text, std::string_view source) {
     const Json& format = r.Member(doc, "format");
     if (format != kFormat) r.Refuse(platform::msg::kLoadoutFormat, format.dump());
     const Json& version = r.Member(doc, "version");
-    if (version != kVersion) r.Refuse(platform::msg::kLoadoutVersion, version.dump());
+    if (version != kVersion && version != kVersionWithoutRecords) {
+        r.Refuse(platform::msg::kLoadoutVersion, version.dump());
+    }
+    const bool records = version == kVersion;
     Loadout loadout;
     const Json& module = r.Member(doc, "module");
     if (!module.is_string()) r.WrongType("module", "a text");
@@ -105,7 +149,8 @@ Loadout ReadLoadout(std::string_view text, std::string_view source) {
         }
         auto& held = loadout.slots[static_cast<std::size_t>(slot - 1)];
         if (held) r.Refuse(platform::msg::kLoadoutSlotTwice, std::to_string(slot));
-        held = LoadoutSlot{r.Identifier(entry, "item"), r.Identifier(entry, "modifier")};
+        held = LoadoutSlot{r.Identifier(entry, "item"), r.Identifier(entry, "modifier"),
+                           records ? r.Record(entry) : std::nullopt};
     }
     return loadout;
 }

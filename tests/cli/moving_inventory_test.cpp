@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "demo_program.h"
 #include "platform/native_file.h"
@@ -97,8 +98,9 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
               0u)
         << r.out;
 
-    // Item n of 1 to 41 is now at 42 - n; an empty slot stays as it was, and
-    // so does slot 7, whose arrows (21) keep their place and their count.
+    // Item n of 1 to 41 is now at 42 - n, with the count that the loadout's
+    // record carries (the bread's 4, the herbs' 2); an empty slot stays as it
+    // was, and so does slot 7, whose arrows (21) keep their place.
     const std::vector<std::uint8_t> slots = SlotBytes(demo, moved);
     for (std::size_t slot = 0; slot < 96; ++slot) {
         SCOPED_TRACE(slot + 1);
@@ -110,7 +112,7 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
             continue;
         }
         const std::uint8_t expected[8] = {
-            static_cast<std::uint8_t>(42 - item), 0, 0, 0, 0, 0, 0, was[7]};
+            static_cast<std::uint8_t>(42 - item), 0, 0, 0, was[4], was[5], was[6], was[7]};
         EXPECT_TRUE(std::equal(expected, expected + 8, now));
     }
     std::vector<std::uint8_t> after = ReadBytes(moved);
@@ -121,10 +123,14 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
               after.begin() + static_cast<std::ptrdiff_t>(block));
     EXPECT_EQ(after, before);
 
-    // The moved save now holds the same inventory by identifier.
-    std::string kitOfMoved = kit;
+    // The moved save now holds the same inventory by identifier, each record
+    // with its own numbers.
+    const std::regex numbers("\"record\":\"[0-9a-f]{8}");
+    std::string kitOfMoved = std::regex_replace(kit, numbers, "\"record\":\"");
     kitOfMoved.replace(kit.find("\"Demo\""), 6, "\"Moved\"");
-    EXPECT_EQ(demo.Run({"--game", "@D@", "export", moved}).out, kitOfMoved);
+    EXPECT_EQ(std::regex_replace(demo.Run({"--game", "@D@", "export", moved}).out, numbers,
+                                 "\"record\":\""),
+              kitOfMoved);
 }
 
 TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
@@ -144,7 +150,7 @@ TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
         {head + R"("slots": [{"slot": 3, "item": "itm_bread", "modifier": "imod_plain"}]})", true,
          "The module \"Demo\" has no single position for these identifiers, so nothing was "
          "changed: slot 3 item 'itm_bread' (at positions 1 and 42)\n"},
-        {R"({"format": "inveditor-loadout", "version": 2, "slots": []})", false,
+        {R"({"format": "inveditor-loadout", "version": 3, "slots": []})", false,
          "\"@D@/kit.json\" is not a loadout that this editor reads"},
         {head + R"("slots": [{"slot": 97, "item": null}]})", false,
          "\"@D@/kit.json\" is not a loadout that this editor reads"},
