@@ -10,6 +10,7 @@
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "cli/shown_entry.h"
 #include "cli/texts.h"
 #include "platform/backups.h"
 #include "platform/file_replace.h"
@@ -25,10 +26,6 @@ namespace {
 Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
 Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
-
-std::string Shown(const std::string* entry) {
-    return entry ? *entry : std::string(msg::kCliNotInList);
-}
 
 std::string PadRight(const std::string& text, std::size_t width) {
     const std::size_t w = DisplayWidth(text);
@@ -211,8 +208,6 @@ void StoreAndReport(session::SaveSession& save, const SlotsBefore& before, SetMo
     }
 }
 
-Json NumbersOf(const session::SlotView& v) { return {{"item", v.item}, {"modifier", v.modifier}}; }
-
 std::vector<std::size_t> Only(std::vector<std::size_t> positions,
                               const std::function<bool(std::size_t)>& keep) {
     std::erase_if(positions, [&](std::size_t i) { return !keep(i); });
@@ -221,7 +216,7 @@ std::vector<std::size_t> Only(std::vector<std::size_t> positions,
 
 }  // namespace
 
-void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) {
+void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::ostream& out) {
     const catalog::Catalog& c = save.Catalog();
     if (json) {
         Json slots = Json::array();
@@ -233,6 +228,7 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
                       {"modifier", v.modifier},
                       {"modifier_entry", TextOrNull(v.modifierEntry)}};
             Append(s, JsonSlotFacts(c, v));
+            if (bytes) s["record"] = savefile::RecordHex(save.Record(slot));
             slots.push_back(std::move(s));
         }
         out << JsonLine({{"save", save.SavePath()},
@@ -251,14 +247,19 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         views[slot - 1] = save.Slot(slot);
         itemWidth = std::max(itemWidth, DisplayWidth(Shown(views[slot - 1].itemEntry)));
     }
-    out << msg::kCliSlotColumn << "  " << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
+    // The record's 8 bytes in hex stand after the slot's number: "00 00 ...".
+    const std::size_t bytesWidth = 8 * 3 - 1;
+    out << msg::kCliSlotColumn << "  "
+        << (bytes ? PadRight(std::string(msg::kCliBytesColumn), bytesWidth) + "  " : "")
+        << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
         << PadRight(std::string(msg::kCliEntryColumn), itemWidth) << "  "
         << PadLeft(std::string(msg::kCliModifierColumn), 5) << "  " << msg::kCliEntryColumn << "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView& v = views[slot - 1];
-        out << PadLeft(std::to_string(slot), 4) << "  " << PadLeft(std::to_string(v.item), 5)
-            << "  " << PadRight(Shown(v.itemEntry), itemWidth) << "  "
-            << PadLeft(std::to_string(v.modifier), 5) << "  " << Shown(v.modifierEntry)
+        out << PadLeft(std::to_string(slot), 4) << "  "
+            << (bytes ? savefile::RecordHex(save.Record(slot), " ") + "  " : "")
+            << PadLeft(std::to_string(v.item), 5) << "  " << PadRight(Shown(v.itemEntry), itemWidth)
+            << "  " << PadLeft(std::to_string(v.modifier), 5) << "  " << Shown(v.modifierEntry)
             << (catalog::HasForeignModifier(c, v.item, v.modifier) ? msg::kCliForeignModifierMark
                                                                    : "")
             << "\n";
@@ -414,47 +415,6 @@ void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
                    save.SavePath())
-            << "\n";
-    }
-}
-
-std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other) {
-    const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
-    if (!other) {
-        if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
-        return backups.front();
-    }
-    if (platform::IsRegularFile(*other)) return *other;
-    for (const std::string& backup : backups) {
-        const std::string_view name = backup;
-        if (name.size() > other->size() && name.ends_with(*other) &&
-            (name[name.size() - other->size() - 1] == '/' ||
-             name[name.size() - other->size() - 1] == '\\')) {
-            return backup;
-        }
-    }
-    throw platform::NotABackupOf(platform::FullPath(*other), platform::FullPath(savePath));
-}
-
-void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
-                      bool json, std::ostream& out) {
-    const auto differences = session::DiffSlots(save, other);
-    if (json) {
-        Json slots = Json::array();
-        for (const session::SlotDifference& d : differences) {
-            slots.push_back(
-                {{"slot", d.slot}, {"save", NumbersOf(d.save)}, {"other", NumbersOf(d.other)}});
-        }
-        out << JsonLine(slots) << "\n";
-        return;
-    }
-    for (const session::SlotDifference& d : differences) {
-        out << platform::FormatMessage(
-                   msg::kCliSlotDiffers,
-                   {std::to_string(d.slot), std::to_string(d.save.item), Shown(d.save.itemEntry),
-                    std::to_string(d.save.modifier), Shown(d.save.modifierEntry),
-                    std::to_string(d.other.item), Shown(d.other.itemEntry),
-                    std::to_string(d.other.modifier), Shown(d.other.modifierEntry)})
             << "\n";
     }
 }

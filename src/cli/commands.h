@@ -16,8 +16,9 @@
 namespace cli {
 
 // The 96 slots with their numbers and entries, as aligned text or JSON; as
-// text, a slot whose modifier its item does not get is marked.
-void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out);
+// text, a slot whose modifier its item does not get is marked. With `bytes`,
+// each slot's whole record too, in hex.
+void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::ostream& out);
 
 // The items' positions and entries, as text or JSON, with their facts: those
 // that match the filter text (catalog::EntryMatches; an empty one matches
@@ -81,16 +82,5 @@ struct OldDefinitions {
 void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
                 session::MissingIdentifiers missing, session::UnknownNumbers unknown, SetMode mode,
                 std::ostream& out);
-
-// The file that diff compares a save with: the one named, found as it is or
-// as one of the save's backups by its bare file name, or the save's newest
-// backup when none is named. Fails when the save has no backups then, or
-// when the name is neither a file nor a backup of the save.
-std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other);
-
-// Prints each slot whose item or modifier differs between the two saves, as
-// a line beginning with its number or as JSON; as text, nothing when none.
-void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
-                      bool json, std::ostream& out);
 
 }  // namespace cli

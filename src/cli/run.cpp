@@ -5,6 +5,7 @@
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/diff_command.h"
 #include "cli/texts.h"
 #include "form/failure_text.h"
 #include "platform/error.h"
@@ -138,7 +139,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                                                                session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
-                PrintSlots(save, inv.json, out);
+                PrintSlots(save, inv.json, inv.bytes, out);
                 break;
             case Verb::Check:
                 // Slots out of order are a finding, not a failure: their own code.

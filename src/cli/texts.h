@@ -124,12 +124,14 @@ inline constexpr std::string_view kCliRemapAbout =
     "with the identifier. Keep a copy of item_kinds1.txt before you update a\n"
     "module: the editor's backups keep saves, not module files.";
 inline constexpr std::string_view kCliDiffAbout =
-    "Prints each slot whose item or modifier differs between SAVE and OTHER, one a\n"
-    "line beginning with the slot's number, with SAVE's entries and then OTHER's;\n"
-    "nothing at all when they hold the same. OTHER is another save or one of\n"
-    "SAVE's backups (a path, or a bare file name in the save's folder); without it,\n"
-    "the newest backup that the editor made. Exits with 0 whether or not slots\n"
-    "differ, 1 on an error.";
+    "Prints each slot whose record differs between SAVE and OTHER, one a line\n"
+    "beginning with the slot's number: SAVE's item and modifier and then OTHER's\n"
+    "where those differ, and the bytes that no number shows where those do (\"bytes\n"
+    "4-6: 00 11 00 | 00 00 00\", a stack's count); nothing at all when they hold the\n"
+    "same. OTHER is another save or one of SAVE's backups (a path, or a bare file\n"
+    "name in the save's folder); without it, the newest backup that the editor\n"
+    "made. OTHER is read with SAVE's module (or --module's). Exits with 0 whether\n"
+    "or not slots differ, 1 on an error.";
 inline constexpr std::string_view kCliCheckAbout =
     "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
     "in its list, or whose modifier the game does not give its item, one a line\n"
@@ -236,7 +238,7 @@ inline constexpr std::string_view kCliEmptyMissingOption =
     "in place of refusing the remap";
 inline constexpr std::string_view kCliJsonDiffOption =
     "a JSON list of objects with slot, save and other, each side\n"
-    "with its item and modifier numbers";
+    "with its item and modifier numbers and its record in hex";
 inline constexpr std::string_view kCliHelpOption = "this help";
 inline constexpr std::string_view kCliVersionOption = "the program's version";
 
@@ -260,6 +262,7 @@ inline constexpr std::string_view kCliSlotColumn = "slot";
 inline constexpr std::string_view kCliItemColumn = "item";
 inline constexpr std::string_view kCliModifierColumn = "mod";
 inline constexpr std::string_view kCliEntryColumn = "entry";
+inline constexpr std::string_view kCliBytesColumn = "bytes";
 inline constexpr std::string_view kCliNotInList = "(not in the list)";
 inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
 // What set --dry-run prints for each slot that it would change.
@@ -276,10 +279,15 @@ inline constexpr std::string_view kCliSlotWouldRemap =
 // list ("item" or "modifier") and the number.
 inline constexpr std::string_view kCliSlotKeptUnknown =
     "slot %d kept as it is: its %s number %d lies beyond the old list";
-// What diff prints for each slot that differs: slot, then the save's item
-// number and entry and modifier number and entry, then the other's.
-inline constexpr std::string_view kCliSlotDiffers =
-    "%d: item %d %s, modifier %d %s | item %d %s, modifier %d %s";
+// What diff prints for each slot that differs: slot, then its differences
+// separated by kCliCheckAnd. Numbers: the save's item number and entry and
+// modifier number and entry, then the other's; bytes: which ones, the save's
+// and the other's.
+inline constexpr std::string_view kCliSlotDiffers = "%d: %s";
+inline constexpr std::string_view kCliDiffAnd = "; ";
+inline constexpr std::string_view kCliNumbersDiffer =
+    "item %d %s, modifier %d %s | item %d %s, modifier %d %s";
+inline constexpr std::string_view kCliBytesDiffer = "bytes %s: %s | %s";
 // After a slot of show whose modifier the game does not give its item.
 inline constexpr std::string_view kCliForeignModifierMark = "  !";
 

@@ -26,6 +26,17 @@ SlotNumbers DecodeRecord(const SlotRecord& record) {
     return SlotNumbers{low + 256 * high, record[7]};
 }
 
+std::string RecordHex(const SlotRecord& record, std::string_view separator) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (i > 0) text.append(separator);
+        text.push_back(kDigits[record[i] >> 4]);
+        text.push_back(kDigits[record[i] & 15]);
+    }
+    return text;
+}
+
 void CheckItemNumber(int slot, std::int64_t item) {
     if (item < 0 || item > kMaxItemNumber) {
         throw platform::NumberCannotBeStored(slot, "item", item, kMaxItemNumber);

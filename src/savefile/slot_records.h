@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "savefile/block_locator.h"
 
@@ -33,6 +34,10 @@ SlotNumbers DecodeRecord(const SlotRecord& record);
 // A record that holds the numbers, as the game writes a slot. Fails, naming
 // the slot, when a number does not fit in the record.
 SlotRecord EncodeRecord(int slot, SlotNumbers numbers);
+
+// The record's bytes in hex, two lower-case digits each, in order; with a
+// separator between them when one is given ("0d 00 00 00 05 00 00 0e").
+std::string RecordHex(const SlotRecord& record, std::string_view separator = {});
 
 // Fails with a message naming the slot and the number when it cannot be stored.
 void CheckItemNumber(int slot, std::int64_t item);

@@ -14,16 +14,6 @@ constexpr std::string_view kFormat = "inveditor-loadout";
 constexpr int kVersion = 2;
 constexpr int kVersionWithoutRecords = 1;
 
-std::string HexOf(const savefile::SlotRecord& record) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (const std::uint8_t b : record) {
-        text.push_back(kDigits[b >> 4]);
-        text.push_back(kDigits[b & 15]);
-    }
-    return text;
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -110,7 +100,7 @@ std::string LoadoutText(const Loadout& loadout) {
         Json entry = {{"slot", slot},
                       {"item", IdentifierOrNull(s->item)},
                       {"modifier", IdentifierOrNull(s->modifier)}};
-        if (s->record) entry["record"] = HexOf(*s->record);
+        if (s->record) entry["record"] = savefile::RecordHex(*s->record);
         text.append(separator).append(Dumped(entry));
         separator = ",\n";
     }

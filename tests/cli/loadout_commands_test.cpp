@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/diff_command.h"
 #include "platform/backups.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
@@ -133,13 +134,48 @@ TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
     EXPECT_EQ(text.str(),
               "2: item 3 itm_sword 剑, modifier 0 imod_plain 普通 | item 2 itm_bow 弓, modifier 2 "
               "imod_rusty 生锈\n");
-    EXPECT_EQ(
-        json.str(),
-        R"([{"slot": 2, "save": {"item": 3, "modifier": 0}, "other": {"item": 2, "modifier": 2}}])"
-        "\n");
+    EXPECT_EQ(json.str(),
+              R"([{"slot": 2, "save": {"item": 3, "modifier": 0, "record": "0300000000000000"}, )"
+              R"("other": {"item": 2, "modifier": 2, "record": "0200000000000002"}}])"
+              "\n");
     std::ostringstream same;
     cli::PrintDifferences(save, save, false, same);
     EXPECT_EQ(same.str(), "");
+}
+
+// Bytes 4 to 6 (a stack's count) show in no number: diff tells them, and
+// the bytes of an item written otherwise.
+TEST(LoadoutCommands, DiffTellsTheBytesThatNoNumberShows) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents a;
+    a.folder = "a";
+    a.records = {
+        {1, 0, 0, 0, 0, 0x11, 0, 1}, {2, 0, 0, 0, 5, 0, 0, 2}, {255, 255, 255, 255, 0, 0, 0, 0}};
+    testsupport::FixtureContents b = a;
+    b.folder = "b";
+    b.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {3, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0}};
+    const SaveSession save = OpenFixture(testsupport::WriteFixtureGame(dir, a));
+    const SaveSession other = OpenFixture(testsupport::WriteFixtureGame(dir, b));
+    std::ostringstream text;
+    cli::PrintDifferences(save, other, false, text);
+    EXPECT_EQ(text.str(),
+              "1: bytes 4-6: 00 11 00 | 00 00 00\n"
+              "2: item 2 itm_bow 弓, modifier 2 imod_rusty 生锈 | item 3 itm_sword 剑, modifier 2 "
+              "imod_rusty 生锈; bytes 4-6: 05 00 00 | 00 00 00\n"
+              "3: bytes 0-3: ff ff ff ff | 00 00 00 00\n");
+    std::ostringstream json;
+    cli::PrintDifferences(save, other, true, json);
+    EXPECT_TRUE(json.str().starts_with(
+        R"([{"slot": 1, "save": {"item": 1, "modifier": 1, "record": "0100000000110001"}, )"
+        R"("other": {"item": 1, "modifier": 1, "record": "0100000000000001"}})"))
+        << json.str();
+
+    std::ostringstream shown;
+    cli::PrintSlots(save, false, true, shown);
+    EXPECT_TRUE(shown.str().starts_with("slot  bytes                     item  entry  "));
+    EXPECT_NE(shown.str().find("\n   1  01 00 00 00 00 11 00 01      1  itm_axe 斧  "),
+              std::string::npos)
+        << shown.str();
 }
 
 }  // namespace

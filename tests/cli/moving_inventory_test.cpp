@@ -316,8 +316,10 @@ TEST(MovingInventory, DiffOfASaveAndItsBackup) {
         "5: item 30 itm_leather_boots 皮靴, modifier 10 imod_fine 精良的 | item 30 "
         "itm_leather_boots 皮靴, modifier 0 imod_plain 普通\n";
     const std::string json =
-        R"([{"slot": 3, "save": {"item": 0, "modifier": 0}, "other": {"item": 28, "modifier": 0}}, )"
-        R"({"slot": 5, "save": {"item": 30, "modifier": 10}, "other": {"item": 30, "modifier": 0}}])"
+        R"([{"slot": 3, "save": {"item": 0, "modifier": 0, "record": "ffffffff00000000"}, )"
+        R"("other": {"item": 28, "modifier": 0, "record": "1c00000000000000"}}, )"
+        R"({"slot": 5, "save": {"item": 30, "modifier": 10, "record": "1e0000000000000a"}, )"
+        R"("other": {"item": 30, "modifier": 0, "record": "1e00000000000000"}}])"
         "\n";
     std::vector<std::string> names = testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo");
     std::erase_if(names, [](const std::string& n) { return n == "demo.sav" || n[0] == '.'; });
