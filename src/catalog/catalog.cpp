@@ -2,6 +2,7 @@
 
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
+#include "platform/native_file.h"
 #include "platform/text_lists.h"
 
 namespace catalog {
@@ -25,10 +26,11 @@ const std::optional<Facts>& At(const std::vector<std::optional<Facts>>& list, st
 
 }  // namespace
 
-Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
+Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
+                    const std::optional<std::string>& module) {
     Catalog c;
     c.gameFolder = WithTrailingSeparator(gameFolder);
-    c.moduleName = ModuleNameOf(savePath);
+    c.moduleName = module ? *module : ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
     {
@@ -36,7 +38,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
         c.items = BuildItemList(lines, &c.itemFacts);
     }
 
-    c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
+    const std::string languageSetting = LanguageSettingPath(c.userFolder);
+    c.languageCode = module && !platform::IsRegularFile(languageSetting)
+                         ? std::string(kFallbackLanguage)
+                         : ReadFirstLine(languageSetting, kLongestLanguageCode);
 
     c.itemTablePath =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),

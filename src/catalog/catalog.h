@@ -27,7 +27,13 @@ struct Catalog {
 // definitions, the language setting, the item names, the modifier
 // definitions, the modifier names. A missing name table leaves the entries as
 // bare identifiers. Fails with the messages of the files it reads.
-Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath);
+//
+// `module`, when given, names the module in place of the save's folder, for
+// a save kept outside the game's save folders: the language is then read
+// where the save's path puts it if it is there, and is the fallback tables'
+// ("cns") if not, since such a save has no user folder to say.
+Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
+                    const std::optional<std::string>& module = std::nullopt);
 
 // The facts of the item at a position; none beyond the list or without facts.
 const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item);

@@ -90,6 +90,14 @@ void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
     }
 }
 
+// A module is a folder of the game's Modules folder, named, not a path.
+void RefuseModuleThatIsAPath(const std::optional<std::string>& module) {
+    if (module && (module->empty() || *module == "." || *module == ".." ||
+                   module->find_first_of("/\\:") != std::string::npos)) {
+        ThrowUsageError(msg::kUsageModuleIsAPath, *module);
+    }
+}
+
 // remap reads the old lists from files or from a backup's record, not both.
 void RefuseOldListsGivenBadly(const Invocation& inv) {
     if (!inv.oldItemDefinitions && !inv.fromBackup) ThrowUsageError(msg::kUsageNoOldItems);
@@ -214,6 +222,7 @@ class Parser {
         inv.keepUnknown = Given(command.app, "--keep-unknown");
         inv.bytes = Given(command.app, "--bytes");
         inv.module = Word(&app_, "--module");
+        RefuseModuleThatIsAPath(inv.module);
         if (inv.verb == Verb::Remap) RefuseOldListsGivenBadly(inv);
         for (const std::string& text : Words(command.app, "ASSIGNMENT")) {
             inv.assignments.push_back(SplitAssignment(text));

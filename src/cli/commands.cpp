@@ -16,6 +16,7 @@
 #include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "platform/stream_write.h"
 #include "session/loadout.h"
 #include "session/loadout_import.h"
 #include "session/slot_diff.h"
@@ -178,6 +179,23 @@ struct SlotsBefore {
     SlotViews views;
     std::array<savefile::SlotRecord, savefile::kSlotCount> records;
 };
+
+// The name that stands for the standard input or output.
+constexpr std::string_view kStandardStream = "-";
+
+// A loadout of the standard input, read as far as a loadout can be long.
+session::Loadout ReadLoadoutFrom(std::istream& in) {
+    std::string text(session::kLongestLoadout + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > session::kLongestLoadout) {
+        throw platform::NotALoadout(
+            msg::kCliStandardInput,
+            platform::FormatMessage(platform::msg::kLoadoutTooLong,
+                                    std::to_string(session::kLongestLoadout)));
+    }
+    return session::ReadLoadout(text, msg::kCliStandardInput);
+}
 
 // Stores the save as the mode asks, or only checks that it could be.
 session::Stored StoreAs(session::SaveSession& save, SetMode mode) {
@@ -370,17 +388,23 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
 void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
                  const std::optional<std::string>& file, std::ostream& out) {
     const std::string text = session::LoadoutText(session::ExportLoadout(save, unnamed));
-    if (!file) {
+    if (!file || *file == kStandardStream) {
         out << text;
         return;
     }
-    platform::ReplaceFileContents(
-        *file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (platform::IsStreamTarget(*file)) {
+        platform::WriteToStream(*file, bytes);
+        return;
+    }
+    platform::ReplaceFileContents(*file, bytes);
 }
 
-void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile, std::istream& in,
                  const session::SlotSet& slots, SetMode mode, std::ostream& out) {
-    const session::Loadout loadout = session::LoadLoadoutFile(loadoutFile);
+    const session::Loadout loadout = loadoutFile == kStandardStream
+                                         ? ReadLoadoutFrom(in)
+                                         : session::LoadLoadoutFile(loadoutFile);
     const SlotsBefore before(save);
     session::ImportLoadout(save, loadout, slots);
     StoreAndReport(save, before, mode, out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -56,15 +57,17 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
 void PrintBackups(std::string_view savePath, bool json, std::ostream& out);
 
 // Writes the save's loadout to the file, through the safe replacement, or to
-// `out` without one. Fails, writing nothing, as session::ExportLoadout.
+// `out` without one or given "-"; a file that is a stream or a device (a
+// pipe, /dev/null, /dev/stdout) is written as it is and never read. Fails, writing nothing, as
+// session::ExportLoadout.
 void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
                  const std::optional<std::string>& file, std::ostream& out);
 
 // Gives the chosen slots the loadout file's items and modifiers by
-// identifier, and saves as set does, printing the slots whose numbers changed
-// in set's lines. A refusal of the file or of an identifier leaves the save
-// unwritten.
-void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+// identifier (the loadout read from `in` when the file is "-"), and saves as set does, printing the
+// slots whose numbers changed in set's lines. A refusal of the file or of an identifier leaves the
+// save unwritten.
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile, std::istream& in,
                  const session::SlotSet& slots, SetMode mode, std::ostream& out);
 
 // The lists that a save's numbers followed before a module update: the old

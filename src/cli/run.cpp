@@ -1,6 +1,7 @@
 #include "cli/run.h"
 
 #include <exception>
+#include <sstream>
 
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
@@ -87,7 +88,7 @@ int TellFailure(std::ostream& err) {
 }
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
-               std::ostream& out, std::ostream& err) {
+               std::istream& in, std::ostream& out, std::ostream& err) {
     try {
         const Invocation inv = ParseArguments(args);
         if (inv.verb == Verb::Help) {
@@ -125,7 +126,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
         // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
-            const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
+            const catalog::Catalog lists =
+                session::OpenCatalog(*game.folder, inv.savePath, inv.module);
             if (inv.verb == Verb::Items)
                 PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
             else
@@ -135,8 +137,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        session::SaveSession save = session::SaveSession::Open(*game.folder, inv.savePath,
-                                                               session::MissingSave::NameTheReason);
+        session::SaveSession save = session::SaveSession::Open(
+            *game.folder, inv.savePath, session::MissingSave::NameTheReason, {}, inv.module);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, inv.bytes, out);
@@ -155,7 +157,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                             inv.outputPath, out);
                 break;
             case Verb::Import:
-                ImportSlots(save, inv.loadoutPath, slots, ModeOf(inv), out);
+                ImportSlots(save, inv.loadoutPath, in, slots, ModeOf(inv), out);
                 break;
             case Verb::Remap:
                 RemapSlots(save, OldDefinitionsOf(inv),
@@ -166,9 +168,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                            ModeOf(inv), out);
                 break;
             case Verb::Diff: {
-                const session::SaveSession other = session::SaveSession::Open(
-                    *game.folder, DiffPartner(inv.savePath, inv.otherPath),
-                    session::MissingSave::NameTheReason);
+                // OTHER is read with SAVE's lists, wherever it is kept.
+                const session::SaveSession other = session::SaveSession::OpenWithLists(
+                    save.Catalog(), DiffPartner(inv.savePath, inv.otherPath));
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -195,7 +197,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err) {
-    const int code = RunCommand(args, executablePath, out, err);
+    std::istringstream none;
+    return RunCli(args, executablePath, none, out, err);
+}
+
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::istream& in, std::ostream& out, std::ostream& err) {
+    const int code = RunCommand(args, executablePath, in, out, err);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();

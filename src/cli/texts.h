@@ -31,6 +31,8 @@ inline constexpr std::string_view kUsageSlotInTwo = "slot %s is given more than 
 inline constexpr std::string_view kUsageNoLoadout = "import needs a loadout file";
 inline constexpr std::string_view kUsageNoOldItems =
     "remap needs --from OLD_ITEM_DEFINITIONS or --from-backup";
+inline constexpr std::string_view kUsageModuleIsAPath =
+    "--module takes the name of a folder in Modules, not '%s'";
 inline constexpr std::string_view kUsageFromAndFromBackup =
     "remap takes --from or --from-backup, not both";
 inline constexpr std::string_view kUsageModifiersFromWithBackup =
@@ -106,12 +108,13 @@ inline constexpr std::string_view kCliExportAbout =
     "the standard output.";
 inline constexpr std::string_view kCliImportAbout =
     "Gives the slots of SAVE the items and modifiers of LOADOUT (a file that export\n"
-    "wrote), each looked up by identifier in SAVE's own module; a slot that LOADOUT\n"
-    "leaves out keeps what it holds. An identifier that the module does not have,\n"
-    "or has at more than one position, is refused before anything is written, in\n"
-    "one message that names each such identifier and its slot. Then SAVE is\n"
-    "written as set writes it, with its backup, and the slots that changed are\n"
-    "printed.";
+    "wrote, or - for the standard input), each looked up by identifier in SAVE's\n"
+    "own module, and the count beside each item (bytes 4 to 6) that the loadout's\n"
+    "record carries; a slot that LOADOUT leaves out keeps what it holds. An\n"
+    "identifier that the module does not have, or has at more than one position,\n"
+    "is refused before anything is written, in one message that names each such\n"
+    "identifier and its slot. Then SAVE is written as set writes it, with its\n"
+    "backup, and the slots that changed are printed.";
 inline constexpr std::string_view kCliRemapAbout =
     "Carries SAVE across an update of its module that inserted or removed items:\n"
     "each slot's item number is read as a position in OLD_ITEM_DEFINITIONS (the\n"
@@ -206,7 +209,8 @@ inline constexpr std::string_view kCliDryRunChangesOption =
     "since loaded)";
 inline constexpr std::string_view kCliOutputOption =
     "write the loadout to FILE, in one safe step, in place of the\n"
-    "standard output";
+    "standard output (- is the standard output; a pipe or a device,\n"
+    "/dev/null or /dev/stdout, is written as it is)";
 inline constexpr std::string_view kCliSkipUnknownOption =
     "leave out each slot whose item or modifier lies beyond its\n"
     "list, in place of refusing the export";
@@ -334,6 +338,9 @@ inline constexpr std::string_view kCliHowToGiveGame =
 inline constexpr std::string_view kCliHowToGiveGameWindows =
     "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
     "game's folder.";
+
+// How a refusal names the standard input that a loadout was read from.
+inline constexpr std::string_view kCliStandardInput = "the standard input";
 
 // What is told when the output did not reach its file.
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";

@@ -62,6 +62,7 @@ inline constexpr std::string_view kLoadoutVersion =
 inline constexpr std::string_view kLoadoutField = "its %s is not %s";
 inline constexpr std::string_view kLoadoutSlotOutside = "it names slot %s, and slots are 1 to 96";
 inline constexpr std::string_view kLoadoutSlotTwice = "it gives slot %s twice";
+inline constexpr std::string_view kLoadoutTooLong = "it is longer than %s bytes";
 inline constexpr std::string_view kSlotCannotBeNamed =
     "Slot %d holds %s number %d, which names no entry of the %s list, so it cannot be written by "
     "identifier; leave such slots out to export the others";

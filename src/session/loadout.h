@@ -28,6 +28,10 @@ struct Loadout {
     std::array<std::optional<LoadoutSlot>, savefile::kSlotCount> slots;  // slot 1 first
 };
 
+// The longest text that a loadout may be: 96 slots of long identifiers fit
+// many times over, and a stream that never ends is no loadout.
+inline constexpr std::size_t kLongestLoadout = 4 * 1024 * 1024;
+
 // The loadout as its file holds it: UTF-8 JSON, the slots it gives in order,
 // each with its record as 16 hex digits when it has one.
 std::string LoadoutText(const Loadout& loadout);

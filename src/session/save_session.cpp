@@ -105,8 +105,8 @@ std::string NamedBackup(const std::string& save, const std::string& named) {
 
 }  // namespace
 
-SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
-                              MissingSave missing, const std::function<void()>& saveRead) {
+SaveSession SaveSession::ReadSave(std::string_view savePath, MissingSave missing,
+                                  const std::function<void()>& saveRead) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
     {
@@ -127,7 +127,20 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
     if (saveRead) saveRead();
     s.tables_.Read(s.image_, s.anchorOffset_);
     s.diskBlock_ = s.tables_.Block();
-    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_);
+    return s;
+}
+
+SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
+                              MissingSave missing, const std::function<void()>& saveRead,
+                              const std::optional<std::string>& module) {
+    SaveSession s = ReadSave(savePath, missing, saveRead);
+    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, module);
+    return s;
+}
+
+SaveSession SaveSession::OpenWithLists(const catalog::Catalog& lists, std::string_view savePath) {
+    SaveSession s = ReadSave(savePath, MissingSave::NameTheReason, {});
+    s.catalog_ = lists;
     return s;
 }
 
@@ -242,13 +255,14 @@ Stored SaveSession::Store(Backup backup) {
     return Stored::Written;
 }
 
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath) {
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
+                             const std::optional<std::string>& module) {
     const std::string full = platform::FullPath(savePath);
     platform::OsError error;
     if (!platform::InputFile::Open(full, error).IsOpen()) {
         platform::ThrowCannotOpenFile(full, error.text);
     }
-    return catalog::LoadCatalog(gameFolder, full);
+    return catalog::LoadCatalog(gameFolder, full, module);
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {

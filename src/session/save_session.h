@@ -47,8 +47,15 @@ class SaveSession {
     // memory, before the block is read: the window shows "loading.." there.
     // Fails with the message of the first thing that cannot be read; nothing
     // outside the new session is changed then.
+    // `module` names the save's module in place of its folder's name (see
+    // catalog::LoadCatalog).
     static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
-                            MissingSave missing, const std::function<void()>& saveRead = {});
+                            MissingSave missing, const std::function<void()>& saveRead = {},
+                            const std::optional<std::string>& module = std::nullopt);
+
+    // Reads the save with lists already read for another save, whatever
+    // folder it lies in: a save compared with one of its module.
+    static SaveSession OpenWithLists(const catalog::Catalog& lists, std::string_view savePath);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -108,6 +115,9 @@ class SaveSession {
 
   private:
     SaveSession() = default;
+    // Reads the save's bytes and its slot block; no lists.
+    static SaveSession ReadSave(std::string_view savePath, MissingSave missing,
+                                const std::function<void()>& saveRead);
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
     // The stamp with the hash of the bytes as loaded, which tells a file
     // whose times moved but whose bytes did not from one that another
@@ -127,7 +137,8 @@ class SaveSession {
 // alone: what only lists the items or the modifiers never reads the save's
 // bytes, however large the save. A save that cannot be opened fails as Open
 // fails on it, so that a mistyped name is still told.
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath);
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
+                             const std::optional<std::string>& module = std::nullopt);
 
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,

@@ -30,6 +30,7 @@ testsupport::FixtureContents Swapped(const std::string& folder) {
 
 TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     testsupport::TempDir dir;
+    std::istringstream noInput;
     const std::string kit = dir / "kit.json";
     {
         const SaveSession from = OpenFixture(testsupport::WriteFixtureGame(dir));
@@ -42,7 +43,7 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     const testsupport::FixturePaths to = testsupport::WriteFixtureGame(dir, Swapped("to"));
     SaveSession s = OpenFixture(to);
     std::ostringstream out;
-    cli::ImportSlots(s, kit, session::AllSlots(), cli::SetMode::StoreWithoutBackup, out);
+    cli::ImportSlots(s, kit, noInput, session::AllSlots(), cli::SetMode::StoreWithoutBackup, out);
     EXPECT_EQ(out.str(),
               "slot 1: item 2 itm_axe 斧, modifier 1 imod_sharp 锋利\n"
               "slot 2: item 1 itm_bow 弓, modifier 2 imod_rusty 生锈\n");
@@ -56,19 +57,19 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     SaveSession again = OpenFixture(to);
     std::ostringstream none;
     EXPECT_EQ(MessageOf([&] {
-                  cli::ImportSlots(again, dir / "shield.json", session::AllSlots(),
+                  cli::ImportSlots(again, dir / "shield.json", noInput, session::AllSlots(),
                                    cli::SetMode::Store, none);
               }),
               "The module \"Demo\" has no single position for these identifiers, so nothing was "
               "changed: slot 9 item 'itm_shield' (not in the list)");
-    EXPECT_EQ(
-        MessageOf([&] {
-            cli::ImportSlots(again, to.savePath, session::AllSlots(), cli::SetMode::Store, none);
-        })
-            .rfind(
-                "\"" + to.savePath + "\" is not a loadout that this editor reads: it is not JSON",
-                0),
-        0u);
+    EXPECT_EQ(MessageOf([&] {
+                  cli::ImportSlots(again, to.savePath, noInput, session::AllSlots(),
+                                   cli::SetMode::Store, none);
+              })
+                  .rfind("\"" + to.savePath +
+                             "\" is not a loadout that this editor reads: it is not JSON",
+                         0),
+              0u);
     EXPECT_EQ(none.str(), "");
     EXPECT_EQ(ReadBytes(to.savePath), before);
     EXPECT_TRUE(platform::BackupsOf(to.savePath).empty());
