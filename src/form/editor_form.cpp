@@ -333,6 +333,31 @@ void EditorForm::ListEnter(Control list) {
     if (list == Control::ListBox1 || list == Control::ListBox3) Button2Click();
 }
 
+void EditorForm::Run(Command command, std::optional<Control> focus, std::string_view text) {
+    switch (command) {
+        case Command::Undo:
+            Undo();
+            break;
+        case Command::Redo:
+            Redo();
+            break;
+        case Command::ClearFilter:
+            FilterEscape(*focus);
+            break;
+        case Command::IntoList:
+            FilterDown(*focus);
+            break;
+        case Command::Modify:
+            ListEnter(*focus);
+            break;
+        case Command::TypeInList:
+            ListTyped(*focus, text);
+            break;
+        case Command::None:
+            break;
+    }
+}
+
 bool EditorForm::CloseQuery() {
     if (loading_) {
         closeAfterLoad_ = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/edit_steps.h"
+#include "form/keys.h"
 #include "form/list_filters.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
@@ -73,6 +74,9 @@ class EditorForm {
     void OnlyAllowedClicked(bool checked);
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
+    // Runs what CommandForKey gave for a key pressed in `focus`; `text` is
+    // the character typed, for Command::TypeInList.
+    void Run(Command command, std::optional<Control> focus, std::string_view text = {});
     // A character typed in a list (UTF-8): the characters typed less than
     // kTypedPrefixPause apart make a prefix, and the first row that starts
     // with it (ASCII letters in either case) is selected as if clicked.
