@@ -219,6 +219,7 @@ class Parser {
         inv.oldItemDefinitions = Word(command.app, "--from");
         inv.fromBackup = Given(command.app, "--from-backup");
         inv.fromBackupName = Word(command.app, "--from-backup");
+        if (inv.fromBackupName && inv.fromBackupName->empty()) inv.fromBackupName.reset();
         inv.keepUnknown = Given(command.app, "--keep-unknown");
         inv.bytes = Given(command.app, "--bytes");
         inv.module = Word(&app_, "--module");

@@ -325,6 +325,10 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
 }
 
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) {
+    // The slots may all be in order by the lists and still name other items
+    // than they did: the module changed since the editor wrote the save.
+    const std::optional<bool> moduleChanged = save.ModuleChangedSinceWritten();
+    if (!json && moduleChanged.value_or(false)) out << msg::kCliModuleChanged << "\n";
     const catalog::Catalog& c = save.Catalog();
     std::size_t found = 0;
     Json slots = Json::array();
@@ -364,11 +368,14 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         ++found;
     }
     if (json) {
-        out << JsonLine({{"save", save.SavePath()}, {"slots", std::move(slots)}}) << "\n";
+        out << JsonLine({{"save", save.SavePath()},
+                         {"module_changed", moduleChanged ? Json(*moduleChanged) : Json()},
+                         {"slots", std::move(slots)}})
+            << "\n";
     } else if (found == 0) {
         out << msg::kCliCheckInOrder << "\n";
     }
-    return found == 0;
+    return found == 0 && !moduleChanged.value_or(false);
 }
 
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,

@@ -35,7 +35,9 @@ void PrintModifiers(const catalog::Catalog& catalog, std::string_view filterText
                     const std::optional<std::string>& forItem, bool json, std::ostream& out);
 
 // Prints each slot whose item or modifier lies beyond its list, or whose
-// modifier its item does not get, with the reasons; true when there is none.
+// modifier its item does not get, with the reasons, and whether the module
+// changed since the editor last wrote the save; true when there is none of
+// these.
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out);
 
 // What set does once the assignments are made: store the save, with or

@@ -71,8 +71,15 @@ SetMode ModeOf(const Invocation& inv) {
 }
 
 // The old lists that remap carries the save from.
-OldDefinitions OldDefinitionsOf(const Invocation& inv) {
+OldDefinitions OldDefinitionsOf(const Invocation& inv, const session::SaveSession& save) {
     OldDefinitions old;
+    if (inv.fromBackup) {
+        auto lists = save.ListsWrittenWith(inv.fromBackupName);
+        if (!lists) throw platform::NoRecordedLists(inv.fromBackupName.value_or(save.SavePath()));
+        old.items = std::move(lists->items);
+        old.modifiers = std::move(lists->modifiers);
+        return old;
+    }
     old.items = session::LoadItemDefinitions(inv.oldItemDefinitions.value_or(""));
     if (inv.oldModifierDefinitions) {
         old.modifiers = session::LoadModifierDefinitions(*inv.oldModifierDefinitions);
@@ -160,7 +167,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 ImportSlots(save, inv.loadoutPath, in, slots, ModeOf(inv), out);
                 break;
             case Verb::Remap:
-                RemapSlots(save, OldDefinitionsOf(inv),
+                RemapSlots(save, OldDefinitionsOf(inv, save),
                            inv.emptyMissing ? session::MissingIdentifiers::Empty
                                             : session::MissingIdentifiers::Refuse,
                            inv.keepUnknown ? session::UnknownNumbers::Keep

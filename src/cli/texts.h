@@ -117,15 +117,18 @@ inline constexpr std::string_view kCliImportAbout =
     "backup, and the slots that changed are printed.";
 inline constexpr std::string_view kCliRemapAbout =
     "Carries SAVE across an update of its module that inserted or removed items:\n"
-    "each slot's item number is read as a position in OLD_ITEM_DEFINITIONS (the\n"
-    "module's item_kinds1.txt as it was before the update), and the slot gets the\n"
-    "position of the same identifier in the module as it is now; the modifiers\n"
-    "the same way with --modifiers-from. Identifiers that the module no longer has\n"
-    "are refused, all named at once, before anything is written; --empty-missing\n"
-    "empties those slots instead. SAVE is written as set writes it, with its\n"
-    "backup, and each slot whose numbers changed is printed, old and new number\n"
-    "with the identifier. Keep a copy of item_kinds1.txt before you update a\n"
-    "module: the editor's backups keep saves, not module files.";
+    "each slot's item number is read as a position in the old item list, and the\n"
+    "slot gets the position of the same identifier in the module as it is now,\n"
+    "keeping the rest of its record (a stack's count); the modifiers the same way.\n"
+    "The old lists are those the editor noted when it last wrote SAVE, with\n"
+    "--from-backup (or with the backup named), or the files given with --from\n"
+    "(the module's item_kinds1.txt as it was before the update) and\n"
+    "--modifiers-from. An identifier defined twice is paired copy by copy.\n"
+    "Identifiers that the module no longer has are refused, all named at once,\n"
+    "before anything is written; --empty-missing empties those slots instead. A\n"
+    "number beyond the old list is refused unless --keep-unknown leaves its slot\n"
+    "as it is. SAVE is written as set writes it, with its backup, and each slot\n"
+    "whose numbers changed is printed, old and new number with the identifier.";
 inline constexpr std::string_view kCliDiffAbout =
     "Prints each slot whose record differs between SAVE and OTHER, one a line\n"
     "beginning with the slot's number: SAVE's item and modifier and then OTHER's\n"
@@ -138,8 +141,11 @@ inline constexpr std::string_view kCliDiffAbout =
 inline constexpr std::string_view kCliCheckAbout =
     "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
     "in its list, or whose modifier the game does not give its item, one a line\n"
-    "with the reason; an empty slot is not judged by its modifier. Exits with 0\n"
-    "when every slot is in order, 3 when one or more is not, 1 on an error.";
+    "with the reason; an empty slot is not judged by its modifier. It says too\n"
+    "when the module's lists are not those the editor last wrote SAVE with, as\n"
+    "after a module update (remap --from-backup then carries it). Exits with 0\n"
+    "when every slot is in order, 3 when one or more is not or the module changed,\n"
+    "1 on an error.";
 
 // The arguments' names in the usage lines, what a value option's message
 // says it needs, and the options' help.
@@ -305,6 +311,9 @@ inline constexpr std::string_view kCliCheckModifierNotInList =
 inline constexpr std::string_view kCliCheckForeignModifier =
     "the game does not give item %d %s the modifier %d %s";
 inline constexpr std::string_view kCliCheckInOrder = "every slot is in order";
+inline constexpr std::string_view kCliModuleChanged =
+    "the module changed since this save was last written by the editor; remap --from-backup "
+    "carries it by identifier";
 // The reasons of check --json.
 inline constexpr std::string_view kCheckItemNotInListWord = "item_not_in_list";
 inline constexpr std::string_view kCheckModifierNotInListWord = "modifier_not_in_list";

@@ -59,6 +59,10 @@ constexpr std::string_view kNotModifierDefinitions =
 constexpr std::string_view kNumbersBeyondOldLists =
     "这些箱子的编号超出了旧的定义，无法知道它们原来是什么，未做任何改动：%s。"
     "让这些箱子保持原样，即可转换其余的";
+// The save, or the backup asked for.
+constexpr std::string_view kNoRecordedLists =
+    "没有为\"%s\"记下的物品列表：编辑器每次写入存档时都会记下它们，但从那以后还没有写入过这个存档"
+    "(或那个备份)。请用 --from 给出模组旧的 item_kinds1.txt";
 constexpr std::string_view kOutOfMemory = "内存不足";
 constexpr std::string_view kCannotCreateWindow = "无法创建窗口。%s";
 constexpr std::string_view kUnknownError = "未知错误";
@@ -130,6 +134,8 @@ std::string InChinese(const platform::Error& error) {
                 value(1) == "item" ? kNotItemDefinitions : kNotModifierDefinitions, value(0));
         case Kind::NumbersBeyondOldLists:
             return platform::FormatMessage(kNumbersBeyondOldLists, value(0));
+        case Kind::NoRecordedLists:
+            return platform::FormatMessage(kNoRecordedLists, value(0));
         case Kind::OutOfMemory:
             return std::string(kOutOfMemory);
         case Kind::CannotCreateWindow:

@@ -40,6 +40,7 @@ class Error : public std::exception {
         IdentifiersNotInModule,
         NotDefinitions,
         NumbersBeyondOldLists,
+        NoRecordedLists,
         OutOfMemory,
         CannotCreateWindow,
         Unknown,

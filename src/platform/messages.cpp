@@ -110,6 +110,10 @@ Error NotDefinitions(std::string_view path, std::string_view what) {
                        {path, what});
 }
 
+Error NoRecordedLists(std::string_view what) {
+    return KindedError(Error::Kind::NoRecordedLists, msg::kNoRecordedLists, {what});
+}
+
 Error NumbersBeyondOldLists(std::string_view listed) {
     return KindedError(Error::Kind::NumbersBeyondOldLists, msg::kNumbersBeyondOldLists, {listed});
 }

@@ -82,6 +82,10 @@ inline constexpr std::string_view kNotModifierDefinitions =
 inline constexpr std::string_view kNumbersBeyondOldLists =
     "These slots hold numbers beyond the old definitions, so what they held is not known, and "
     "nothing was changed: %s. Keep such slots as they are to carry the others";
+inline constexpr std::string_view kNoRecordedLists =
+    "No item lists are noted for \"%s\": the editor notes them each time it writes the save, "
+    "and has not written this one (or that backup) since it began to. Give the module's old "
+    "item_kinds1.txt with --from";
 // One slot of kNumbersBeyondOldLists: slot, list, number, the old list's length.
 inline constexpr std::string_view kNumberBeyondOldList = "slot %s %s %s (the old list has %s)";
 inline constexpr std::string_view kCannotKeepBackup =
@@ -125,6 +129,8 @@ Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number);
 Error IdentifiersNotInModule(std::string_view module, std::string_view listed);
 // `what` is "item" or "modifier": the definitions that `path` should hold.
 Error NotDefinitions(std::string_view path, std::string_view what);
+// `what` names the save, or the backup asked for.
+Error NoRecordedLists(std::string_view what);
 // `listed` joins a kNumberBeyondOldList text per number.
 Error NumbersBeyondOldLists(std::string_view listed);
 // Positions in list order, as the messages list them: "2, 5 and 7".

@@ -11,6 +11,7 @@
 #include "platform/backups.h"
 #include "platform/error.h"
 #include "platform/file_replace.h"
+#include "platform/identifier_lists.h"
 #include "platform/int_text.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -59,7 +60,9 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
 // the replacement's lock, so that the backup is the very file replaced. The
 // backup is part of the save: it goes again when the save fails, and becomes
 // one of the editor's (and older ones are pruned) only once the save landed.
-platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
+platform::ReplaceSteps KeepingABackup(
+    const std::string& savePath,
+    const std::function<void(const std::optional<std::string>&)>& landed = {}) {
     platform::ReplaceSteps steps;
     auto made = std::make_shared<std::optional<std::string>>();
     auto when = std::make_shared<std::chrono::system_clock::time_point>();
@@ -72,10 +75,22 @@ platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     steps.ifFailed = [made] {
         if (*made) platform::DropBackup(**made);
     };
-    steps.afterReplace = [savePath, made, when] {
+    steps.afterReplace = [savePath, made, when, landed] {
         if (*made) platform::RecordBackup(savePath, **made, *when, platform::SaveLockHeld::Yes);
+        if (landed) landed(*made);
     };
     return steps;
+}
+
+// The identifiers of the catalog's lists, which give a save's numbers their
+// meaning.
+platform::IdentifierLists ListsOf(const catalog::Catalog& c) {
+    platform::IdentifierLists lists;
+    for (const std::string& entry : c.items) lists.items.push_back(catalog::IdentifierOf(entry));
+    for (const std::string& entry : c.modifiers) {
+        lists.modifiers.push_back(catalog::IdentifierOf(entry));
+    }
+    return lists;
 }
 
 // Whether the bytes can be a save at all: long enough for an anchor, with
@@ -187,6 +202,17 @@ void SaveSession::SetRecord(int slot, const savefile::SlotRecord& record) {
     tables_.SetRecord(slot, record);
 }
 
+std::optional<bool> SaveSession::ModuleChangedSinceWritten() const {
+    const std::optional<bool> same = platform::LastWrittenWith(savePath_, ListsOf(catalog_));
+    return same ? std::optional<bool>(!*same) : std::nullopt;
+}
+
+std::optional<platform::IdentifierLists> SaveSession::ListsWrittenWith(
+    const std::optional<std::string>& backup) const {
+    if (!backup) return platform::RecordedLists(savePath_);
+    return platform::RecordedLists(savePath_, NamedBackup(savePath_, *backup));
+}
+
 bool SaveSession::HasUnsavedEdits() const {
     // The bytes tell, not the numbers: an import may change only a stack's
     // count.
@@ -235,8 +261,18 @@ Stored SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
-    const platform::ReplaceSteps steps =
-        backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
+    // The lists that the new numbers follow are noted with the write, so
+    // that a module update later finds what they meant.
+    auto noteLists = [savePath = savePath_,
+                      lists = ListsOf(catalog_)](const std::optional<std::string>& backupMade) {
+        platform::RecordListsWritten(savePath, lists, backupMade, platform::SaveLockHeld::Yes);
+    };
+    platform::ReplaceSteps steps;
+    if (backup == Backup::Keep) {
+        steps = KeepingABackup(savePath_, noteLists);
+    } else {
+        steps.afterReplace = [noteLists] { noteLists(std::nullopt); };
+    }
     const platform::FileStamp loaded = StampWithBytes();  // before the image takes the new block
     tables_.WriteBlock(image_, anchorOffset_, block);
     platform::FileStamp landed;

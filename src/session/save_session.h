@@ -9,6 +9,7 @@
 
 #include "catalog/catalog.h"
 #include "platform/file_stamp.h"
+#include "platform/identifier_lists.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
 
@@ -87,6 +88,17 @@ class SaveSession {
     // whose numbers the slot cannot hold (an item number above 65279).
     void SetRecord(int slot, const savefile::SlotRecord& record);
 
+    // Whether the module's lists differ from those that the editor noted
+    // when it last wrote the save (see platform::RecordListsWritten): its
+    // numbers may then name other items. None when nothing is noted.
+    std::optional<bool> ModuleChangedSinceWritten() const;
+
+    // The lists noted when the editor last wrote the save, or when it kept
+    // the named backup (a path, or a bare file name in the save's folder);
+    // none when none are noted. Fails when the name is no backup of the save.
+    std::optional<platform::IdentifierLists> ListsWrittenWith(
+        const std::optional<std::string>& backup) const;
+
     // True when a store would write bytes other than those now on disk.
     bool HasUnsavedEdits() const;
 
@@ -96,7 +108,8 @@ class SaveSession {
     // loaded, or when the slots' new bytes would move where the next load
     // finds the block. Slots whose bytes are those on disk write nothing. The
     // backup belongs to the save: one made for a save that then fails is
-    // removed again, and older ones are pruned only once the save landed. A
+    // removed again, and older ones are pruned only once the save landed.
+    // A save that landed notes the lists it was made with, beside it. A
     // failed store may be tried again, and a stored session stored again.
     Stored Store(Backup backup = Backup::Keep);
 

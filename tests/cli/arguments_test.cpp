@@ -374,7 +374,8 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
         {{"--game", "@D@", "check", "@S@"}, 3, amulet, ""},
         {{"--game", "@D@", "check", "@S@", "--json"},
          3,
-         "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"slots\": [{\"slot\": 12, \"item\": 35, "
+         "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"module_changed\": null, \"slots\": "
+         "[{\"slot\": 12, \"item\": 35, "
          "\"modifier\": 16, \"reasons\": [\"modifier_not_allowed\"]}]}\n",
          ""},
         {{"--game", "@D@", "check", "@D@/missing.sav"},
@@ -391,7 +392,9 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
     EXPECT_EQ(r.out, "every slot is in order\n");
     r = demo.Run({"--game", "@D@", "check", "@S@", "--json"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"slots\": []}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"module_changed\": false, \"slots\": []}\n");
     // An empty slot is not judged by its modifier.
     EXPECT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "2=itm_kite_shield:imod_masterwork",
                         "10=0:imod_masterwork"})

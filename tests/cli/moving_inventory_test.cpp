@@ -196,19 +196,23 @@ TEST(MovingInventory, ImportOfChosenSlotsOnly) {
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
 }
 
-// The module updated: a lantern inserted after item 0 and the mail shirt
-// (item 28, in slot 3) removed.
-TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
-    const DemoProgram demo;
-    const std::string items = demo.Folder() + "/Modules/Demo/item_kinds1.txt";
-    std::filesystem::copy_file(platform::FsPath(items),
-                               platform::FsPath(demo.Folder() + "/old_item_kinds1.txt"));
+// The demo's module updated: a lantern inserted after item 0 and the mail
+// shirt (item 28, in slot 3) removed.
+void UpdateTheModule(const std::string& items) {
     DefinitionLines lines(items);
     lines.lines.erase(lines.lines.begin() + static_cast<std::ptrdiff_t>(lines.items[28]));
     lines.lines.insert(lines.lines.begin() + static_cast<std::ptrdiff_t>(lines.items[1]),
                        " itm_lantern Lantern Lantern 1 lantern_mesh 0 11 0 20 0 1.000000 100 0 "
                        "0 0 0 0 0 0 0 0 0 0\r\n");
     lines.Write(items);
+}
+
+TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
+    const DemoProgram demo;
+    const std::string items = demo.Folder() + "/Modules/Demo/item_kinds1.txt";
+    std::filesystem::copy_file(platform::FsPath(items),
+                               platform::FsPath(demo.Folder() + "/old_item_kinds1.txt"));
+    UpdateTheModule(items);
     const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
 
     ProgramResult r =
@@ -302,6 +306,61 @@ TEST(MovingInventory, RemapRefusesWhatIsNoItemListAndKeepsUnknownSlotsWhenAsked)
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
     EXPECT_EQ(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo"),
               std::vector<std::string>{"demo.sav"});
+}
+
+// The editor notes the lists of each save it writes: after a module update,
+// with no old item_kinds1.txt kept by hand, check says the module changed and
+// remap --from-backup carries the save by identifier.
+TEST(MovingInventory, RemapFromBackupAfterAModuleUpdateWithNoOldFileKept) {
+    const DemoProgram demo;
+    ProgramResult r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("No item lists are noted for \"@D@/User/Saves/Demo/demo.sav\"", 0), 0u)
+        << r.err;
+    ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "14=itm_bread"}).code, 0);
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.out.find("the module changed"), std::string::npos) << r.out;
+
+    UpdateTheModule(demo.Folder() + "/Modules/Demo/item_kinds1.txt");
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out.rfind("the module changed since this save was last written by the editor; "
+                          "remap --from-backup carries it by identifier\n",
+                          0),
+              0u)
+        << r.out;
+
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", "--empty-missing"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("slot 3: item 28 -> 0 itm_mail_shirt, modifier 0 -> 0 imod_plain\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("slot 7: item 21 -> 22 itm_arrows, modifier 0 -> 0 imod_plain\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("slot 14: item 1 -> 2 itm_bread, modifier 0 -> 0 imod_plain\n"),
+              std::string::npos);
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.out.find("the module changed"), std::string::npos) << r.out;
+    EXPECT_NE(demo.Run({"--game", "@D@", "show", "@S@"}).out.find("  14      2  itm_bread 面包"),
+              std::string::npos);
+
+    // The lists noted with the backup that the remap kept are the new ones:
+    // nothing changes. Those of the set's backup are the old ones.
+    const std::string listed = demo.Run({"--game", "@D@", "backups", "@S@"}).out;
+    const std::string newest = listed.substr(0, listed.find(' '));
+    const std::size_t second = listed.find('\n') + 1;
+    const std::string older = listed.substr(second, listed.find(' ', second) - second);
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", newest, "--dry-run"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Nothing would change; \"@D@/User/Saves/Demo/demo.sav\" would not be written\n");
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", older, "--dry-run"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("slot 9 item 'itm_lantern' (at positions 1 and 7)"), std::string::npos)
+        << r.err;
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", "nothing.bak"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("is not a backup of the save"), std::string::npos) << r.err;
 }
 
 TEST(MovingInventory, DiffOfASaveAndItsBackup) {
