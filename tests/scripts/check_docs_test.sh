@@ -17,6 +17,11 @@ make_tree() {
   cat >README.md <<'EOF'
 # Editor
 
+```sh
+scripts/demo    # the editor on the demo game
+scripts/test    # every test
+```
+
 See [the reference](docs/cli.md), [its usage](docs/cli.md#usage-and-exit-status),
 [the scripts](scripts/), [below](#where-the-game-is) and [the site](https://example.org/x).
 
@@ -72,7 +77,7 @@ expect() {
 }
 
 expect "a tree in order" 0 "" ":"
-expect "a link to a missing page" 1 "README.md:3: docs/none.md: no such file" \
+expect "a link to a missing page" 1 "README.md:8: docs/none.md: no such file" \
   "sed -i 's|(docs/cli.md)|(docs/none.md)|' README.md"
 expect "a link to a missing heading" 1 "no heading \"usage\" in README.md" \
   "sed -i 's|README.md#editor|README.md#usage|' docs/cli.md"
@@ -80,6 +85,9 @@ expect "a link to a heading of its own page that is gone" 1 "#where-the-game-is:
   "sed -i 's|^## Where the game is|## Where the game lives|' README.md"
 expect "links in code are no links" 0 "" \
   "printf '%s\n' '\`[x](gone.md)\`' '\`\`\`' '[y](gone.md)' '\`\`\`' >>README.md"
+expect "the README's first screen without the test command" 1 \
+  "README.md: scripts/test is not among the first 24 lines" \
+  "sed -i '/^scripts\/test /d' README.md && printf '%.0s\n' {1..30} >>README.md && echo 'scripts/test    # every test' >>README.md"
 expect "CONTRIBUTING.md is checked too" 1 "CONTRIBUTING.md:1: gone/: no such file" \
   "echo '[a folder](gone/)' >CONTRIBUTING.md"
 expect "an option of the man page that the reference lacks" 1 \
