@@ -19,8 +19,8 @@ constexpr std::string_view kModifiersHead = "inveditor-identifiers modifiers";
 constexpr std::string_view kNoBackup = "-";
 constexpr std::size_t kWritesNoted = 32;
 // Far more than a record of ours or a list of any module: not one, so none.
-constexpr std::uintmax_t kLongestRecord = 64 * 1024;
-constexpr std::uintmax_t kLongestList = 16 * 1024 * 1024;
+constexpr std::uintmax_t kLongestRecord = std::uintmax_t{64} * 1024;
+constexpr std::uintmax_t kLongestList = std::uintmax_t{16} * 1024 * 1024;
 
 struct NotedWrite {
     std::string backup;  // the backup's file name, or kNoBackup

@@ -30,7 +30,7 @@ struct Loadout {
 
 // The longest text that a loadout may be: 96 slots of long identifiers fit
 // many times over, and a stream that never ends is no loadout.
-inline constexpr std::size_t kLongestLoadout = 4 * 1024 * 1024;
+inline constexpr std::size_t kLongestLoadout = std::size_t{4} * 1024 * 1024;
 
 // The loadout as its file holds it: UTF-8 JSON, the slots it gives in order,
 // each with its record as 16 hex digits when it has one.

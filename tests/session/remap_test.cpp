@@ -137,7 +137,7 @@ TEST(Remap, ARenumberedSlotKeepsTheRestOfItsRecord) {
     const auto bytes = testsupport::ReadBytes(paths.savePath);
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_TRUE(std::equal(expected[slot - 1].begin(), expected[slot - 1].end(),
-                               bytes.begin() + 2000 - 856 + 8 * (slot - 1)))
+                               bytes.begin() + 2000 - 856 + std::ptrdiff_t{8} * (slot - 1)))
             << slot;
     }
 }
