@@ -114,7 +114,9 @@ std::optional<std::vector<std::string>> ReadList(const fs::path& folder, const s
 
 std::string ListsRecordOf(std::string_view savePath) {
     const fs::path save = FsPath(savePath);
-    return Utf8Of(save.parent_path() / FsPath("." + Utf8Of(save.filename()) + ".ive-lists"));
+    std::string name(".");
+    name.append(Utf8Of(save.filename())).append(".ive-lists");
+    return Utf8Of(save.parent_path() / FsPath(name));
 }
 
 void RecordListsWritten(std::string_view savePath, const IdentifierLists& lists,
