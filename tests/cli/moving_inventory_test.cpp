@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "demo_program.h"
 #include "platform/native_file.h"
@@ -24,6 +23,16 @@ std::string TextOf(const std::string& path) {
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(platform::FsPath(path), std::ios::binary | std::ios::trunc) << text;
+}
+
+// A loadout's text without the item numbers of its records (bytes 0 to 3),
+// which are each module's own.
+std::string WithoutRecordNumbers(std::string text) {
+    const std::string key = "\"record\":\"";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        text.erase(at + key.size(), 8);
+    }
+    return text;
 }
 
 // A definitions file's lines, CR LF and all, and the places of its item lines.
@@ -125,12 +134,9 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
 
     // The moved save now holds the same inventory by identifier, each record
     // with its own numbers.
-    const std::regex numbers("\"record\":\"[0-9a-f]{8}");
-    std::string kitOfMoved = std::regex_replace(kit, numbers, "\"record\":\"");
-    kitOfMoved.replace(kit.find("\"Demo\""), 6, "\"Moved\"");
-    EXPECT_EQ(std::regex_replace(demo.Run({"--game", "@D@", "export", moved}).out, numbers,
-                                 "\"record\":\""),
-              kitOfMoved);
+    std::string kitOfMoved = WithoutRecordNumbers(kit);
+    kitOfMoved.replace(kitOfMoved.find("\"Demo\""), 6, "\"Moved\"");
+    EXPECT_EQ(WithoutRecordNumbers(demo.Run({"--game", "@D@", "export", moved}).out), kitOfMoved);
 }
 
 TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
