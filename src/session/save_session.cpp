@@ -305,7 +305,14 @@ std::string RestoreBackup(std::string_view savePath, const std::optional<std::st
     const std::string full = platform::FullPath(savePath);
     std::string chosen;
     platform::MemoryStream bytes;
-    platform::ReplaceSteps steps = KeepingABackup(full);
+    // The backup's bytes follow the lists noted with it; once they are back,
+    // so does the save.
+    std::optional<platform::IdentifierLists> lists;
+    platform::ReplaceSteps steps =
+        KeepingABackup(full, [&full, &lists](const std::optional<std::string>& made) {
+            if (lists)
+                platform::RecordListsWritten(full, *lists, made, platform::SaveLockHeld::Yes);
+        });
     steps.bytesUnderLock = [&]() -> std::span<const std::uint8_t> {
         if (backup) {
             chosen = NamedBackup(full, *backup);
@@ -316,6 +323,7 @@ std::string RestoreBackup(std::string_view savePath, const std::optional<std::st
         }
         bytes.LoadFromFile(chosen);
         if (!CanBeASave(bytes.Bytes())) throw platform::NotASave(chosen);
+        lists = platform::RecordedLists(full, chosen);
         return bytes.Bytes();
     };
     platform::ReplaceFileContents(full, {}, steps);

@@ -160,6 +160,7 @@ catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view saveP
 // Fails, writing nothing, when the save has no backups, the named file is no
 // backup of it, or it cannot be a save (too short for the slot block and its
 // anchor, or its block would lie outside it).
+// The lists noted with the backup become those that the save follows.
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup);
 
 }  // namespace session
