@@ -113,6 +113,13 @@ TEST_F(OutsideSaves, AnOutputThatIsADeviceIsWrittenAndNeverRead) {
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
+#else
+// The system's device names are written as they are, never replaced.
+TEST_F(OutsideSaves, AnOutputThatIsADeviceIsWrittenAndNeverRead) {
+    const Result r = Run({"export", paths.savePath, "-o", "NUL"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+}
 #endif
 
 }  // namespace
