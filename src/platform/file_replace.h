@@ -37,6 +37,12 @@ struct ReplaceSteps {
     // The caller already holds the lock that guards this file (a step of
     // another replacement in the same folder writes it): none is taken.
     bool lockHeld = false;
+    // The file is one of the editor's own beside a save (its record of
+    // backups), in a folder that may come from anywhere: a link under its
+    // name is replaced, never followed, and anything else that is not a
+    // plain file with that one name (an empty folder, a pipe, a device, a
+    // hard link to another file) is removed before the new file is written.
+    bool ownFile = false;
     // Only the checks made before anything is written: the replacement
     // fails as it would, or returns the file's stamp having written nothing.
     bool checkOnly = false;

@@ -57,8 +57,10 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
 
 // The steps of a replacement that keeps the file replaced as a backup, under
 // the replacement's lock, so that the backup is the very file replaced. The
-// backup is part of the save: it goes again when the save fails, and becomes
-// one of the editor's (and older ones are pruned) only once the save landed.
+// backup is part of the save: the record names it before the save lands (a
+// record that cannot be written fails the save with nothing written), it goes
+// again when the save fails, and it is marked as landed (and older ones are
+// pruned) once the save is in place.
 platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     platform::ReplaceSteps steps;
     auto made = std::make_shared<std::optional<std::string>>();
@@ -66,7 +68,9 @@ platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     steps.beforeReplace = [savePath, made, when] {
         if (platform::IsRegularFile(savePath)) {
             *when = std::chrono::system_clock::now();
-            *made = platform::MakeBackup(savePath, *when);
+            const std::string backup = platform::MakeBackup(savePath, *when);
+            platform::NoteBackup(savePath, backup, *when, platform::SaveLockHeld::Yes);
+            *made = backup;
         }
     };
     steps.ifFailed = [made] {
