@@ -278,6 +278,16 @@ inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" 
 inline constexpr std::string_view kCliNothingWouldChange =
     "Nothing would change; \"%s\" would not be written";
 
+// After a backup in `backups` that the editor's record does not name (an
+// earlier version's, or one whose record was lost): restore takes it only by
+// name, and the editor never removes it.
+inline constexpr std::string_view kCliNotRecorded = "  (not recorded)";
+
+// Said once by a command that wrote a save with other names (hard links).
+inline constexpr std::string_view kCliOtherNamesKeepOld =
+    "Note: \"%s\" has other names (hard links); they still hold the old bytes, and only this "
+    "name holds the new ones";
+
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
 

@@ -117,6 +117,24 @@ class SaveReadGuard {
     std::unique_ptr<Held> held_;
 };
 
+// Holds the lock that our own saves of a file take (see
+// ReplaceFileIfUnchanged) for as long as it lives: a command that reads the
+// save, changes it and writes it back takes it before the read, so that a
+// second one waits for the first to land and then reads the new bytes, in
+// place of refusing a file changed since its read. Its replacements then pass
+// ReplaceSteps::lockHeld. Waits as a save waits, then fails the same way.
+class SaveWriteLock {
+  public:
+    explicit SaveWriteLock(std::string_view path, std::chrono::milliseconds wait = kSaveLockWait);
+    ~SaveWriteLock();
+    SaveWriteLock(const SaveWriteLock&) = delete;
+    SaveWriteLock& operator=(const SaveWriteLock&) = delete;
+
+  private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
+
 // The name that a save's new file has while it is written, beside the save:
 // short, so that a save with the longest name the system allows can still be
 // saved, and of a form that a user's file has only by design. `unique` tells

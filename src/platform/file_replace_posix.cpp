@@ -365,6 +365,17 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 
 }  // namespace detail
 
+struct SaveWriteLock::Held {
+    Held(const std::string& full, std::chrono::milliseconds wait)
+        : lock(detail::FolderOf(detail::FinalTarget(full)), full, wait) {}
+    detail::SaveLock lock;
+};
+
+SaveWriteLock::SaveWriteLock(std::string_view path, std::chrono::milliseconds wait)
+    : held_(std::make_unique<Held>(FullPath(path), wait)) {}
+
+SaveWriteLock::~SaveWriteLock() = default;
+
 // One rename puts the new file in place: a load sees the old file or the new.
 struct SaveReadGuard::Held {};
 

@@ -318,6 +318,16 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 
 }  // namespace detail
 
+struct SaveWriteLock::Held {
+    Held(const std::string& full, std::chrono::milliseconds wait) : lock(full, wait) {}
+    detail::SaveLock lock;
+};
+
+SaveWriteLock::SaveWriteLock(std::string_view path, std::chrono::milliseconds wait)
+    : held_(std::make_unique<Held>(FullPath(path), wait)) {}
+
+SaveWriteLock::~SaveWriteLock() = default;
+
 struct SaveReadGuard::Held {
     explicit Held(const std::string& full) : lock(full, kSaveLockWait) {}
     detail::SaveLock lock;

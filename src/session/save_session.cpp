@@ -138,6 +138,14 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
     return s;
 }
 
+SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
+                                     MissingSave missing) {
+    auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
+    SaveSession s = Open(gameFolder, savePath, missing);
+    s.writeLock_ = std::move(lock);
+    return s;
+}
+
 SlotView SaveSession::Slot(int slot) const {
     CheckSlot(slot);
     const savefile::SlotNumbers n = NumbersOf(tables_, slot);
@@ -211,6 +219,7 @@ Stored SaveSession::CheckStore() const {
     RefuseFalseAnchor(block);
     platform::ReplaceSteps steps;
     steps.checkOnly = true;
+    steps.lockHeld = writeLock_ != nullptr;
     (void)platform::ReplaceFileIfUnchanged(savePath_, {}, StampWithBytes(), steps);
     return Stored::Written;
 }
@@ -219,8 +228,9 @@ Stored SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
-    const platform::ReplaceSteps steps =
+    platform::ReplaceSteps steps =
         backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
+    steps.lockHeld = writeLock_ != nullptr;
     stamp_ = StampWithBytes();  // before the image takes the new block
     tables_.WriteBlock(image_, anchorOffset_, block);
     // What is on disk then is our own copy; a further save may replace it.
