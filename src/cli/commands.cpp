@@ -27,8 +27,9 @@ Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*te
 
 Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
 
+// An entry of the game's files as printed: with its control characters escaped.
 std::string Shown(const std::string* entry) {
-    return entry ? *entry : std::string(msg::kCliNotInList);
+    return entry ? platform::EscapedControls(*entry) : std::string(msg::kCliNotInList);
 }
 
 std::string PadRight(const std::string& text, std::size_t width) {
@@ -159,7 +160,9 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
     for (const std::size_t i : positions) {
         const std::string facts = textFacts(i);
         out << PadLeft(std::to_string(i), width) << "  "
-            << (facts.empty() ? list[i] : PadRight(list[i], entryWidth) + "  " + facts) << "\n";
+            << (facts.empty() ? Shown(&list[i])
+                              : PadRight(Shown(&list[i]), entryWidth) + "  " + facts)
+            << "\n";
     }
 }
 
