@@ -185,7 +185,7 @@ std::int64_t SecondsOfModified(std::int64_t modified) {
 bool HasOtherNames(std::string_view savePath) {
     std::error_code ec;
     const fs::path save = FsPath(FullPath(savePath));
-    return IsRegularName(fs::canonical(save, ec)) && fs::hard_link_count(save, ec) > 1 && !ec;
+    return IsRegularName(fs::canonical(save, ec)) && !ec && NamesOfFile(Utf8Of(save)) > 1;
 }
 
 bool IsBackupName(std::string_view fileName, std::string_view saveFileName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,9 @@ enum class OwnFileRead {
 // most `limit` bytes with no other name (a hard link to another file of the
 // user is not ours), and without waiting on a pipe or a device.
 OwnFileRead ReadOwnFile(std::string_view utf8, std::size_t limit, std::string& text);
+
+// How many names (hard links) the file under the name has, following a
+// link; 0 when that cannot be told.
+std::uint64_t NamesOfFile(std::string_view utf8);
 
 }  // namespace platform

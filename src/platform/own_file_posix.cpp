@@ -40,4 +40,9 @@ OwnFileRead ReadOwnFile(std::string_view utf8, std::size_t limit, std::string& t
     return result;
 }
 
+std::uint64_t NamesOfFile(std::string_view utf8) {
+    struct stat st {};
+    return ::stat(std::string(utf8).c_str(), &st) == 0 ? st.st_nlink : 0;
+}
+
 }  // namespace platform

@@ -44,4 +44,17 @@ OwnFileRead ReadOwnFile(std::string_view utf8, std::size_t limit, std::string& t
     return result;
 }
 
+std::uint64_t NamesOfFile(std::string_view utf8) {
+    // The C runtime's stat says 1 for every file; the handle's information
+    // counts the names.
+    HANDLE h =
+        CreateFileW(Wide(utf8).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    CloseHandle(h);
+    return ok ? info.nNumberOfLinks : 0;
+}
+
 }  // namespace platform

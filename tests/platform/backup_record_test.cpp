@@ -11,6 +11,7 @@
 #include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 #include "platform/native_file.h"
+#include "platform/own_file.h"
 #include "support/error_message.h"
 #include "support/temp_dir.h"
 
@@ -106,33 +107,45 @@ TEST(BackupRecord, ASaveNamedWithLineBreaksKeepsItsRecordWhole) {
 #endif
 }
 
-#ifndef _WIN32
 // Whatever stands under the record's name, a save records its backup in a
 // plain file of its own there, and what the name pointed to stays as it was.
 TEST(BackupRecord, WhatStandsUnderTheRecordsNameIsReplacedNeverWrittenThrough) {
     struct Case {
         const char* what;
-        std::function<void(const std::string& record, const TempDir& dir)> put;
+        // False where this system or user cannot make it.
+        std::function<bool(const std::string& record, const TempDir& dir)> put;
     };
+    const auto fsPath = [](const std::string& p) { return platform::FsPath(p); };
     const Case cases[] = {
         {"a link to the user's file",
-         [](const std::string& r, const TempDir& d) { fs::create_symlink(d / "precious.txt", r); }},
+         [&](const std::string& r, const TempDir& d) {
+             std::error_code ec;  // Windows gives links to the privileged only
+             fs::create_symlink(fsPath(d / "precious.txt"), fsPath(r), ec);
+             return !ec;
+         }},
+#ifndef _WIN32
         {"a link to an endless device",
-         [](const std::string& r, const TempDir&) { fs::create_symlink("/dev/zero", r); }},
-        {"a pipe", [](const std::string& r, const TempDir&) { ::mkfifo(r.c_str(), 0600); }},
-        {"an empty folder", [](const std::string& r, const TempDir&) { fs::create_directory(r); }},
+         [](const std::string& r, const TempDir&) {
+             fs::create_symlink("/dev/zero", r);
+             return true;
+         }},
+        {"a pipe",
+         [](const std::string& r, const TempDir&) { return ::mkfifo(r.c_str(), 0600) == 0; }},
+#endif
+        {"an empty folder",
+         [&](const std::string& r, const TempDir&) { return fs::create_directory(fsPath(r)); }},
         {"a hard link to the user's file",
-         [](const std::string& r, const TempDir& d) {
-             fs::create_hard_link(d / "precious.txt", r);
+         [&](const std::string& r, const TempDir& d) {
+             std::error_code ec;
+             fs::create_hard_link(fsPath(d / "precious.txt"), fsPath(r), ec);
+             return !ec;
          }},
         {"a file larger than any record",
-         [](const std::string& r, const TempDir&) {
+         [](const std::string&, const TempDir& d) {
              std::string big = "inveditor backups 2\n";
              big.resize(platform::detail::kLongestRecord + 1, '\n');
-             ::truncate(r.c_str(), 0);
-             FILE* f = std::fopen(r.c_str(), "wb");
-             std::fwrite(big.data(), 1, big.size(), f);
-             std::fclose(f);
+             d.Write(".s.sav.ive-backups", big);
+             return true;
          }},
     };
     for (const Case& c : cases) {
@@ -141,12 +154,12 @@ TEST(BackupRecord, WhatStandsUnderTheRecordsNameIsReplacedNeverWrittenThrough) {
         const std::string save = dir.Write("s.sav", "x");
         const std::string precious = dir.Write("precious.txt", "precious\n");
         const std::string record = platform::BackupRecordOf(save);
-        c.put(record, dir);
+        if (!c.put(record, dir)) continue;
 
         const std::string made = platform::KeepBackup(save, At());
         EXPECT_EQ(TextOf(precious), "precious\n");
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(record)));
-        EXPECT_EQ(fs::hard_link_count(record), 1u);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(fsPath(record))));
+        EXPECT_EQ(platform::NamesOfFile(record), 1u);
         EXPECT_EQ(platform::BackupsOf(save), std::vector<std::string>{made});
     }
 
@@ -165,7 +178,6 @@ TEST(BackupRecord, WhatStandsUnderTheRecordsNameIsReplacedNeverWrittenThrough) {
     EXPECT_EQ(testsupport::NamesIn(dir.Path()),
               (std::vector<std::string>{".s.sav.ive-backups", "s.sav"}));
 }
-#endif
 
 // A backup is the editor's only while its file is the one made: a file put
 // under its name later is left alone and never removed, even with the
