@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -202,8 +203,14 @@ std::string BackupRecordOf(std::string_view savePath) {
     return Utf8Of(save.parent_path() / FsPath(name));
 }
 
-std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
-                       BackupMethod method) {
+namespace {
+
+// Tells the record of a backup: before a link is made (`linkedTo` is then the
+// save's stamp, which a link shares), or once a copy is.
+using NoteOfBackup = std::function<void(const std::string& path, const FileStamp* linkedTo)>;
+
+std::string MakeBackupNoting(std::string_view savePath, std::chrono::system_clock::time_point now,
+                             BackupMethod method, const NoteOfBackup& note) {
     const std::string full = FullPath(savePath);
     const fs::path save = FsPath(full);
     std::error_code ec;
@@ -215,7 +222,7 @@ std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::tim
     // once the replacement gives the save's name a new one: a backup linked
     // to it would change whenever a program writes into one of them, so it
     // is a copy.
-    const bool otherNames = HasOtherNames(full);
+    const bool link = method == BackupMethod::LinkWhereAllowed && !HasOtherNames(full);
     const std::string saveName = Utf8Of(save.filename());
     const std::string stamp = LocalStamp(now);
     const std::string base = BackupStem(saveName) + "." + stamp;
@@ -227,21 +234,30 @@ std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::tim
         const auto parsed = ParseBackupName(Utf8Of(it->path().filename()), saveName);
         if (parsed && parsed->stamp == stamp) first = std::max(first, parsed->number + 1);
     }
+    const FileStamp sourceStamp = StampOf(Utf8Of(source));
     fs::path backup;
     for (unsigned number = first;; ++number) {
         const std::string name =
             number == 1 ? base + ".bak" : base + "-" + std::to_string(number) + ".bak";
         backup = save.parent_path() / FsPath(name);
+        const std::string path = Utf8Of(backup);
         // An existing name is never overwritten: that file is another one.
         ec.clear();
-        if (method == BackupMethod::LinkWhereAllowed && !otherNames) {
+        if (fs::symlink_status(backup, ec).type() != fs::file_type::not_found) {
+            ec = std::make_error_code(std::errc::file_exists);
+        } else if (link) {
+            ec.clear();
+            if (note) note(path, &sourceStamp);
             fs::create_hard_link(source, backup, ec);
             if (ec && ec != std::errc::file_exists) {
                 ec.clear();
                 fs::copy_file(source, backup, fs::copy_options::none, ec);
+                if (!ec && note) note(path, nullptr);
             }
         } else {
+            ec.clear();
             fs::copy_file(source, backup, fs::copy_options::none, ec);
+            if (!ec && note) note(path, nullptr);
         }
         if (!ec) break;
         if (ec != std::errc::file_exists || number > 99999) {
@@ -253,19 +269,14 @@ std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::tim
     return Utf8Of(backup);
 }
 
-void DropBackup(std::string_view backupPath) noexcept {
-    std::error_code ignored;
-    fs::remove(FsPath(backupPath), ignored);
-}
-
-void NoteBackup(std::string_view savePath, std::string_view backupPath,
-                std::chrono::system_clock::time_point now, SaveLockHeld held) {
-    const fs::path save = FsPath(FullPath(savePath));
+// Names the backup in the record, as not yet landed, with its identity.
+void NoteEntry(const fs::path& save, const std::string& backupPath, const FileIdentity& identity,
+               std::chrono::system_clock::time_point now, SaveLockHeld held) {
     try {
         RecordEntry made;
         made.name = Utf8Of(FsPath(backupPath).filename());
         made.madeAt = SecondsOf(now);
-        made.identity = IdentityOf(StampOf(backupPath));
+        made.identity = identity;
         // An entry of the same name is of a file that was there before this
         // one (a failed save's backup, removed again), whatever it says.
         std::vector<RecordEntry> read = ReadRecord(save);
@@ -277,6 +288,33 @@ void NoteBackup(std::string_view savePath, std::string_view backupPath,
         DropBackup(backupPath);
         throw CannotKeepBackup(Utf8Of(save), e.Message());
     }
+}
+
+}  // namespace
+
+std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
+                       BackupMethod method) {
+    return MakeBackupNoting(savePath, now, method, {});
+}
+
+std::string MakeNotedBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
+                            SaveLockHeld held, BackupMethod method) {
+    const fs::path save = FsPath(FullPath(savePath));
+    return MakeBackupNoting(
+        savePath, now, method, [&](const std::string& path, const FileStamp* linkedTo) {
+            NoteEntry(save, path, IdentityOf(linkedTo ? *linkedTo : StampOf(path)), now, held);
+        });
+}
+
+void DropBackup(std::string_view backupPath) noexcept {
+    std::error_code ignored;
+    fs::remove(FsPath(backupPath), ignored);
+}
+
+void NoteBackup(std::string_view savePath, std::string_view backupPath,
+                std::chrono::system_clock::time_point now, SaveLockHeld held) {
+    NoteEntry(FsPath(FullPath(savePath)), std::string(backupPath), IdentityOf(StampOf(backupPath)),
+              now, held);
 }
 
 void RecordBackup(std::string_view savePath, std::string_view backupPath,
@@ -321,8 +359,7 @@ void RecordBackup(std::string_view savePath, std::string_view backupPath,
 
 std::string KeepBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
                        BackupMethod method) {
-    std::string made = MakeBackup(savePath, now, method);
-    NoteBackup(savePath, made, now, SaveLockHeld::No);
+    std::string made = MakeNotedBackup(savePath, now, SaveLockHeld::No, method);
     RecordBackup(savePath, made, now, SaveLockHeld::No);
     return made;
 }

@@ -46,6 +46,14 @@ void DropBackup(std::string_view backupPath) noexcept;
 void NoteBackup(std::string_view savePath, std::string_view backupPath,
                 std::chrono::system_clock::time_point now, SaveLockHeld held);
 
+// MakeBackup and NoteBackup in one, with no moment between them in which a
+// save that dies leaves a backup that the record does not name: a link
+// (whose identity is the save's own) is named before it is made, a copy as
+// soon as it is. Fails as either.
+std::string MakeNotedBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
+                            SaveLockHeld held,
+                            BackupMethod method = BackupMethod::LinkWhereAllowed);
+
 // Marks the backup in the record as landed (noting it first if NoteBackup did
 // not), once the save it was made for is in place, then removes the editor's
 // backups of that save beyond its oldest and its newest `kBackupsKept`. Only

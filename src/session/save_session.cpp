@@ -68,9 +68,7 @@ platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     steps.beforeReplace = [savePath, made, when] {
         if (platform::IsRegularFile(savePath)) {
             *when = std::chrono::system_clock::now();
-            const std::string backup = platform::MakeBackup(savePath, *when);
-            platform::NoteBackup(savePath, backup, *when, platform::SaveLockHeld::Yes);
-            *made = backup;
+            *made = platform::MakeNotedBackup(savePath, *when, platform::SaveLockHeld::Yes);
         }
     };
     steps.ifFailed = [made] {

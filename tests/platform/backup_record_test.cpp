@@ -235,15 +235,13 @@ TEST(BackupRecord, ASaveThatDiesAtAnyStepLeavesTheNewestBackupListed) {
     ReplaceSave(save, "two");
 
     // Died after the landing: the backup holds "two", the save "three".
-    const std::string second = platform::MakeBackup(save, At(1));
-    platform::NoteBackup(save, second, At(1), platform::SaveLockHeld::No);
+    const std::string second = platform::MakeNotedBackup(save, At(1), platform::SaveLockHeld::No);
     ReplaceSave(save, "three");
     EXPECT_EQ(platform::BackupsOf(save), (std::vector<std::string>{second, first}));
 
     // Died before the landing: a link to the save itself is no earlier
     // version, so it is not listed, and the next save takes its name away.
-    const std::string dead = platform::MakeBackup(save, At(2));
-    platform::NoteBackup(save, dead, At(2), platform::SaveLockHeld::No);
+    const std::string dead = platform::MakeNotedBackup(save, At(2), platform::SaveLockHeld::No);
     const bool linked = platform::StampOf(dead).fileId == platform::StampOf(save).fileId;
     if (linked) {
         EXPECT_EQ(platform::BackupsOf(save), (std::vector<std::string>{second, first}));

@@ -85,8 +85,8 @@ TEST(SaveBackups, AStoreThatDiedAfterItsLandingIsRestoredFromItsOwnBackup) {
     }
     const std::vector<std::uint8_t> second = ReadBytes(paths.savePath);
     const auto when = std::chrono::system_clock::now() + std::chrono::seconds(1);
-    const std::string backup = platform::MakeBackup(paths.savePath, when);
-    platform::NoteBackup(paths.savePath, backup, when, platform::SaveLockHeld::No);
+    const std::string backup =
+        platform::MakeNotedBackup(paths.savePath, when, platform::SaveLockHeld::No);
     std::vector<std::uint8_t> third = second;
     third[0] ^= 1;
     platform::ReplaceFileContents(paths.savePath, third);
