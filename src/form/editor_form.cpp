@@ -55,6 +55,7 @@ EditorForm::EditorForm(View& view, std::optional<std::string> gameFolder, std::s
     // An item's tip tells what it is without a modifier, so that it stays
     // as it is while the player tries modifiers.
     items.SetLook(nullptr, [this](std::size_t position) {
+        if (position == kEmptySlotItem) return std::string(texts_.emptySlot);
         return FactsLine(session_->Catalog(), static_cast<std::int64_t>(position), std::nullopt,
                          texts_);
     });
@@ -140,10 +141,13 @@ void EditorForm::ShowRows(Control list) {
 }
 
 void EditorForm::Refilter(Control list) {
-    const int chosen = PositionOfRow(list, view_.ItemIndex(list));
     ShowRows(list);
-    const int row = rows_[Side(list)].RowOfPosition(chosen);
+    const int row = rows_[Side(list)].RowOfPosition(highlighted_[Side(list)]);
     if (row >= 0) view_.SetItemIndex(list, row);
+}
+
+void EditorForm::RememberHighlight(Control list) {
+    highlighted_[Side(list)] = PositionOfRow(list, view_.ItemIndex(list));
 }
 
 void EditorForm::Unnarrow(Control list) {
@@ -161,6 +165,7 @@ void EditorForm::Unnarrow(Control list) {
 // box and clearing the list's filter where they hide that entry, so that the
 // player sees what is chosen.
 void EditorForm::SelectPosition(Control list, std::int32_t position) {
+    highlighted_[Side(list)] = position;
     int row = rows_[Side(list)].RowOfPosition(position);
     if (row < 0 && position >= 0 && !rows_[Side(list)].Keeps(static_cast<std::size_t>(position))) {
         Unnarrow(list);
@@ -199,6 +204,12 @@ void EditorForm::ShowSlotHints() {
         hints.push_back(std::move(hint));
     }
     view_.SetToolTips(Control::ListBox2, hints);
+    ShowSlotRows();
+}
+
+void EditorForm::ShowSlotRows() {
+    slotRows_.Show(*session_, texts_);
+    view_.RepaintRows(Control::ListBox2);
 }
 
 void EditorForm::FormCreate() {
@@ -211,7 +222,8 @@ void EditorForm::FormCreate() {
     // The filters belong to their lists.
     view_.SetVisible(Control::Edit4, false);
     view_.SetVisible(Control::Edit5, false);
-    for (Control c : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+    for (Control c :
+         {Control::ComboBox1, Control::SortChoice, Control::CheckBox1, Control::Label6}) {
         view_.SetVisible(c, false);
     }
     state_ = FormState::Waiting;
@@ -228,7 +240,7 @@ void EditorForm::Start(const std::optional<std::string>& save) {
 void EditorForm::LoadGiven(const std::string& path) {
     if (!IsEnabled(Control::Button1)) return;
     Guarded([&] {
-        if (EnsureGameFolder()) LoadFile(path);
+        if (EnsureGameFolder() && MayLoadOver()) LoadFile(path);
     });
 }
 
@@ -268,7 +280,21 @@ void EditorForm::Load() {
     const std::optional<std::string> chosen =
         view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern,
                          remembered_ ? remembered_->Folders().saveFolder : std::string());
-    if (chosen) LoadFile(*chosen);
+    if (chosen && MayLoadOver()) LoadFile(*chosen);
+}
+
+// Asked as closing asks; saving ends the run, as every save does, so the
+// other save is not loaded then.
+bool EditorForm::MayLoadOver() {
+    if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
+    const CloseAnswer answer = AskAboutEdits(texts_.reloadQuestion);
+    if (answer == CloseAnswer::Save && IsEnabled(Control::Button3)) Save();
+    return answer == CloseAnswer::DontSave;
+}
+
+CloseAnswer EditorForm::AskAboutEdits(std::string_view question) {
+    return view_.AskBeforeClose(title_, std::string(question), std::string(texts_.closeSave),
+                                std::string(texts_.closeDontSave), std::string(texts_.closeCancel));
 }
 
 void EditorForm::LoadFile(const std::string& chosen) {
@@ -328,31 +354,41 @@ void EditorForm::LoadFile(const std::string& chosen) {
     rows_[Side(Control::ListBox1)].SetList(session_->Catalog().items, std::move(itemWidths));
     rows_[Side(Control::ListBox3)].SetList(session_->Catalog().modifiers,
                                            std::move(modifierWidths));
+    if (sort_ != catalog::ItemSortKey::ModuleOrder) {
+        rows_[Side(Control::ListBox1)].SetOrder(
+            catalog::ItemOrder(session_->Catalog().itemFacts, sort_));
+    }
     types_.SetItems(session_->Catalog().itemFacts);
     fit_.SetCatalog(session_->Catalog());
     fit_.SetItem(-1);
     NarrowLists();
     view_.SetChoices(Control::ComboBox1, types_.Entries(texts_), types_.Chosen());
+    view_.SetChoices(Control::SortChoice,
+                     std::vector<std::string>(texts_.sortNames.begin(), texts_.sortNames.end()),
+                     static_cast<int>(sort_));
     view_.SetChecked(Control::CheckBox1, fit_.OnlyFitting());
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
-    view_.SetEntries(Control::ListBox2, SlotNumberTexts());
+    slotRows_.Show(*session_, texts_);
+    view_.SetRows(Control::ListBox2, slotRows_);
     ShowSlotHints();
     view_.SetVisible(Control::ListBox2, true);
     view_.SetVisible(Control::ListBox1, true);
     view_.SetVisible(Control::ListBox3, true);
     view_.SetVisible(Control::Edit4, true);
     view_.SetVisible(Control::Edit5, true);
-    for (Control c : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+    for (Control c :
+         {Control::ComboBox1, Control::SortChoice, Control::CheckBox1, Control::Label6}) {
         view_.SetVisible(c, true);
     }
     SetEnabled(Control::Button2, true);
     SetEnabled(Control::Button3, true);
     SetEnabled(Control::Button1, false);
     view_.SetVisible(Control::Label4, false);
-    view_.SetItemIndex(Control::ListBox1, 0);
+    view_.SetItemIndex(Control::ListBox1, rows_[Side(Control::ListBox1)].RowOfPosition(0));
     view_.SetItemIndex(Control::ListBox3, 0);
+    highlighted_ = {0, 0};
     ItemHighlighted();
     // The fields showed a slot of the save before, if any.
     for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) view_.SetText(edit, "");
@@ -382,6 +418,7 @@ void EditorForm::ShowSlot() {
         view_.SetText(Control::Edit2, *slot.itemEntry);
         SelectPosition(Control::ListBox1, slot.item);
     } else {
+        highlighted_[Side(Control::ListBox1)] = -1;
         view_.SetItemIndex(Control::ListBox1, -1);
     }
     // Before the modifier: which modifiers the list shows follows the item.
@@ -390,6 +427,7 @@ void EditorForm::ShowSlot() {
         view_.SetText(Control::Edit3, *slot.modifierEntry);
         SelectPosition(Control::ListBox3, slot.modifier);
     } else {
+        highlighted_[Side(Control::ListBox3)] = -1;
         view_.SetItemIndex(Control::ListBox3, -1);
     }
     ShowFacts();
@@ -455,6 +493,7 @@ void EditorForm::Save() {
     session_->ReleaseImage();
     state_ = FormState::Finished;
     ShowSaveName();
+    ShowSlotRows();
     view_.ShowMessage(title_, std::string(texts_.saved));
 }
 
@@ -504,6 +543,7 @@ void EditorForm::FilterDown(Control filter) {
     const Control list = ListOf(filter);
     if (rows_[Side(list)].Positions().empty()) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
+    RememberHighlight(list);
     if (session_) ItemHighlighted();
     view_.SetFocus(list);
 }
@@ -521,7 +561,12 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
         if (list == Control::ListBox2) {
             ListBox2Click();
         } else {
-            ItemHighlighted();
+            RememberHighlight(list);
+            if (list == Control::ListBox1) {
+                ItemHighlighted();
+            } else {
+                ShowFacts();
+            }
         }
         return;
     }
@@ -542,6 +587,11 @@ void EditorForm::ItemHighlighted() {
 void EditorForm::ShowFacts() {
     const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
     const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
+    // The empty slot's item holds nothing whose facts would matter.
+    if (item == kEmptySlotItem) {
+        view_.SetText(Control::Label6, std::string(texts_.emptySlot));
+        return;
+    }
     view_.SetText(
         Control::Label6,
         item < 0 ? std::string()
@@ -551,11 +601,15 @@ void EditorForm::ShowFacts() {
 }
 
 void EditorForm::ListBox1Click() {
-    if (session_) ItemHighlighted();
+    if (!session_) return;
+    RememberHighlight(Control::ListBox1);
+    ItemHighlighted();
 }
 
 void EditorForm::ListBox3Click() {
-    if (session_) ShowFacts();
+    if (!session_) return;
+    RememberHighlight(Control::ListBox3);
+    ShowFacts();
 }
 
 void EditorForm::TypeChosen(int choice) {
@@ -583,9 +637,7 @@ bool EditorForm::CloseQuery() {
         return false;
     }
     if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
-    switch (view_.AskBeforeClose(title_, std::string(texts_.closeQuestion),
-                                 std::string(texts_.closeSave), std::string(texts_.closeDontSave),
-                                 std::string(texts_.closeCancel))) {
+    switch (AskAboutEdits(texts_.closeQuestion)) {
         case CloseAnswer::DontSave:
             return true;
         case CloseAnswer::Cancel:

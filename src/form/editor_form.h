@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "catalog/item_order.h"
 #include "form/edit_steps.h"
 #include "form/filtered_rows.h"
 #include "form/modifier_fit.h"
+#include "form/slot_rows.h"
 #include "form/type_choice.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
@@ -73,6 +75,20 @@ class EditorForm {
     // modifier list hides, or shows again, those that the highlighted item
     // does not get.
     void OnlyAllowedClicked(bool checked);
+    // The player picked entry `choice` of the sort choice (SortChoice), in
+    // the order of catalog::ItemSortKey: the item list shows its rows in
+    // that order.
+    void SortChosen(int choice);
+    // The menu of the slot list, asked for over `row` (-1: by keys, or
+    // where no row is): that row is chosen first as a click chooses it.
+    // Undo, redo and emptying the chosen slot, each greyed where it would
+    // do nothing.
+    void SlotListMenu(int row);
+    // Gives the chosen slot item 0 and modifier 0, as one modify.
+    void EmptySlot();
+    bool CanUndo() const { return MayModify() && steps_.CanUndo(); }
+    bool CanRedo() const { return MayModify() && steps_.CanRedo(); }
+    bool CanEmptySlot() const;
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
     // A character typed in a list (UTF-8): the characters typed less than
@@ -127,6 +143,16 @@ class EditorForm {
     void ShowFacts();
     void ShowSaveName();
     void ShowSlotHints();
+    // The slot list's rows follow the slots, the list keeping its selection.
+    void ShowSlotRows();
+    // The list's highlighted entry is now the one at its row, or none.
+    void RememberHighlight(Control list);
+    // With edits not saved, asks before another save replaces this one;
+    // true when the load may go on.
+    bool MayLoadOver();
+    // The question asked before edits not saved would be lost, with the
+    // three answers of the close question.
+    CloseAnswer AskAboutEdits(std::string_view question);
     const catalog::EntryList& EntriesOf(Control list) const;
     static std::size_t Side(Control control);
     static Control ListOf(Control filter);
@@ -150,7 +176,13 @@ class EditorForm {
     // Per list, the item list first: the filter's text and the rows it shows.
     std::array<std::string, 2> filter_;
     std::array<FilteredRows, 2> rows_;
+    // Per list, the entry by position that the player or the chosen slot
+    // highlighted last, -1 for none: a filter that hides it and then shows
+    // it again gives the highlight back.
+    std::array<int, 2> highlighted_{-1, -1};
     TypeChoice types_;
+    catalog::ItemSortKey sort_ = catalog::ItemSortKey::ModuleOrder;
+    SlotRows slotRows_;
     ModifierFit fit_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
