@@ -34,13 +34,13 @@ std::array<Rect, kControlCount> LayoutFor(int width, int height, int dpi) {
     put(Control::ListBox2, {16, 16, 160, 449}, {0, 0, slotsWider, dy});
     put(Control::ListBox1, {182, 64, 220, 401}, {afterSlots, 0, itemsWider, dy});
     put(Control::ListBox3, {408, 64, 169, 401}, {afterItems, 0, modifiersWider, dy});
-    put(Control::Edit4, {182, 16, 220, 21}, {afterSlots, 0, itemsWider, 0});
-    put(Control::ComboBox1, {182, 40, 124, 21}, {afterSlots, 0, 0, 0});
+    put(Control::ItemFilter, {182, 16, 220, 21}, {afterSlots, 0, itemsWider, 0});
+    put(Control::TypeChoice, {182, 40, 124, 21}, {afterSlots, 0, 0, 0});
     put(Control::SortChoice, {310, 40, 92, 21}, {afterSlots, 0, 0, 0});
-    put(Control::Edit5, {408, 16, 169, 21}, {afterItems, 0, modifiersWider, 0});
-    put(Control::CheckBox1, {408, 40, 169, 21}, {afterItems, 0, modifiersWider, 0});
+    put(Control::ModifierFilter, {408, 16, 169, 21}, {afterItems, 0, modifiersWider, 0});
+    put(Control::OnlyAllowedBox, {408, 40, 169, 21}, {afterItems, 0, modifiersWider, 0});
     // The save's name and "loading.." right of the lists.
-    put(Control::Label5, {584, 16, 177, 48}, {dx, 0, 0, 0});
+    put(Control::SaveName, {584, 16, 177, 48}, {dx, 0, 0, 0});
     put(Control::Label4, {600, 240, 108, 24}, {dx, dy / 2, 0, 0});
     // Below the lists: the fields, modify beside them, then save and load.
     put(Control::Label1, {16, 472, 65, 24}, {0, dy, 0, 0});
@@ -53,7 +53,7 @@ std::array<Rect, kControlCount> LayoutFor(int width, int height, int dpi) {
     put(Control::Button3, {624, 472, 137, 33}, {dx, dy, 0, 0});
     put(Control::Button1, {624, 508, 137, 33}, {dx, dy, 0, 0});
     // Two lines for the facts, which break rather than end in "...".
-    put(Control::Label6, {16, 552, 745, 34}, {0, dy, dx, 0});
+    put(Control::FactsLine, {16, 552, 745, 34}, {0, dy, dx, 0});
     return at;
 }
 

@@ -11,7 +11,7 @@ using formtest::DemoForm;
 using namespace formtest::demo;
 
 int ChoiceStartingWith(const DemoForm& d, const std::string& start) {
-    const std::vector<std::string>& choices = d.view.Choices(Control::ComboBox1);
+    const std::vector<std::string>& choices = d.view.Choices(Control::TypeChoice);
     const auto at = std::find_if(choices.begin(), choices.end(),
                                  [&](const std::string& c) { return c.rfind(start, 0) == 0; });
     return at == choices.end() ? -1 : static_cast<int>(at - choices.begin());
@@ -31,25 +31,25 @@ TEST(FormHighlights, AFilterOrATypeThatHidTheChosenSlotsEntriesGivesThemBackOnce
     ASSERT_TRUE(d.Load());
     d.ChooseSlot(2);
     ASSERT_EQ(d.Highlighted(Control::ListBox1), kKiteShield);
-    const std::string facts = d.view.Text(Control::Label6);
+    const std::string facts = d.view.Text(Control::FactsLine);
     d.form.TypeChosen(kShields);
     d.form.OnlyAllowedClicked(true);
     ASSERT_EQ(d.Shown(Control::ListBox3), kShieldModifiers);
 
     // No item highlighted: the check box hides nothing and greys nothing.
-    d.form.FilterChanged(Control::Edit4, "wood");
+    d.form.FilterChanged(Control::ItemFilter, "wood");
     EXPECT_EQ(d.Highlighted(Control::ListBox1), -1);
     EXPECT_EQ(d.Shown(Control::ListBox3), Everything(30));
     EXPECT_TRUE(d.view.GreyRows(Control::ListBox3).empty());
     EXPECT_EQ(d.Highlighted(Control::ListBox3), kReinforced);
-    EXPECT_EQ(d.view.Text(Control::Label6), "");
+    EXPECT_EQ(d.view.Text(Control::FactsLine), "");
 
-    d.view.SetText(Control::Edit4, "wood");
-    d.form.FilterEscape(Control::Edit4);
+    d.view.SetText(Control::ItemFilter, "wood");
+    d.form.FilterEscape(Control::ItemFilter);
     EXPECT_EQ(d.Highlighted(Control::ListBox1), kKiteShield);
     EXPECT_EQ(d.Shown(Control::ListBox3), kShieldModifiers);
     EXPECT_EQ(d.Highlighted(Control::ListBox3), kReinforced);
-    EXPECT_EQ(d.view.Text(Control::Label6), facts);
+    EXPECT_EQ(d.view.Text(Control::FactsLine), facts);
 
     // A type that hides the shield, then all types again.
     const int bows = ChoiceStartingWith(d, "弓");
@@ -58,12 +58,12 @@ TEST(FormHighlights, AFilterOrATypeThatHidTheChosenSlotsEntriesGivesThemBackOnce
     EXPECT_EQ(d.Highlighted(Control::ListBox1), -1);
     d.form.TypeChosen(0);
     EXPECT_EQ(d.Highlighted(Control::ListBox1), kKiteShield);
-    EXPECT_EQ(d.view.Text(Control::Label6), facts);
+    EXPECT_EQ(d.view.Text(Control::FactsLine), facts);
 
     // The same for the modifier filter.
-    d.form.FilterChanged(Control::Edit5, "zzz");
+    d.form.FilterChanged(Control::ModifierFilter, "zzz");
     EXPECT_EQ(d.Highlighted(Control::ListBox3), -1);
-    d.form.FilterEscape(Control::Edit5);
+    d.form.FilterEscape(Control::ModifierFilter);
     EXPECT_EQ(d.Highlighted(Control::ListBox3), kReinforced);
 
     // Modify writes what the lists show highlighted: the slot unchanged.
@@ -77,14 +77,14 @@ TEST(FormHighlights, ThePlayersOwnHighlightComesBackAsTheChosenSlotsDoes) {
     ASSERT_TRUE(d.Load());
     d.ChooseSlot(2);
     d.Highlight(Control::ListBox1, kLongSword);
-    d.form.FilterChanged(Control::Edit4, "shield");
+    d.form.FilterChanged(Control::ItemFilter, "shield");
     EXPECT_EQ(d.Highlighted(Control::ListBox1), -1);
-    d.form.FilterEscape(Control::Edit4);
+    d.form.FilterEscape(Control::ItemFilter);
     EXPECT_EQ(d.Highlighted(Control::ListBox1), kLongSword);
     // Another slot's item takes the highlight's place.
     d.ChooseSlot(1);
-    d.form.FilterChanged(Control::Edit4, "shield");
-    d.form.FilterEscape(Control::Edit4);
+    d.form.FilterChanged(Control::ItemFilter, "shield");
+    d.form.FilterEscape(Control::ItemFilter);
     EXPECT_EQ(d.Highlighted(Control::ListBox1), d.Numbers(1).first);
 }
 

@@ -32,10 +32,10 @@ TEST(FormItemSort, OrdersTheRowsUnderTheFilterAndTheTypeAndModifyWritesTheRealPo
     d.form.TypeChosen(kShields);
     EXPECT_EQ(d.Shown(Control::ListBox1), (std::vector<int>{kKiteShield, kBuckler}));
     d.form.TypeChosen(0);
-    d.form.FilterChanged(Control::Edit4, "boots");
+    d.form.FilterChanged(Control::ItemFilter, "boots");
     EXPECT_EQ(d.Shown(Control::ListBox1), (std::vector<int>{31, 30}));  // riding, leather
     d.form.SortChosen(kByArmor);
-    d.form.FilterChanged(Control::Edit4, "");
+    d.form.FilterChanged(Control::ItemFilter, "");
     EXPECT_EQ(d.Shown(Control::ListBox1).front(), 29);
 
     // Row 0 is the scale armour; modify gives the slot its position.

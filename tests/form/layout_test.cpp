@@ -48,11 +48,11 @@ TEST(Layout, AtTheFirstSizeEveryControlIsShownAndEachFilterRowStandsAboveItsList
     const Layout layout = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
     ExpectEverythingShown(layout,
                           ClientOf(form::kFirstWindow.width, form::kFirstWindow.height, 96));
-    for (auto [above, list] : {std::pair{Control::Edit4, Control::ListBox1},
-                               std::pair{Control::ComboBox1, Control::ListBox1},
+    for (auto [above, list] : {std::pair{Control::ItemFilter, Control::ListBox1},
+                               std::pair{Control::TypeChoice, Control::ListBox1},
                                std::pair{Control::SortChoice, Control::ListBox1},
-                               std::pair{Control::Edit5, Control::ListBox3},
-                               std::pair{Control::CheckBox1, Control::ListBox3}}) {
+                               std::pair{Control::ModifierFilter, Control::ListBox3},
+                               std::pair{Control::OnlyAllowedBox, Control::ListBox3}}) {
         const Rect a = At(layout, above);
         const Rect l = At(layout, list);
         EXPECT_LE(a.top + a.height, l.top);
@@ -60,12 +60,13 @@ TEST(Layout, AtTheFirstSizeEveryControlIsShownAndEachFilterRowStandsAboveItsList
         EXPECT_LE(a.left + a.width, l.left + l.width);
     }
     // The sort choice stands beside the type choice.
-    EXPECT_EQ(At(layout, Control::SortChoice).top, At(layout, Control::ComboBox1).top);
+    EXPECT_EQ(At(layout, Control::SortChoice).top, At(layout, Control::TypeChoice).top);
     // The slot list holds a number and some eight Chinese characters of the
     // list font; the facts line has room for two lines of the form's font.
     EXPECT_GE(At(layout, Control::ListBox2).width,
               8 * form::FaceOf(form::Font::List).pixelHeight + 50);
-    EXPECT_GE(At(layout, Control::Label6).height, 3 * form::FaceOf(form::Font::Form).pixelHeight);
+    EXPECT_GE(At(layout, Control::FactsLine).height,
+              3 * form::FaceOf(form::Font::Form).pixelHeight);
 }
 
 TEST(Layout, AtAnotherDpiTheFirstSizeIsTheDrawnLayoutScaled) {
@@ -105,8 +106,9 @@ TEST(Layout, TheListsGrowAndShrinkWithTheWindowAndTheRestKeepsBesideThem) {
                 EXPECT_EQ(At(other, moved).left, At(first, moved).left + dx);
                 EXPECT_EQ(At(other, moved).top, At(first, moved).top + dy);
             }
-            EXPECT_EQ(At(other, Control::Label6).top, At(first, Control::Label6).top + dy);
-            EXPECT_EQ(At(other, Control::Label6).width, At(first, Control::Label6).width + dx);
+            EXPECT_EQ(At(other, Control::FactsLine).top, At(first, Control::FactsLine).top + dy);
+            EXPECT_EQ(At(other, Control::FactsLine).width,
+                      At(first, Control::FactsLine).width + dx);
         }
         // Below the smallest size it lays out as the smallest.
         EXPECT_EQ(form::LayoutFor(300, 200, dpi),

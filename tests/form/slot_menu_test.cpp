@@ -36,7 +36,7 @@ TEST(FormSlotMenu, UndoRedoAndEmptyTheSlotLikeTheirKeysGreyedWhereTheyDoNothing)
     EXPECT_EQ(h.Numbers(1), std::make_pair(0, 0));
     EXPECT_EQ(h.view.Fields(),
               (std::vector<std::string>{"1", "itm_no_item 无", "imod_plain 普通"}));
-    EXPECT_EQ(h.view.Text(Control::Label6), "空格");
+    EXPECT_EQ(h.view.Text(Control::FactsLine), "空格");
     EXPECT_TRUE(h.form.Session()->SlotIsEdited(1));
 
     // A greyed entry does nothing even when picked.

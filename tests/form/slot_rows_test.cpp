@@ -81,13 +81,13 @@ TEST(FormEmptySlot, ItsFactsLineSaysSoInTheWindowsLanguageAndItsFieldsStayAsThey
         formtest::DemoForm d(language);
         ASSERT_TRUE(d.Load());
         d.ChooseSlot(10);  // empty in the demo's save
-        EXPECT_EQ(d.view.Text(Control::Label6), said);
+        EXPECT_EQ(d.view.Text(Control::FactsLine), said);
         EXPECT_EQ(d.view.Text(Control::Edit1), "10");
         EXPECT_EQ(d.view.Text(Control::Edit2).rfind("itm_no_item", 0), 0u);
         // The item list's entry 0 is no weapon either, highlighted or hovered.
         EXPECT_EQ(d.view.Rows(Control::ListBox1)->Tip(0), said);
         d.ChooseSlot(1);
-        EXPECT_NE(d.view.Text(Control::Label6), said);
+        EXPECT_NE(d.view.Text(Control::FactsLine), said);
     }
 }
 
