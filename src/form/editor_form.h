@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "catalog/item_order.h"
 #include "form/edit_steps.h"
-#include "form/filtered_rows.h"
-#include "form/modifier_fit.h"
+#include "form/keys.h"
+#include "form/list_filters.h"
 #include "form/slot_rows.h"
-#include "form/type_choice.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -91,6 +89,9 @@ class EditorForm {
     bool CanEmptySlot() const;
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
+    // Runs what CommandForKey gave for a key pressed in `focus`; `text` is
+    // the character typed, for Command::TypeInList.
+    void Run(Command command, std::optional<Control> focus, std::string_view text = {});
     // A character typed in a list (UTF-8): the characters typed less than
     // kTypedPrefixPause apart make a prefix, and the first row that starts
     // with it (ASCII letters in either case) is selected as if clicked.
@@ -120,23 +121,22 @@ class EditorForm {
     const session::SaveSession* Session() const noexcept { return session_ ? &*session_ : nullptr; }
 
   private:
+    // What stands and goes with the three lists, besides them.
+    static constexpr std::array kShownWithTheLists = {
+        Control::ItemFilter, Control::ModifierFilter, Control::TypeChoice,
+        Control::SortChoice, Control::OnlyAllowedBox, Control::FactsLine};
+
     void Guarded(const std::function<void()>& body);
     void SetEnabled(Control control, bool enabled);
     void Load();
     // True once the game's folder is known, asking for it first when not.
     bool EnsureGameFolder();
     void LoadFile(const std::string& path);
+    // The load's last step, once the save and its catalog are read.
+    void ShowLoaded(session::SaveSession loaded, std::vector<std::size_t> itemWidths,
+                    std::vector<std::size_t> modifierWidths);
     // A save named outside the dialog, where the load button could be pressed.
     void LoadGiven(const std::string& path);
-    void ShowRows(Control list);
-    // Shows the list's rows again, the highlighted entry kept where they
-    // still show it.
-    void Refilter(Control list);
-    void SelectPosition(Control list, std::int32_t position);
-    // Ends the type choice's or the check box's narrowing of a list.
-    void Unnarrow(Control list);
-    // Gives the lists the narrowing that the type choice and the check box ask.
-    void NarrowLists();
     // The item highlight may have moved: the modifiers that it gets and the
     // facts line follow.
     void ItemHighlighted();
@@ -145,8 +145,6 @@ class EditorForm {
     void ShowSlotHints();
     // The slot list's rows follow the slots, the list keeping its selection.
     void ShowSlotRows();
-    // The list's highlighted entry is now the one at its row, or none.
-    void RememberHighlight(Control list);
     // With edits not saved, asks before another save replaces this one;
     // true when the load may go on.
     bool MayLoadOver();
@@ -154,9 +152,8 @@ class EditorForm {
     // three answers of the close question.
     CloseAnswer AskAboutEdits(std::string_view question);
     const catalog::EntryList& EntriesOf(Control list) const;
-    static std::size_t Side(Control control);
-    static Control ListOf(Control filter);
-    static Control FilterOf(Control list);
+    // The slot list's entries, "1" to "96".
+    static const std::vector<std::string>& SlotNumberTexts();
     void ShowSlot();
     void ModifySlot();
     bool MayModify() const;
@@ -173,17 +170,8 @@ class EditorForm {
     const WindowTexts& texts_;
     FormState state_ = FormState::Waiting;
     std::array<bool, kControlCount> enabled_{};
-    // Per list, the item list first: the filter's text and the rows it shows.
-    std::array<std::string, 2> filter_;
-    std::array<FilteredRows, 2> rows_;
-    // Per list, the entry by position that the player or the chosen slot
-    // highlighted last, -1 for none: a filter that hides it and then shows
-    // it again gives the highlight back.
-    std::array<int, 2> highlighted_{-1, -1};
-    TypeChoice types_;
-    catalog::ItemSortKey sort_ = catalog::ItemSortKey::ModuleOrder;
+    ListFilters lists_;
     SlotRows slotRows_;
-    ModifierFit fit_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
     // A load runs, away from the window's thread; the window was asked to

@@ -7,10 +7,7 @@ namespace form {
 void EditorForm::SortChosen(int choice) {
     if (!session_ || choice < 0 || static_cast<std::size_t>(choice) >= catalog::kItemSortKeyCount)
         return;
-    sort_ = static_cast<catalog::ItemSortKey>(choice);
-    rows_[Side(Control::ListBox1)].SetOrder(
-        catalog::ItemOrder(session_->Catalog().itemFacts, sort_));
-    Refilter(Control::ListBox1);
+    lists_.SortItems(static_cast<catalog::ItemSortKey>(choice));
     ItemHighlighted();
 }
 
