@@ -172,7 +172,7 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
     // Scrolled by its bar, the wheel or the keys: the tip follows.
     const LRESULT top = SendMessageW(control, LB_GETTOPINDEX, 0, 0);
     const LRESULT result = ControlDefault(control, message, wParam, lParam);
-    if (SendMessageW(control, LB_GETTOPINDEX, 0, 0) != top) ForgetHoveredRow(list);
+    if (SendMessageW(control, LB_GETTOPINDEX, 0, 0) != top) ForgetHoveredRow(*which);
     return result;
 }
 
