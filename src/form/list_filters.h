@@ -2,8 +2,10 @@
 
 // The item and the modifier lists as the window shows them: each list's
 // filter text and the rows it lets through, narrowed further by the type
-// choice (items) and by "only modifiers this item gets" (modifiers), with the
-// view's lists, filter boxes, type choice and check box kept in step.
+// choice (items) and by "only modifiers this item gets" (modifiers), the item
+// list in the sort choice's order, and the entry that each list highlighted
+// last, with the view's lists, filter boxes, choices and check box kept in
+// step.
 
 #include <array>
 #include <cstddef>

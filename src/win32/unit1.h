@@ -95,8 +95,8 @@ class TForm1 : public form::View {
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
-    // form::View: painting, background work and closing
     int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override;
+    // form::View: painting, background work and closing
     void PaintNow() override;
     void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
     void Close() override;
