@@ -115,7 +115,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
             const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
             else
                 PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
             return 0;
