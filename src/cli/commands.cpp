@@ -8,15 +8,18 @@
 #include <sstream>
 
 #include "catalog/entry_filter.h"
+#include "catalog/item_order.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
 #include "cli/shown_entry.h"
 #include "cli/texts.h"
 #include "platform/backups.h"
+#include "platform/echoed_text.h"
 #include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "platform/stream_write.h"
+#include "session/json_input.h"
 #include "session/loadout.h"
 #include "session/loadout_import.h"
 #include "session/slot_diff.h"
@@ -156,7 +159,9 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
     for (const std::size_t i : positions) {
         const std::string facts = textFacts(i);
         out << PadLeft(std::to_string(i), width) << "  "
-            << (facts.empty() ? list[i] : PadRight(list[i], entryWidth) + "  " + facts) << "\n";
+            << (facts.empty() ? Shown(&list[i])
+                              : PadRight(Shown(&list[i]), entryWidth) + "  " + facts)
+            << "\n";
     }
 }
 
@@ -183,32 +188,40 @@ struct SlotsBefore {
 // The name that stands for the standard input or output.
 constexpr std::string_view kStandardStream = "-";
 
-// A loadout of the standard input, read as far as a loadout can be long.
+// A loadout of the standard input, read as far as a loadout can be long: a
+// stream that never ends is no loadout.
 session::Loadout ReadLoadoutFrom(std::istream& in) {
-    std::string text(session::kLongestLoadout + 1, '\0');
+    std::string text(session::kLongestJsonInput + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > session::kLongestLoadout) {
+    if (text.size() > session::kLongestJsonInput) {
         throw platform::NotALoadout(
             msg::kCliStandardInput,
-            platform::FormatMessage(platform::msg::kLoadoutTooLong,
-                                    std::to_string(session::kLongestLoadout)));
+            platform::FormatMessage(platform::msg::kLoadoutTooLarge,
+                                    std::to_string(session::kLongestJsonInput)));
     }
     return session::ReadLoadout(text, msg::kCliStandardInput);
 }
 
-// Stores the save as the mode asks, or only checks that it could be.
-session::Stored StoreAs(session::SaveSession& save, SetMode mode) {
-    return mode == SetMode::DryRun
-               ? save.CheckStore()
-               : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+// Stores the save as the mode asks, or only checks that it could be. A save
+// with other names (hard links) keeps the old bytes under those: said once,
+// after the store.
+session::Stored StoreAs(session::SaveSession& save, SetMode mode, std::ostream& out) {
+    if (mode == SetMode::DryRun) return save.CheckStore();
+    const bool otherNames = platform::HasOtherNames(save.SavePath());
+    const session::Stored stored =
+        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    if (otherNames && stored == session::Stored::Written) {
+        out << platform::FormatMessage(msg::kCliOtherNamesKeepOld, save.SavePath()) << "\n";
+    }
+    return stored;
 }
 
 // Stores the save and prints set's line for each slot whose numbers differ
 // from `before`.
 void StoreAndReport(session::SaveSession& save, const SlotsBefore& before, SetMode mode,
                     std::ostream& out) {
-    if (StoreAs(save, mode) == session::Stored::NothingToWrite) {
+    if (StoreAs(save, mode, out) == session::Stored::NothingToWrite) {
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
                    save.SavePath())
@@ -286,8 +299,16 @@ void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::os
 
 void PrintItems(const catalog::Catalog& c, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                std::ostream& out) {
+                std::ostream& out, catalog::ItemSortKey sort) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.items, filterText);
+    if (sort != catalog::ItemSortKey::ModuleOrder) {
+        std::vector<bool> found(c.items.size());
+        for (const std::size_t i : positions) found[i] = true;
+        positions.clear();
+        for (const std::size_t i : catalog::ItemOrder(c.itemFacts, sort)) {
+            if (i < found.size() && found[i]) positions.push_back(i);
+        }
+    }
     if (types) {
         positions = Only(std::move(positions), [&](std::size_t i) {
             const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));
@@ -422,7 +443,7 @@ void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
                 std::ostream& out) {
     const session::RemapOutcome outcome = session::Remap(
         save, old.items, old.modifiers ? &*old.modifiers : nullptr, missing, unknown);
-    const bool nothing = StoreAs(save, mode) == session::Stored::NothingToWrite;
+    const bool nothing = StoreAs(save, mode, out) == session::Stored::NothingToWrite;
     // The slots left as they are stand among the changed ones, in slot order.
     std::vector<std::pair<int, std::string>> lines;
     for (const session::UnknownSlot& k : outcome.kept) {
@@ -433,11 +454,12 @@ void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
     for (const session::RemappedSlot& r :
          nothing ? std::vector<session::RemappedSlot>{} : outcome.changed) {
         lines.emplace_back(
-            r.slot, platform::FormatMessage(
-                        mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
-                        {std::to_string(r.slot), std::to_string(r.was.item),
-                         std::to_string(r.now.item), r.item, std::to_string(r.was.modifier),
-                         std::to_string(r.now.modifier), r.modifier}));
+            r.slot,
+            platform::FormatMessage(
+                mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
+                {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
+                 platform::EscapedControls(r.item), std::to_string(r.was.modifier),
+                 std::to_string(r.now.modifier), platform::EscapedControls(r.modifier)}));
     }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -458,9 +480,11 @@ void PrintBackups(std::string_view savePath, bool json, std::ostream& out) {
         const std::string name = platform::Utf8Of(platform::FsPath(b.path).filename());
         if (json) {
             out << (first ? "" : ", ") << "{\"file\": " << JsonString(name)
-                << ", \"time\": " << JsonString(b.localTime) << ", \"size\": " << b.size << "}";
+                << ", \"time\": " << JsonString(b.localTime) << ", \"size\": " << b.size
+                << ", \"recorded\": " << (b.recorded ? "true" : "false") << "}";
         } else {
-            out << name << "  " << b.localTime << "  " << b.size << "\n";
+            out << platform::EscapedControls(name) << "  " << b.localTime << "  " << b.size
+                << (b.recorded ? "" : msg::kCliNotRecorded) << "\n";
         }
         first = false;
     }

@@ -136,7 +136,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             const catalog::Catalog lists =
                 session::OpenCatalog(*game.folder, inv.savePath, inv.module);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
             else
                 PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
             return 0;
@@ -144,8 +144,17 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        session::SaveSession save = session::SaveSession::Open(
-            *game.folder, inv.savePath, session::MissingSave::NameTheReason, {}, inv.module);
+        // Commands that write take the save's lock before they read it: a
+        // second one waits for the first to land and works on its bytes.
+        const bool writes =
+            (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
+            !inv.dryRun;
+        session::SaveSession save =
+            writes
+                ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
+                                                    session::MissingSave::NameTheReason, inv.module)
+                : session::SaveSession::Open(*game.folder, inv.savePath,
+                                             session::MissingSave::NameTheReason, {}, inv.module);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, inv.bytes, out);

@@ -14,6 +14,7 @@ constexpr WindowTexts kChinese = {
     .saveButton = "保存存档",
     .saveFilesFilter = "存档",
     .saved = "ok保存成功,请关闭修改器进行游戏",
+    .otherNamesKeepOld = "注意：这个存档还有其他名字（硬链接），那些名字下仍是修改前的内容。",
     .unsavedMark = " (未保存)",
     .closeQuestion = "存档有尚未保存的修改。关闭前保存吗?",
     .closeSave = "保存",
@@ -55,6 +56,14 @@ constexpr WindowTexts kChinese = {
     .bodyArmor = "身体护甲 %d",
     .legArmor = "腿部护甲 %d",
     .notAllowed = "游戏不会给此物品这个前缀",
+    .emptySlotRow = "—",
+    .editedSlotMark = " *",
+    .emptySlot = "空格",
+    .reloadQuestion = "存档有尚未保存的修改。载入前保存吗?",
+    .undo = "撤销",
+    .redo = "重做",
+    .emptyThisSlot = "清空此格",
+    .sortNames = {"模块顺序", "按价格", "按重量", "按护甲", "按伤害", "按长度", "按速度"},
 };
 
 constexpr WindowTexts kEnglish = {
@@ -68,6 +77,8 @@ constexpr WindowTexts kEnglish = {
     .saveButton = "Save",
     .saveFilesFilter = "Saves",
     .saved = "ok, saved. Close the editor to play the game",
+    .otherNamesKeepOld =
+        "Note: this save has other names (hard links); those still hold the save as it was.",
     .unsavedMark = " (not saved)",
     .closeQuestion = "The save has edits that are not saved yet. Save them before closing?",
     .closeSave = "Save",
@@ -128,6 +139,16 @@ constexpr WindowTexts kEnglish = {
     .bodyArmor = "body armor %d",
     .legArmor = "leg armor %d",
     .notAllowed = "this item does not get this modifier",
+    .emptySlotRow = "—",
+    .editedSlotMark = " *",
+    .emptySlot = "Empty slot",
+    .reloadQuestion =
+        "The save has edits that are not saved yet. Save them before loading another?",
+    .undo = "Undo",
+    .redo = "Redo",
+    .emptyThisSlot = "Empty this slot",
+    .sortNames = {"Module order", "By price", "By weight", "By armor", "By damage", "By length",
+                  "By speed"},
 };
 
 }  // namespace

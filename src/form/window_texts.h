@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "catalog/entry_facts.h"
+#include "catalog/item_order.h"
 #include "form/window_language.h"
 
 namespace form {
@@ -20,8 +21,10 @@ struct WindowTexts {
     std::string_view saveButton;
     std::string_view saveFilesFilter;  // the file dialog's description of *.sav
     std::string_view saved;            // after a save that landed
-    std::string_view unsavedMark;      // after the save's name while edits are not saved
-    std::string_view closeQuestion;    // closing with edits not saved
+    // A second line after `saved` when the save had other names (hard links).
+    std::string_view otherNamesKeepOld;
+    std::string_view unsavedMark;    // after the save's name while edits are not saved
+    std::string_view closeQuestion;  // closing with edits not saved
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;
@@ -57,6 +60,19 @@ struct WindowTexts {
     std::string_view bodyArmor;
     std::string_view legArmor;
     std::string_view notAllowed;  // the item does not get the modifier
+
+    // The slot list's rows and the facts of an empty slot.
+    std::string_view emptySlotRow;    // in place of the item of an empty slot
+    std::string_view editedSlotMark;  // after a slot's row while its edit is not saved
+    std::string_view emptySlot;       // the facts line of an empty slot
+    // Loading another save with edits not saved.
+    std::string_view reloadQuestion;
+    // The slot list's menu; the keys are the same in every language.
+    std::string_view undo;
+    std::string_view redo;
+    std::string_view emptyThisSlot;
+    // The item list's order, by catalog::ItemSortKey.
+    std::array<std::string_view, catalog::kItemSortKeyCount> sortNames;
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

@@ -56,13 +56,16 @@ inline constexpr std::string_view kNotALoadout =
 // Why a file is not a loadout, the second value of kNotALoadout.
 inline constexpr std::string_view kLoadoutNotJson = "it is not JSON (%s)";
 inline constexpr std::string_view kLoadoutNotAnObject = "it is not one JSON object";
+inline constexpr std::string_view kLoadoutTooLarge =
+    "it is larger than %s bytes, far more than any loadout";
+inline constexpr std::string_view kLoadoutTooDeep = "its lists and objects nest deeper than %s";
+inline constexpr std::string_view kLoadoutKeyTwice = "it gives the key %s twice in one object";
 inline constexpr std::string_view kLoadoutFormat = "its format is %s, not \"inveditor-loadout\"";
 inline constexpr std::string_view kLoadoutVersion =
     "its version is %s, and only versions 1 and 2 are known";
 inline constexpr std::string_view kLoadoutField = "its %s is not %s";
 inline constexpr std::string_view kLoadoutSlotOutside = "it names slot %s, and slots are 1 to 96";
 inline constexpr std::string_view kLoadoutSlotTwice = "it gives slot %s twice";
-inline constexpr std::string_view kLoadoutTooLong = "it is longer than %s bytes";
 inline constexpr std::string_view kSlotCannotBeNamed =
     "Slot %d holds %s number %d, which names no entry of the %s list, so it cannot be written by "
     "identifier; leave such slots out to export the others";

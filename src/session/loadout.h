@@ -16,7 +16,7 @@ namespace session {
 struct LoadoutSlot {
     std::optional<std::string> item;
     std::optional<std::string> modifier;
-    std::optional<savefile::SlotRecord> record;
+    std::optional<savefile::SlotRecord> record = std::nullopt;
     friend bool operator==(const LoadoutSlot&, const LoadoutSlot&) = default;
 };
 
@@ -27,10 +27,6 @@ struct Loadout {
     std::string module;
     std::array<std::optional<LoadoutSlot>, savefile::kSlotCount> slots;  // slot 1 first
 };
-
-// The longest text that a loadout may be: 96 slots of long identifiers fit
-// many times over, and a stream that never ends is no loadout.
-inline constexpr std::size_t kLongestLoadout = std::size_t{4} * 1024 * 1024;
 
 // The loadout as its file holds it: UTF-8 JSON, the slots it gives in order,
 // each with its record as 16 hex digits when it has one.

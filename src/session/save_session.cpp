@@ -58,8 +58,10 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
 
 // The steps of a replacement that keeps the file replaced as a backup, under
 // the replacement's lock, so that the backup is the very file replaced. The
-// backup is part of the save: it goes again when the save fails, and becomes
-// one of the editor's (and older ones are pruned) only once the save landed.
+// backup is part of the save: the record names it before the save lands (a
+// record that cannot be written fails the save with nothing written), it goes
+// again when the save fails, and it is marked as landed (and older ones are
+// pruned) once the save is in place; `landed` then learns which it was.
 platform::ReplaceSteps KeepingABackup(
     const std::string& savePath,
     const std::function<void(const std::optional<std::string>&)>& landed = {}) {
@@ -69,7 +71,7 @@ platform::ReplaceSteps KeepingABackup(
     steps.beforeReplace = [savePath, made, when] {
         if (platform::IsRegularFile(savePath)) {
             *when = std::chrono::system_clock::now();
-            *made = platform::MakeBackup(savePath, *when);
+            *made = platform::MakeNotedBackup(savePath, *when, platform::SaveLockHeld::Yes);
         }
     };
     steps.ifFailed = [made] {
@@ -159,6 +161,15 @@ SaveSession SaveSession::OpenWithLists(const catalog::Catalog& lists, std::strin
     return s;
 }
 
+SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
+                                     MissingSave missing,
+                                     const std::optional<std::string>& module) {
+    auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
+    SaveSession s = Open(gameFolder, savePath, missing, {}, module);
+    s.writeLock_ = std::move(lock);
+    return s;
+}
+
 SlotView SaveSession::Slot(int slot) const {
     CheckSlot(slot);
     const savefile::SlotNumbers n = NumbersOf(tables_, slot);
@@ -214,9 +225,17 @@ std::optional<platform::IdentifierLists> SaveSession::ListsWrittenWith(
 }
 
 bool SaveSession::HasUnsavedEdits() const {
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+        if (SlotIsEdited(slot)) return true;
+    }
+    return false;
+}
+
+bool SaveSession::SlotIsEdited(int slot) const {
     // The bytes tell, not the numbers: an import may change only a stack's
     // count.
-    return tables_.Encoded() != diskBlock_;
+    return slot >= 1 && slot <= savefile::kSlotCount &&
+           tables_.EncodedRecord(slot) != diskBlock_[static_cast<std::size_t>(slot - 1)];
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
@@ -253,6 +272,7 @@ Stored SaveSession::CheckStore() const {
     RefuseFalseAnchor(block);
     platform::ReplaceSteps steps;
     steps.checkOnly = true;
+    steps.lockHeld = writeLock_ != nullptr;
     (void)platform::ReplaceFileIfUnchanged(savePath_, {}, StampWithBytes(), steps);
     return Stored::Written;
 }
@@ -273,6 +293,7 @@ Stored SaveSession::Store(Backup backup) {
     } else {
         steps.afterReplace = [noteLists] { noteLists(std::nullopt); };
     }
+    steps.lockHeld = writeLock_ != nullptr;
     const platform::FileStamp loaded = StampWithBytes();  // before the image takes the new block
     tables_.WriteBlock(image_, anchorOffset_, block);
     platform::FileStamp landed;

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 #include "platform/identifier_lists.h"
 #include "savefile/block_locator.h"
@@ -58,6 +60,14 @@ class SaveSession {
     // folder it lies in: a save compared with one of its module.
     static SaveSession OpenWithLists(const catalog::Catalog& lists, std::string_view savePath);
 
+    // Open for a command that reads the save, changes it and writes it back:
+    // the save's lock (platform::SaveWriteLock) is taken before the read and
+    // held while the session lives, so that a second such command waits for
+    // this one's store to land and then reads the new bytes.
+    static SaveSession OpenToWrite(std::string_view gameFolder, std::string_view savePath,
+                                   MissingSave missing,
+                                   const std::optional<std::string>& module = std::nullopt);
+
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
     const catalog::Catalog& Catalog() const noexcept { return catalog_; }
@@ -101,6 +111,8 @@ class SaveSession {
 
     // True when a store would write bytes other than those now on disk.
     bool HasUnsavedEdits() const;
+    // The same for one slot, 1 to 96; false for any other number.
+    bool SlotIsEdited(int slot) const;
 
     // Writes the slots into the image and the image over the save, in one
     // step that leaves the old file whole when anything fails. Refused, with
@@ -138,6 +150,7 @@ class SaveSession {
     platform::FileStamp StampWithBytes() const;
 
     std::string savePath_;
+    std::unique_ptr<platform::SaveWriteLock> writeLock_;  // held from before the read
     platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
     savefile::SaveImage image_;
     std::int64_t anchorOffset_ = 0;

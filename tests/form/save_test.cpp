@@ -67,6 +67,30 @@ TEST(FormSave, WritesTheSlotsAndFinishesTheRun) {
     EXPECT_TRUE(h.view.errors.empty());
 }
 
+// A save with another name (a hard link): the replacement leaves the old
+// bytes under that name, and the message of the save says so.
+TEST(FormSave, ASaveWithOtherNamesSaysTheyKeepTheOldBytes) {
+    FormHarness h;
+    const std::string other = h.dir / "user/Saves/Demo/other.sav";
+    std::error_code ec;
+    std::filesystem::create_hard_link(platform::FsPath(h.game.savePath), platform::FsPath(other),
+                                      ec);
+    if (ec) GTEST_SKIP() << "no hard links here: " << ec.message();
+    const std::vector<std::uint8_t> before = testsupport::ReadBytes(h.game.savePath);
+    ASSERT_TRUE(h.Load());
+    GiveItem(h, 5, 3);
+
+    h.form.Button3Click();
+
+    EXPECT_TRUE(h.view.errors.empty());
+    EXPECT_EQ(
+        h.view.messages,
+        (std::vector<formtest::ShownBox>{
+            {kTitle, std::string(kSaved) + "\n" +
+                         "注意：这个存档还有其他名字（硬链接），那些名字下仍是修改前的内容。"}}));
+    EXPECT_EQ(testsupport::ReadBytes(other), before);
+}
+
 // Written with the anchor 03 00 00: item 3 in an empty slot then puts the
 // anchor's bytes inside the block, before the anchor.
 void WriteSaveWithAnchor030000(const FormHarness& h) {
@@ -118,8 +142,12 @@ TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
          3,
          [](FormHarness& h) -> Retry {
              h.GameWritesTheSave(formtest::DefaultSaveWith({{1, {4, 0, 0, 0, 0, 0, 0, 0}}}));
-             // The edit goes with the old version: the new one is loaded.
-             return [&h] { h.PressLoad(h.game.savePath); };
+             // The edit goes with the old version: the new one is loaded,
+             // once the player says the edits may go.
+             return [&h] {
+                 h.view.closeAnswer = form::CloseAnswer::DontSave;
+                 h.PressLoad(h.game.savePath);
+             };
          },
          [](const FormHarness& h) {
              return "存档\"" + platform::FullPath(h.game.savePath) +
@@ -206,6 +234,7 @@ TEST(FormSave, ANewLoadAfterARefusedSaveStartsAfresh) {
     EXPECT_EQ(h.view.errors[1], h.view.errors[0]);
     ASSERT_EQ(h.view.EnabledButtons(), "123");
     ASSERT_EQ(h.view.Fields(), (Fields{"1", "itm_sword 剑", "imod_sharp 锋利"}));
+    h.view.closeAnswer = form::CloseAnswer::DontSave;
 
     h.PressLoad(h.game.savePath);
 
@@ -228,6 +257,7 @@ TEST(FormSave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
     h.form.Button3Click();
     ASSERT_EQ(h.view.errors.size(), 1u);
     h.PressLoad(std::nullopt);  // a cancel changes nothing either
+    h.view.closeAnswer = form::CloseAnswer::DontSave;
 
     // Another module's save, whose module has no item definitions.
     const std::string other =
