@@ -1,5 +1,6 @@
 #include "catalog/catalog.h"
 
+#include "catalog/definition_names.h"
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
 #include "platform/text_lists.h"
@@ -31,9 +32,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     c.moduleName = ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
+    DefinitionNames itemNames;
     {
         platform::TextFileLines lines(ItemDefinitionsPath(c.gameFolder, c.moduleName));
-        c.items = BuildItemList(lines, &c.itemFacts);
+        c.items = BuildItemList(lines, &c.itemFacts, &itemNames);
     }
 
     c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
@@ -45,10 +47,12 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
         TableFileLines lines(*c.itemTablePath);
         JoinNames(c.items, lines);
     }
+    NameFromDefinitions(c.items, itemNames);
 
+    DefinitionNames modifierNames;
     {
         platform::TextFileLines lines(ModifierDefinitionsPath(c.gameFolder));
-        c.modifiers = BuildModifierList(lines, &c.modifierFacts);
+        c.modifiers = BuildModifierList(lines, &c.modifierFacts, &modifierNames);
     }
 
     c.modifierTablePath = ChooseNameTable(
@@ -58,6 +62,7 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
         TableFileLines lines(*c.modifierTablePath);
         JoinNames(c.modifiers, lines);
     }
+    NameFromDefinitions(c.modifiers, modifierNames);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "catalog/definition_lists.h"
 
+#include "catalog/definition_names.h"
 #include "catalog/trim.h"
 
 namespace catalog {
@@ -13,38 +14,44 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts,
+                        DefinitionNames* names) {
     EntryList items;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3 && t.substr(0, 3) == "itm") {
             items.push_back(EntryOf(t));
             if (facts) facts->push_back(ReadItemFacts(t));
+            if (names) names->Add(t);
         }
     }
     return items;
 }
 
-EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts) {
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts,
+                        DefinitionNames* names) {
     platform::ListLines lines(definitionLines);
-    return BuildItemList(lines, facts);
+    return BuildItemList(lines, facts, names);
 }
 
-EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFactsList* facts) {
+EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFactsList* facts,
+                            DefinitionNames* names) {
     EntryList modifiers;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3) {
             modifiers.push_back(EntryOf(t));
             if (facts) facts->push_back(ReadModifierFacts(t));
+            if (names) names->Add(t);
         }
     }
     return modifiers;
 }
 
-EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts) {
+EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts,
+                            DefinitionNames* names) {
     platform::ListLines lines(definitionLines);
-    return BuildModifierList(lines, facts);
+    return BuildModifierList(lines, facts, names);
 }
 
 std::string IdentifierOf(const std::string& entry) {

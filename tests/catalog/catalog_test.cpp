@@ -50,8 +50,50 @@ TEST(LoadCatalog, FallsBackToTheCnsTablesAndLoadsWithoutAny) {
     const auto c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
     EXPECT_EQ(c.itemTablePath, std::nullopt);
     EXPECT_EQ(c.modifierTablePath, std::nullopt);
-    EXPECT_EQ(c.items[1], "itm_axe ");
-    EXPECT_EQ(c.modifiers[2], "imod_rusty ");
+    EXPECT_EQ(c.items[1], "itm_axe itm axe name");
+    EXPECT_EQ(c.modifiers[2], "imod_rusty imod rusty name");
+}
+
+// Real modules without a table, or with one that names only some items: the
+// names the definitions give, "{!}" left out, lines ending in CR CR LF, an
+// identifier defined twice, and a table's name where it has one.
+TEST(LoadCatalog, NamesWhatNoTableNamesFromItsDefinition) {
+    TempDir dir;
+    FixtureContents contents;
+    contents.writeItemTable = contents.writeModifierTable = false;
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    dir.Write(
+        "game/Modules/Demo/item_kinds1.txt",
+        "itemsfile version 3\r\r\n5\r\r\n"
+        " itm_no_item Nothing Nothing 1 m 0 0 0 0 0 0.0 0 0 0 0 0 0 0 0 0 0 0 0\r\r\n 0\r\r\n\r\r\n"
+        " itm_sombrero_b_1_4 Large_Sombrero Large_Sombreros 1 s 0 0 0 0 0 0.0\r\r\n"
+        " itm_tutorial_spear {!}Spear Spear 1 spear 0 0 0 0 0 0.0\r\r\n"
+        " itm_bare\r\r\n"
+        " itm_twice Übungsaxt Übungsäxte\r\r\n"
+        " itm_twice Second_Axe Second_Axes\r\r\n"
+        " itm_bad_bytes Na\xFFme x\r\r\n"
+        " itm_no_name {!} x\r\r\n");
+    dir.Write("game/Data/item_modifiers.txt",
+              "imod_plain Plain 1.000000 1.000000\r\r\nimod_cracked Cracked_%s 0.5 0.8\r\r\n");
+
+    catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    const EntryList fromDefinitions = {
+        "itm_no_item Nothing",      "itm_sombrero_b_1_4 Large Sombrero",
+        "itm_tutorial_spear Spear", "",  // a line of one word is no entry
+        "itm_twice Übungsaxt",      "itm_twice Second Axe",
+        "itm_bad_bytes Na?me",      "itm_no_name "};
+    EXPECT_EQ(c.items, fromDefinitions);
+    EXPECT_EQ(c.modifiers, (EntryList{"imod_plain Plain", "imod_cracked Cracked %s"}));
+
+    dir.Write(
+        "game/Modules/Demo/languages/cns/item_kinds.csv",
+        "\xEF\xBB\xBFitm_twice|练习斧\r\nitm_tutorial_spear|\r\nitm_sombrero_b_1_4|大草帽\r\n");
+    c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_sombrero_b_1_4 大草帽");
+    EXPECT_EQ(c.items[2], "itm_tutorial_spear Spear");  // an empty name names nothing
+    EXPECT_EQ(c.items[4], "itm_twice 练习斧");
+    EXPECT_EQ(c.items[5], "itm_twice 练习斧");
+    EXPECT_EQ(c.items[0], "itm_no_item Nothing");
 }
 
 TEST(LoadCatalog, ReadsTheFactsBesideTheEntriesAndLoadsWithoutThem) {

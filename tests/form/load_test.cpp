@@ -159,16 +159,16 @@ TEST(FormLoad, CancelOrFailureEndsTheLoadAndALaterOneGoesThrough) {
     }
 }
 
-TEST(FormLoad, ModuleWithoutNameTablesStillLoadsWithBareIdentifiers) {
+TEST(FormLoad, ModuleWithoutNameTablesLoadsWithTheDefinitionsNames) {
     struct Case {
         bool itemTable;
         bool modifierTable;
         const char* firstItem;
         const char* firstModifier;
     } cases[] = {
-        {false, true, "itm_no_item ", "imod_plain 普通"},
-        {true, false, "itm_no_item 无", "imod_plain "},
-        {false, false, "itm_no_item ", "imod_plain "},
+        {false, true, "itm_no_item itm no item name", "imod_plain 普通"},
+        {true, false, "itm_no_item 无", "imod_plain imod plain name"},
+        {false, false, "itm_no_item itm no item name", "imod_plain imod plain name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("item table ") + (c.itemTable ? "yes" : "no") +
