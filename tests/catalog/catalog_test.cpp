@@ -158,3 +158,50 @@ TEST(LoadCatalog, FailsWithTheMessageOfTheFileThatIsMissing) {
 }
 
 }  // namespace
+
+namespace fs = std::filesystem;
+
+// Renames the last part of a fixture's path.
+void Respell(const TempDir& dir, const std::string& relative, const std::string& newName) {
+    const fs::path from = platform::FsPath(dir / relative);
+    fs::rename(from, from.parent_path() / platform::FsPath(newName));
+}
+
+// A game unpacked on Linux as an archive made on Windows spells it: every
+// folder and file of the catalog in another case than the game asks for.
+TEST(LoadCatalog, FindsItsFilesInAnyCase) {
+    TempDir dir;
+    FixtureContents contents;
+    contents.languageCode = "cns";
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    Respell(dir, "game/Modules/Demo/languages/cns/item_kinds.csv", "Item_Kinds.CSV");
+    Respell(dir, "game/Modules/Demo/languages/cns/item_modifiers.csv", "ITEM_MODIFIERS.csv");
+    Respell(dir, "game/Modules/Demo/languages/cns", "CNS");
+    Respell(dir, "game/Modules/Demo/languages", "Languages");
+    Respell(dir, "game/Modules/Demo/item_kinds1.txt", "Item_Kinds1.txt");
+    Respell(dir, "game/Modules/Demo", "demo");
+    Respell(dir, "game/Modules", "modules");
+    Respell(dir, "game/Data/item_modifiers.txt", "Item_Modifiers.txt");
+    Respell(dir, "game/Data", "data");
+    Respell(dir, "user/Tessilune/language.txt", "Language.TXT");
+    Respell(dir, "user/Tessilune", "tessilune");
+
+    catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_axe 斧");
+    EXPECT_EQ(c.modifiers[1], "imod_sharp 锋利");
+    ASSERT_TRUE(c.itemTablePath);
+    EXPECT_TRUE(platform::IsRegularFile(*c.itemTablePath));
+
+#ifndef _WIN32
+    // Two spellings of one folder, which only a system where case matters
+    // holds: the exact one wins, else the first in byte order ("LANGUAGES"
+    // before "Languages").
+    dir.Write("game/modules/demo/LANGUAGES/cns/item_kinds.csv", "itm_axe|大斧\r\n");
+    c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_axe 大斧");
+    EXPECT_EQ(c.modifiers[1], "imod_sharp imod sharp name");  // that folder has no modifier table
+    dir.Write("game/modules/demo/languages/cns/item_kinds.csv", "itm_axe|小斧\r\n");
+    c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_axe 小斧");
+#endif
+}
