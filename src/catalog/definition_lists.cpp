@@ -64,4 +64,9 @@ std::string NameOf(const std::string& entry) {
     return space == std::string::npos ? std::string() : entry.substr(space + 1);
 }
 
+std::string NameOrIdentifierOf(const std::string& entry) {
+    std::string name = NameOf(entry);
+    return name.empty() ? IdentifierOf(entry) : name;
+}
+
 }  // namespace catalog

@@ -44,4 +44,7 @@ std::string IdentifierOf(const std::string& entry);
 // The name of an entry: its text after the first space; empty when it has none.
 std::string NameOf(const std::string& entry);
 
+// The name of an entry, or its identifier when it has none.
+std::string NameOrIdentifierOf(const std::string& entry);
+
 }  // namespace catalog
