@@ -140,10 +140,12 @@ TEST(LoadCatalog, FailsWithTheMessageOfTheFileThatIsMissing) {
     const auto paths = testsupport::WriteFixtureGame(dir);
     namespace fs = std::filesystem;
 
-    fs::remove(platform::FsPath(dir / "user/Tessilune/language.txt"));
-    EXPECT_EQ(FailureOf(paths), "File not found");
+    // The language setting is named on the line after the runtime's message.
+    const std::string setting = platform::FullPath(dir / "user/Tessilune/language.txt");
+    fs::remove(platform::FsPath(setting));
+    EXPECT_EQ(FailureOf(paths), "File not found\n" + setting);
     fs::remove_all(platform::FsPath(dir / "user/Tessilune"));
-    EXPECT_EQ(FailureOf(paths), "Invalid filename");
+    EXPECT_EQ(FailureOf(paths), "Invalid filename\n" + setting);
     dir.Write("user/Tessilune/language.txt", "cns");
 
     const std::string modifiers = dir / "game/Data/item_modifiers.txt";
@@ -160,6 +162,37 @@ TEST(LoadCatalog, FailsWithTheMessageOfTheFileThatIsMissing) {
 }  // namespace
 
 namespace fs = std::filesystem;
+
+// Without the game's language setting a load may go on with the cns tables,
+// where the module has one, and says that it did.
+TEST(LoadCatalog, WithoutTheLanguageSettingMayGoOnWithTheCnsTables) {
+    TempDir dir;
+    FixtureContents contents;
+    contents.languageCode = "en";
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    const std::string setting = platform::FullPath(dir / "user/Tessilune/language.txt");
+    fs::remove_all(platform::FsPath(dir / "user/Tessilune"));
+    constexpr auto kGoOn = catalog::MissingLanguageSetting::UseFallbackTables;
+
+    // The fixture's tables are under "en": no cns table, so it fails all the same.
+    try {
+        catalog::LoadCatalog(paths.gameFolder, paths.savePath, kGoOn);
+        ADD_FAILURE() << "loaded without a language and without cns tables";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.GetKind(), platform::Error::Kind::NoLanguageSetting);
+        EXPECT_EQ(e.Values(), (std::vector<std::string>{"Invalid filename", setting}));
+    }
+
+    dir.Write("game/Modules/Demo/languages/cns/item_kinds.csv", "itm_axe|斧\r\n");
+    const catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath, kGoOn);
+    EXPECT_EQ(c.languageCode, "cns");
+    EXPECT_EQ(c.missingLanguageSetting, setting);
+    EXPECT_EQ(c.items[1], "itm_axe 斧");
+    // The window's load stops as before.
+    EXPECT_EQ(
+        testsupport::MessageOf([&] { catalog::LoadCatalog(paths.gameFolder, paths.savePath); }),
+        "Invalid filename\n" + setting);
+}
 
 // Renames the last part of a fixture's path.
 void Respell(const TempDir& dir, const std::string& relative, const std::string& newName) {

@@ -12,9 +12,11 @@
 
 #include "catalog/name_tables.h"
 #include "cli/json_text.h"
+#include "cli/texts.h"
 #include "cli_program.h"
 #include "platform/error.h"
 #include "platform/messages.h"
+#include "platform/native_file.h"
 #include "savefile/slot_records.h"
 #include "session/save_session.h"
 #include "support/fixture_game.h"
@@ -129,6 +131,11 @@ struct Game {
 
 std::string CannotOpen(const std::string& path, const std::string& reason) {
     return "Cannot open file \"" + path + "\". " + reason;
+}
+
+std::string NoLanguageSetting(const Game& g) {
+    return platform::FormatMessage(cli::msg::kCliNoLanguageSetting,
+                                   platform::FullPath(g.LanguageFile()));
 }
 
 struct Case {
@@ -329,14 +336,24 @@ std::vector<Case> BadInputs() {
          [](Game& g) { g.PutFolder(g.LanguageFile()); },
          Says("File access denied"),
          {}},
+        // Without it the command line would go on with the cns tables, which
+        // these modules lack: the file is named, on its own line for the window.
         {"a missing language file",
-         [](Game& g) { fs::remove(g.LanguageFile()); },
-         Says("File not found"),
-         {}},
+         [](Game& g) {
+             fs::remove(g.LanguageFile());
+             fs::remove_all(fs::path(g.CnsItemTable()).parent_path());
+         },
+         [](const Game& g) { return "File not found\n" + platform::FullPath(g.LanguageFile()); },
+         {},
+         [](const Game& g) { return NoLanguageSetting(g); }},
         {"a missing game folder of the user",
-         [](Game& g) { fs::remove_all(fs::path(g.LanguageFile()).parent_path()); },
-         Says("Invalid filename"),
-         {}},
+         [](Game& g) {
+             fs::remove_all(fs::path(g.LanguageFile()).parent_path());
+             fs::remove_all(fs::path(g.CnsItemTable()).parent_path());
+         },
+         [](const Game& g) { return "Invalid filename\n" + platform::FullPath(g.LanguageFile()); },
+         {},
+         [](const Game& g) { return NoLanguageSetting(g); }},
         {"a binary language file", [pattern](Game& g) { g.Put(g.LanguageFile(), pattern); },
          Succeeds(),
          [](const Game& g, const CoreLoad& l) {

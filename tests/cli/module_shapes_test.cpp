@@ -1,11 +1,14 @@
 // The command line on modules shaped as real ones are: modifier names that
-// are templates for the item's name.
+// are templates for the item's name, and a game whose language was never
+// chosen.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "cli/run.h"
+#include "platform/native_file.h"
 #include "support/fixture_game.h"
 
 namespace {
@@ -93,6 +96,26 @@ TEST_F(ModuleShapes, TheModifierListShowsAnEllipsisWhereNoItemIsMeant) {
     // Its JSON keeps the entries as the table gives them.
     const Result json = Run({"modifiers", "--json"});
     EXPECT_NE(json.out.find("\"name\": \"弯 曲 的 %s\""), std::string::npos) << json.out;
+}
+
+// The game writes its language setting only once a language is chosen: the
+// command line says which file it lacks, and goes on with the cns tables.
+TEST_F(ModuleShapes, WithoutTheLanguageSettingTheCommandsGoOnWithTheCnsTablesAndSaySo) {
+    const std::string setting = platform::FullPath(dir / "user/Tessilune/language.txt");
+    std::filesystem::remove_all(platform::FsPath(dir / "user/Tessilune"));
+    dir.Write("user/Saves/Demo/other.sav", testsupport::MakeSave({{1, 0, 0, 0, 0, 0, 0, 0}}));
+    const std::string note = "inveditor-cli: the game's language setting \"" + setting +
+                             "\" does not exist (the game writes it when a language is chosen in "
+                             "its options); the module's cns name tables are read\n";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"show"},
+                                                 {"items", "--json"},
+                                                 {"diff", dir / "user/Saves/Demo/other.sav"}}) {
+        SCOPED_TRACE(args[0]);
+        const Result r = Run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, note);  // once, though diff reads two saves
+        EXPECT_NE(r.out.find("itm_kite_shield"), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

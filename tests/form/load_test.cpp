@@ -118,12 +118,12 @@ TEST(FormLoad, CancelOrFailureEndsTheLoadAndALaterOneGoesThrough) {
          [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
              std::filesystem::remove(g.userFolder + "Tessilune/language.txt");
          },
-         "File not found.", FormState::BrokenOff, "L"},
+         "File not found\n", FormState::BrokenOff, "L"},  // the file on the next line
         {"no user's game folder",
          [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
              std::filesystem::remove_all(g.userFolder + "Tessilune");
          },
-         "Invalid filename.", FormState::BrokenOff, "L"},
+         "Invalid filename\n", FormState::BrokenOff, "L"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
