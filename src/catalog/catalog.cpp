@@ -61,10 +61,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
     c.moduleName = ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
-    DefinitionNames itemNames;
+    const std::string itemDefinitions = ItemDefinitionsPath(c.gameFolder, c.moduleName);
     {
-        platform::TextFileLines lines(ItemDefinitionsPath(c.gameFolder, c.moduleName));
-        c.items = BuildItemList(lines, &c.itemFacts, &itemNames);
+        platform::TextFileLines lines(itemDefinitions);
+        c.items = BuildItemList(lines, &c.itemFacts);
     }
 
     ReadLanguageSetting(c, missing);
@@ -76,12 +76,15 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
         TableFileLines lines(*c.itemTablePath);
         JoinNames(c.items, lines);
     }
-    NameFromDefinitions(c.items, itemNames);
+    if (HasUnnamed(c.items)) {
+        platform::TextFileLines lines(itemDefinitions);
+        NameFromDefinitions(c.items, lines, IsItemLine);
+    }
 
-    DefinitionNames modifierNames;
+    const std::string modifierDefinitions = ModifierDefinitionsPath(c.gameFolder);
     {
-        platform::TextFileLines lines(ModifierDefinitionsPath(c.gameFolder));
-        c.modifiers = BuildModifierList(lines, &c.modifierFacts, &modifierNames);
+        platform::TextFileLines lines(modifierDefinitions);
+        c.modifiers = BuildModifierList(lines, &c.modifierFacts);
     }
 
     c.modifierTablePath = ChooseNameTable(
@@ -91,7 +94,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
         TableFileLines lines(*c.modifierTablePath);
         JoinNames(c.modifiers, lines);
     }
-    NameFromDefinitions(c.modifiers, modifierNames);
+    if (HasUnnamed(c.modifiers)) {
+        platform::TextFileLines lines(modifierDefinitions);
+        NameFromDefinitions(c.modifiers, lines, IsModifierLine);
+    }
     return c;
 }
 

@@ -1,6 +1,5 @@
 #include "catalog/definition_lists.h"
 
-#include "catalog/definition_names.h"
 #include "catalog/trim.h"
 
 namespace catalog {
@@ -14,44 +13,44 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts,
-                        DefinitionNames* names) {
+bool IsItemLine(std::string_view trimmed) {
+    return trimmed.size() > 3 && trimmed.substr(0, 3) == "itm";
+}
+
+bool IsModifierLine(std::string_view trimmed) { return trimmed.size() > 3; }
+
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
     EntryList items;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3 && t.substr(0, 3) == "itm") {
+        if (IsItemLine(t)) {
             items.push_back(EntryOf(t));
             if (facts) facts->push_back(ReadItemFacts(t));
-            if (names) names->Add(t);
         }
     }
     return items;
 }
 
-EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts,
-                        DefinitionNames* names) {
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts) {
     platform::ListLines lines(definitionLines);
-    return BuildItemList(lines, facts, names);
+    return BuildItemList(lines, facts);
 }
 
-EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFactsList* facts,
-                            DefinitionNames* names) {
+EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFactsList* facts) {
     EntryList modifiers;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3) {
+        if (IsModifierLine(t)) {
             modifiers.push_back(EntryOf(t));
             if (facts) facts->push_back(ReadModifierFacts(t));
-            if (names) names->Add(t);
         }
     }
     return modifiers;
 }
 
-EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts,
-                            DefinitionNames* names) {
+EntryList BuildModifierList(const platform::TextList& definitionLines, ModifierFactsList* facts) {
     platform::ListLines lines(definitionLines);
-    return BuildModifierList(lines, facts, names);
+    return BuildModifierList(lines, facts);
 }
 
 std::string IdentifierOf(const std::string& entry) {

@@ -19,24 +19,24 @@ using EntryList = std::vector<std::string>;
 using ItemFactsList = std::vector<std::optional<ItemFacts>>;
 using ModifierFactsList = std::vector<std::optional<ModifierFacts>>;
 
-class DefinitionNames;
-
 // Items: lines whose trimmed text is longer than 3 bytes and begins with "itm"
 // (case-sensitive), in file order. The lines are taken one at a time, so that
 // a definitions file is read as it is walked, never held whole; with `facts`,
-// each entry's facts are read from its line in the same pass, and with
-// `names` the name that its line gives it.
-EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts = nullptr,
-                        DefinitionNames* names = nullptr);
-EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts = nullptr,
-                        DefinitionNames* names = nullptr);
+// each entry's facts are read from its line in the same pass.
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts = nullptr);
+EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts = nullptr);
 
 // Modifiers: lines whose trimmed text is longer than 3 bytes, in file order;
-// with `facts` and `names`, as for items.
+// with `facts`, as for items.
 EntryList BuildModifierList(platform::LineSource& definitionLines,
-                            ModifierFactsList* facts = nullptr, DefinitionNames* names = nullptr);
+                            ModifierFactsList* facts = nullptr);
 EntryList BuildModifierList(const platform::TextList& definitionLines,
-                            ModifierFactsList* facts = nullptr, DefinitionNames* names = nullptr);
+                            ModifierFactsList* facts = nullptr);
+
+// Whether a definition line, without its leading blanks, is an entry of the
+// item list, or of the modifier list: the rules of the two builds above.
+bool IsItemLine(std::string_view trimmed);
+bool IsModifierLine(std::string_view trimmed);
 
 // The identifier of an entry: its text up to the first space, trimmed.
 std::string IdentifierOf(const std::string& entry);

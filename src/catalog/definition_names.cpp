@@ -25,46 +25,35 @@ std::string_view NameWordOf(std::string_view trimmed) {
     return word;
 }
 
-// The word as it is shown: a definitions file is read as bytes, and its
-// names are UTF-8 as a table's are, each broken sequence shown as "?".
-void AppendShown(std::string& out, std::string_view word) {
-    const std::size_t from = out.size();
-    if (std::all_of(word.begin(), word.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        out.append(word);
-    } else {
-        out.append(DecodeTableText(
-            std::span(reinterpret_cast<const std::uint8_t*>(word.data()), word.size())));
-    }
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), '_', ' ');
-}
-
 }  // namespace
 
 std::string DefinitionNameOf(std::string_view trimmed) {
-    std::string name;
-    AppendShown(name, NameWordOf(trimmed));
+    const std::string_view word = NameWordOf(trimmed);
+    std::string name = std::all_of(word.begin(), word.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })
+                           ? std::string(word)
+                           : DecodeTableText(std::span(
+                                 reinterpret_cast<const std::uint8_t*>(word.data()), word.size()));
+    std::replace(name.begin(), name.end(), '_', ' ');
     return name;
 }
 
-void DefinitionNames::Add(std::string_view trimmed) {
-    AppendShown(text_, NameWordOf(trimmed));
-    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+bool IsUnnamed(const std::string& entry) {
+    return !entry.empty() && entry.back() == ' ' && entry.find(' ') == entry.size() - 1;
 }
 
-std::string_view DefinitionNames::operator[](std::size_t position) const {
-    if (position >= ends_.size()) return {};
-    const std::size_t start = position == 0 ? 0 : ends_[position - 1];
-    return std::string_view(text_).substr(start, ends_[position] - start);
+bool HasUnnamed(const EntryList& entries) {
+    return std::any_of(entries.begin(), entries.end(), IsUnnamed);
 }
 
-void NameFromDefinitions(EntryList& entries, const DefinitionNames& names) {
-    const std::size_t count = std::min(entries.size(), names.Size());
-    for (std::size_t i = 0; i < count; ++i) {
-        std::string& entry = entries[i];
-        // Unnamed: "identifier " and nothing behind it.
-        if (entry.empty() || entry.back() != ' ' || entry.find(' ') != entry.size() - 1) continue;
-        entry.append(names[i]);
+void NameFromDefinitions(EntryList& entries, platform::LineSource& definitionLines,
+                         bool (*isEntryLine)(std::string_view)) {
+    std::size_t position = 0;
+    for (std::string_view line; position < entries.size() && definitionLines.Next(line);) {
+        const std::string_view t = TrimLeft(line);
+        if (!isEntryLine(t)) continue;
+        std::string& entry = entries[position++];
+        if (IsUnnamed(entry)) entry.append(DefinitionNameOf(t));
     }
 }
 
