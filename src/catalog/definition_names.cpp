@@ -1,7 +1,6 @@
 #include "catalog/definition_names.h"
 
 #include <algorithm>
-#include <span>
 
 #include "catalog/name_tables.h"
 #include "catalog/trim.h"
@@ -29,11 +28,7 @@ std::string_view NameWordOf(std::string_view trimmed) {
 
 std::string DefinitionNameOf(std::string_view trimmed) {
     const std::string_view word = NameWordOf(trimmed);
-    std::string name = std::all_of(word.begin(), word.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; })
-                           ? std::string(word)
-                           : DecodeTableText(std::span(
-                                 reinterpret_cast<const std::uint8_t*>(word.data()), word.size()));
+    std::string name = ShownText(word);
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;
 }

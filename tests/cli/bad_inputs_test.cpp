@@ -263,9 +263,7 @@ std::vector<Case> BadInputs() {
              EXPECT_EQ(entry.substr(0, space + 1), trimmed.substr(0, space + 1));
              const std::string name = entry.substr(space + 1);
              EXPECT_FALSE(name.empty());
-             EXPECT_EQ(catalog::DecodeTableText(std::span(
-                           reinterpret_cast<const std::uint8_t*>(name.data()), name.size())),
-                       name);
+             EXPECT_EQ(catalog::ShownText(name), name);
          }},
         {"a folder in place of the modifier definitions",
          [](Game& g) { g.PutFolder(g.ModifierDefinitions()); },
