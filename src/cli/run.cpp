@@ -137,8 +137,16 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        session::SaveSession save = session::SaveSession::Open(
-            *game.folder, inv.savePath, session::MissingSave::NameTheReason, {}, kLanguage);
+        // Commands that write take the save's lock before they read it: a
+        // second one waits for the first to land and works on its bytes.
+        const bool writes =
+            (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
+            !inv.dryRun;
+        session::SaveSession save =
+            writes ? session::SaveSession::OpenToWrite(
+                         *game.folder, inv.savePath, session::MissingSave::NameTheReason, kLanguage)
+                   : session::SaveSession::Open(*game.folder, inv.savePath,
+                                                session::MissingSave::NameTheReason, {}, kLanguage);
         TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
