@@ -109,12 +109,13 @@ TEST_F(ModuleShapes, WithoutTheLanguageSettingTheCommandsGoOnWithTheCnsTablesAnd
                              "its options); the module's cns name tables are read\n";
     for (const std::vector<std::string>& args : {std::vector<std::string>{"show"},
                                                  {"items", "--json"},
-                                                 {"diff", dir / "user/Saves/Demo/other.sav"}}) {
+                                                 {"diff", dir / "user/Saves/Demo/other.sav"},
+                                                 {"set", "2=itm_kite_shield"}}) {
         SCOPED_TRACE(args[0]);
         const Result r = Run(args);
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, note);  // once, though diff reads two saves
-        EXPECT_NE(r.out.find("itm_kite_shield"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("itm_kite_shield"), std::string::npos) << r.out;  // set: slot 2's line
     }
 }
 
