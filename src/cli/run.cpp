@@ -129,7 +129,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 session::OpenCatalog(*game.folder, inv.savePath, kLanguage);
             TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
             else
                 PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
             return 0;

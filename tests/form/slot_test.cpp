@@ -271,6 +271,7 @@ TEST(FormSlot, ModifierTemplatesAreFilledForTheSlotsItemAndShowAnEllipsisInTheLi
 
     EXPECT_EQ(h.view.Entries(Control::ListBox3)[1], "imod_bent 弯 曲 的 …");
     EXPECT_EQ(h.view.ToolTips(Control::ListBox2)[0], "itm_axe 斧\nimod_bent 弯 曲 的 斧");
+    EXPECT_NE(h.view.Entries(Control::ListBox2)[0].find("斧 · 弯 曲 的 斧"), std::string::npos);
 
     h.ChooseSlot(1);
     EXPECT_EQ(h.view.Fields(), (Fields{"1", "itm_axe 斧", "imod_bent 弯 曲 的 斧"}));
