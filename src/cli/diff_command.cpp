@@ -56,8 +56,8 @@ std::string DifferenceText(const session::SlotDifference& d) {
         parts.push_back(platform::FormatMessage(
             msg::kCliNumbersDiffer,
             {std::to_string(d.save.item), Shown(d.save.itemEntry), std::to_string(d.save.modifier),
-             Shown(d.save.modifierEntry), std::to_string(d.other.item), Shown(d.other.itemEntry),
-             std::to_string(d.other.modifier), Shown(d.other.modifierEntry)}));
+             ShownModifier(d.save), std::to_string(d.other.item), Shown(d.other.itemEntry),
+             std::to_string(d.other.modifier), ShownModifier(d.other)}));
     } else if (!SameBytes(d.saveRecord, d.otherRecord, 0, 3)) {
         // The same item, written otherwise (255 in byte 1, or an empty slot's 0s).
         parts.push_back(platform::FormatMessage(

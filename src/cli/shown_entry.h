@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "catalog/modifier_names.h"
 #include "cli/texts.h"
 #include "platform/echoed_text.h"
+#include "session/save_session.h"
 
 namespace cli {
 
@@ -12,6 +14,12 @@ namespace cli {
 // name is shown as msg::kCliNotInList.
 inline std::string Shown(const std::string* entry) {
     return entry ? platform::EscapedControls(*entry) : std::string(msg::kCliNotInList);
+}
+
+// A slot's modifier entry as it is shown for the slot's item.
+inline std::string ShownModifier(const session::SlotView& v) {
+    return v.modifierEntry ? catalog::ModifierEntryForItem(*v.modifierEntry, v.itemEntry)
+                           : std::string(msg::kCliNotInList);
 }
 
 }  // namespace cli

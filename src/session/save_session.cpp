@@ -149,9 +149,10 @@ SaveSession SaveSession::ReadSave(std::string_view savePath, MissingSave missing
 
 SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
                               MissingSave missing, const std::function<void()>& saveRead,
+                              catalog::MissingLanguageSetting language,
                               const std::optional<std::string>& module) {
     SaveSession s = ReadSave(savePath, missing, saveRead);
-    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, module);
+    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, language, module);
     return s;
 }
 
@@ -162,10 +163,10 @@ SaveSession SaveSession::OpenWithLists(const catalog::Catalog& lists, std::strin
 }
 
 SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                     MissingSave missing,
+                                     MissingSave missing, catalog::MissingLanguageSetting language,
                                      const std::optional<std::string>& module) {
     auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
-    SaveSession s = Open(gameFolder, savePath, missing, {}, module);
+    SaveSession s = Open(gameFolder, savePath, missing, {}, language, module);
     s.writeLock_ = std::move(lock);
     return s;
 }
@@ -313,13 +314,14 @@ Stored SaveSession::Store(Backup backup) {
 }
 
 catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
+                             catalog::MissingLanguageSetting language,
                              const std::optional<std::string>& module) {
     const std::string full = platform::FullPath(savePath);
     platform::OsError error;
     if (!platform::InputFile::Open(full, error).IsOpen()) {
         platform::ThrowCannotOpenFile(full, error.text);
     }
-    return catalog::LoadCatalog(gameFolder, full, module);
+    return catalog::LoadCatalog(gameFolder, full, language, module);
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {

@@ -49,12 +49,14 @@ class SaveSession {
     // catalog for its module. `saveRead` runs once the save's bytes are in
     // memory, before the block is read: the window shows "loading.." there.
     // Fails with the message of the first thing that cannot be read; nothing
-    // outside the new session is changed then.
-    // `module` names the save's module in place of its folder's name (see
-    // catalog::LoadCatalog).
-    static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
-                            MissingSave missing, const std::function<void()>& saveRead = {},
-                            const std::optional<std::string>& module = std::nullopt);
+    // outside the new session is changed then. `language` tells the catalog
+    // what to do without the game's language setting; `module` names the
+    // save's module in place of its folder's name (see catalog::LoadCatalog).
+    static SaveSession Open(
+        std::string_view gameFolder, std::string_view savePath, MissingSave missing,
+        const std::function<void()>& saveRead = {},
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
 
     // Reads the save with lists already read for another save, whatever
     // folder it lies in: a save compared with one of its module.
@@ -64,9 +66,10 @@ class SaveSession {
     // the save's lock (platform::SaveWriteLock) is taken before the read and
     // held while the session lives, so that a second such command waits for
     // this one's store to land and then reads the new bytes.
-    static SaveSession OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                   MissingSave missing,
-                                   const std::optional<std::string>& module = std::nullopt);
+    static SaveSession OpenToWrite(
+        std::string_view gameFolder, std::string_view savePath, MissingSave missing,
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -163,8 +166,10 @@ class SaveSession {
 // alone: what only lists the items or the modifiers never reads the save's
 // bytes, however large the save. A save that cannot be opened fails as Open
 // fails on it, so that a mistyped name is still told.
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
-                             const std::optional<std::string>& module = std::nullopt);
+catalog::Catalog OpenCatalog(
+    std::string_view gameFolder, std::string_view savePath,
+    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+    const std::optional<std::string>& module = std::nullopt);
 
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,

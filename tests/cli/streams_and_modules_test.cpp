@@ -91,10 +91,10 @@ TEST_F(OutsideSaves, ADashIsTheStandardOutputOrInput) {
     const auto before = ReadBytes(kept);
     r = Run({"--module", "Demo", "import", kept, "-"}, "slot 1: itm_bow");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("\"the standard input\" is not a loadout that this editor reads: it is "
-                          "not JSON",
-                          0),
-              0u)
+    // (after the note that the kept save has no language setting beside it)
+    EXPECT_NE(r.err.find("\n\"the standard input\" is not a loadout that this editor reads: it is "
+                         "not JSON"),
+              std::string::npos)
         << r.err;
     EXPECT_EQ(ReadBytes(kept), before);
 }
