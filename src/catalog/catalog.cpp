@@ -61,6 +61,13 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     return c;
 }
 
+bool ReadFromSameFiles(const Catalog& catalog, std::string_view gameFolder,
+                       std::string_view savePath) {
+    return catalog.gameFolder == WithTrailingSeparator(gameFolder) &&
+           catalog.moduleName == ModuleNameOf(savePath) &&
+           catalog.userFolder == UserFolderOf(savePath);
+}
+
 const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item) {
     return At(catalog.itemFacts, item);
 }

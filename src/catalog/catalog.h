@@ -29,6 +29,11 @@ struct Catalog {
 // bare identifiers. Fails with the messages of the files it reads.
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath);
 
+// Whether LoadCatalog for this game folder and save would read the files that
+// `catalog` was read from: the same game folder, module and user folder.
+bool ReadFromSameFiles(const Catalog& catalog, std::string_view gameFolder,
+                       std::string_view savePath);
+
 // The facts of the item at a position; none beyond the list or without facts.
 const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item);
 const std::optional<ModifierFacts>& FactsOfModifier(const Catalog& catalog, std::int64_t modifier);

@@ -123,8 +123,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        session::SaveSession save = session::SaveSession::Open(*game.folder, inv.savePath,
-                                                               session::MissingSave::NameTheReason);
+        // What only looks at the save maps it; what writes it holds a copy.
+        const bool onlyLooks = inv.verb == Verb::Show || inv.verb == Verb::Check ||
+                               inv.verb == Verb::Export || inv.verb == Verb::Diff;
+        session::SaveSession save =
+            onlyLooks ? session::SaveSession::OpenToRead(*game.folder, inv.savePath)
+                      : session::SaveSession::Open(*game.folder, inv.savePath,
+                                                   session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
@@ -152,9 +157,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                            ModeOf(inv), out);
                 break;
             case Verb::Diff: {
-                const session::SaveSession other = session::SaveSession::Open(
-                    *game.folder, DiffPartner(inv.savePath, inv.otherPath),
-                    session::MissingSave::NameTheReason);
+                const session::SaveSession other = session::SaveSession::OpenToRead(
+                    *game.folder, DiffPartner(inv.savePath, inv.otherPath), &save);
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }

@@ -82,6 +82,7 @@ class InputFile {
     std::int64_t Read(void* buffer, std::size_t count, OsError& error);
 
   private:
+    friend class MappedFile;  // maps the file it opened
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -121,35 +122,67 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
             s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
         }
     }
+    s.ReadSlotsAndCatalog(gameFolder, nullptr, saveRead);
+    return s;
+}
+
+SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_view savePath,
+                                    const SaveSession* sameGame) {
+    SaveSession s;
+    s.savePath_ = platform::FullPath(savePath);
+    s.readOnly_ = true;
+    {
+        const platform::SaveReadGuard reading(s.savePath_);
+        s.stamp_ = platform::StampOf(s.savePath_);
+        platform::OsError error;
+        if (!platform::MappedFile::Map(s.savePath_, s.mapped_, error)) {
+            platform::ThrowCannotOpenFile(s.savePath_, error.text);
+        }
+    }
+    s.anchorOffset_ = savefile::FindAnchorIn(s.mapped_.Bytes());
+    s.ReadSlotsAndCatalog(gameFolder, sameGame, {});
+    return s;
+}
+
+void SaveSession::ReadSlotsAndCatalog(std::string_view gameFolder, const SaveSession* sameGame,
+                                      const std::function<void()>& saveRead) {
     // Where the file system keeps whole seconds only, the bytes tell a later
     // write that the times cannot.
-    platform::AddBytesAsRead(s.stamp_, s.image_.Bytes());
+    platform::AddBytesAsRead(stamp_, SaveBytes());
     if (saveRead) saveRead();
-    s.tables_.Read(s.image_, s.anchorOffset_);
-    s.diskBlock_ = s.tables_.Block();
+    tables_.Read(SaveBytes(), anchorOffset_);
+    diskBlock_ = tables_.Block();
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        s.onDisk_[slot - 1] = NumbersOf(s.tables_, slot);
+        onDisk_[slot - 1] = NumbersOf(tables_, slot);
     }
-    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_);
-    return s;
+    if (sameGame && catalog::ReadFromSameFiles(*sameGame->catalog_, gameFolder, savePath_)) {
+        catalog_ = sameGame->catalog_;
+    } else {
+        catalog_ =
+            std::make_shared<const catalog::Catalog>(catalog::LoadCatalog(gameFolder, savePath_));
+    }
+}
+
+void SaveSession::RefuseIfReadOnly() const {
+    if (readOnly_) throw std::logic_error("a save opened only to be read cannot be stored");
 }
 
 SlotView SaveSession::Slot(int slot) const {
     CheckSlot(slot);
     const savefile::SlotNumbers n = NumbersOf(tables_, slot);
-    return {slot, n.item, n.modifier, EntryAt(catalog_.items, n.item),
-            EntryAt(catalog_.modifiers, n.modifier)};
+    return {slot, n.item, n.modifier, EntryAt(catalog_->items, n.item),
+            EntryAt(catalog_->modifiers, n.modifier)};
 }
 
 void SaveSession::Assign(int slot, std::optional<std::int32_t> item,
                          std::optional<std::int32_t> modifier) {
     CheckSlot(slot);
     if (item) {
-        if (!EntryAt(catalog_.items, *item)) throw platform::ListIndexOutOfBounds(*item);
+        if (!EntryAt(catalog_->items, *item)) throw platform::ListIndexOutOfBounds(*item);
         savefile::CheckItemNumber(slot, *item);
     }
     if (modifier) {
-        if (!EntryAt(catalog_.modifiers, *modifier)) {
+        if (!EntryAt(catalog_->modifiers, *modifier)) {
             throw platform::ListIndexOutOfBounds(*modifier);
         }
         savefile::CheckModifierNumber(slot, *modifier);
@@ -174,7 +207,7 @@ bool SaveSession::HasUnsavedEdits() const {
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
-    if (const auto at = EarlierAnchor(image_.Bytes(), anchorOffset_, block)) {
+    if (const auto at = EarlierAnchor(SaveBytes(), anchorOffset_, block)) {
         // Name the first changed slot whose bytes the false anchor touches.
         const std::int64_t start = anchorOffset_ - savefile::kBlockBeforeAnchor;
         int slot = static_cast<int>(std::max<std::int64_t>(0, *at - start) / 8) + 1;
@@ -193,7 +226,7 @@ void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
 platform::FileStamp SaveSession::StampWithBytes() const {
     platform::FileStamp stamp = stamp_;
     // Until a store sets it, the image holds the bytes as loaded.
-    if (!stamp.bytesHash && !image_.Bytes().empty()) platform::AddBytesHash(stamp, image_.Bytes());
+    if (!stamp.bytesHash && !SaveBytes().empty()) platform::AddBytesHash(stamp, SaveBytes());
     return stamp;
 }
 
@@ -202,6 +235,7 @@ bool SaveSession::ChangedOnDisk() const {
 }
 
 Stored SaveSession::CheckStore() const {
+    RefuseIfReadOnly();
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
@@ -212,6 +246,7 @@ Stored SaveSession::CheckStore() const {
 }
 
 Stored SaveSession::Store(Backup backup) {
+    RefuseIfReadOnly();
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "platform/file_mapping.h"
 #include "platform/file_stamp.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
@@ -50,9 +52,17 @@ class SaveSession {
     static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
                             MissingSave missing, const std::function<void()>& saveRead = {});
 
+    // The same for a caller that only looks (lists, checks, exports,
+    // compares): the save is mapped read-only, not copied, and a missing save
+    // names the reason. The session cannot be stored. When `sameGame` reads
+    // its lists from the same game files (the same game folder, module and
+    // user folder), its catalog is shared, not read again.
+    static SaveSession OpenToRead(std::string_view gameFolder, std::string_view savePath,
+                                  const SaveSession* sameGame = nullptr);
+
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
-    const catalog::Catalog& Catalog() const noexcept { return catalog_; }
+    const catalog::Catalog& Catalog() const noexcept { return *catalog_; }
 
     // Slot 1 to 96; any other number fails with a message naming it.
     SlotView Slot(int slot) const;
@@ -94,10 +104,22 @@ class SaveSession {
 
     // Gives back the memory of the save's bytes once no further store will
     // come; the slots and lists stay to be looked at.
-    void ReleaseImage() { image_.Clear(); }
+    void ReleaseImage() {
+        image_.Clear();
+        mapped_ = platform::MappedFile{};
+    }
 
   private:
     SaveSession() = default;
+    // The save's bytes as read: the image, or the mapping of a session that
+    // only looks.
+    std::span<const std::uint8_t> SaveBytes() const noexcept {
+        return readOnly_ ? mapped_.Bytes() : image_.Bytes();
+    }
+    // The block, the numbers on disk and the catalog, once the bytes are there.
+    void ReadSlotsAndCatalog(std::string_view gameFolder, const SaveSession* sameGame,
+                             const std::function<void()>& saveRead);
+    void RefuseIfReadOnly() const;
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
     // The stamp with the hash of the bytes as loaded, which tells a file
     // whose times moved but whose bytes did not from one that another
@@ -107,11 +129,13 @@ class SaveSession {
     std::string savePath_;
     platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
     savefile::SaveImage image_;
+    platform::MappedFile mapped_;
+    bool readOnly_ = false;
     std::int64_t anchorOffset_ = 0;
     savefile::SlotTables tables_;
     savefile::SlotBlock diskBlock_{};  // the block's bytes in the file on disk
     std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
-    catalog::Catalog catalog_;
+    std::shared_ptr<const catalog::Catalog> catalog_;
 };
 
 // The game's lists for a save, read from the game's files and the save's path
