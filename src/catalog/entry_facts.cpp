@@ -15,13 +15,16 @@ namespace {
 class Words {
   public:
     explicit Words(std::string_view line) {
-        std::size_t i = 0;
-        while (true) {
-            while (i < line.size() && IsBlankByte(line[i])) ++i;
-            if (i == line.size()) break;
-            const std::size_t start = i;
-            while (i < line.size() && !IsBlankByte(line[i])) ++i;
-            words_.push_back(line.substr(start, i - start));
+        // A definition line has some twenty words: one allocation for them.
+        words_.reserve(32);
+        const char* at = line.data();
+        const char* const end = at + line.size();
+        for (;;) {
+            while (at != end && IsBlankByte(*at)) ++at;
+            if (at == end) break;
+            const char* const start = at;
+            while (at != end && !IsBlankByte(*at)) ++at;
+            words_.emplace_back(start, static_cast<std::size_t>(at - start));
         }
     }
 
