@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -106,10 +107,36 @@ std::string NamedBackup(const std::string& save, const std::string& named) {
 
 }  // namespace
 
+namespace {
+
+using SharedCatalog = std::shared_ptr<const catalog::Catalog>;
+
+// The game's lists, read on a thread of their own while the save is read
+// (the two share nothing), or those of `sameGame` when it read them from the
+// same files. A machine that gives no further thread reads them when asked.
+std::shared_future<SharedCatalog> CatalogFor(std::string_view gameFolder,
+                                             const std::string& savePath,
+                                             const SharedCatalog& sameGame) {
+    if (sameGame && catalog::ReadFromSameFiles(*sameGame, gameFolder, savePath)) {
+        std::promise<SharedCatalog> shared;
+        shared.set_value(sameGame);
+        return shared.get_future().share();
+    }
+    return std::async(std::launch::async | std::launch::deferred,
+                      [folder = std::string(gameFolder), savePath] {
+                          return std::make_shared<const catalog::Catalog>(
+                              catalog::LoadCatalog(folder, savePath));
+                      })
+        .share();
+}
+
+}  // namespace
+
 SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
                               MissingSave missing, const std::function<void()>& saveRead) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
+    const auto lists = CatalogFor(gameFolder, s.savePath_, nullptr);
     {
         // No save of ours puts its file in place while this one is read.
         const platform::SaveReadGuard reading(s.savePath_);
@@ -122,7 +149,9 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
             s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
         }
     }
-    s.ReadSlotsAndCatalog(gameFolder, nullptr, saveRead);
+    s.ReadSlots(saveRead);
+    // A save that cannot be read is told before the game's files.
+    s.catalog_ = lists.get();
     return s;
 }
 
@@ -131,6 +160,7 @@ SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_vie
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
     s.readOnly_ = true;
+    const auto lists = CatalogFor(gameFolder, s.savePath_, sameGame ? sameGame->catalog_ : nullptr);
     {
         const platform::SaveReadGuard reading(s.savePath_);
         s.stamp_ = platform::StampOf(s.savePath_);
@@ -140,12 +170,12 @@ SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_vie
         }
     }
     s.anchorOffset_ = savefile::FindAnchorIn(s.mapped_.Bytes());
-    s.ReadSlotsAndCatalog(gameFolder, sameGame, {});
+    s.ReadSlots({});
+    s.catalog_ = lists.get();
     return s;
 }
 
-void SaveSession::ReadSlotsAndCatalog(std::string_view gameFolder, const SaveSession* sameGame,
-                                      const std::function<void()>& saveRead) {
+void SaveSession::ReadSlots(const std::function<void()>& saveRead) {
     // Where the file system keeps whole seconds only, the bytes tell a later
     // write that the times cannot.
     platform::AddBytesAsRead(stamp_, SaveBytes());
@@ -154,12 +184,6 @@ void SaveSession::ReadSlotsAndCatalog(std::string_view gameFolder, const SaveSes
     diskBlock_ = tables_.Block();
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         onDisk_[slot - 1] = NumbersOf(tables_, slot);
-    }
-    if (sameGame && catalog::ReadFromSameFiles(*sameGame->catalog_, gameFolder, savePath_)) {
-        catalog_ = sameGame->catalog_;
-    } else {
-        catalog_ =
-            std::make_shared<const catalog::Catalog>(catalog::LoadCatalog(gameFolder, savePath_));
     }
 }
 

@@ -116,9 +116,8 @@ class SaveSession {
     std::span<const std::uint8_t> SaveBytes() const noexcept {
         return readOnly_ ? mapped_.Bytes() : image_.Bytes();
     }
-    // The block, the numbers on disk and the catalog, once the bytes are there.
-    void ReadSlotsAndCatalog(std::string_view gameFolder, const SaveSession* sameGame,
-                             const std::function<void()>& saveRead);
+    // The block and the numbers on disk, once the bytes are there.
+    void ReadSlots(const std::function<void()>& saveRead);
     void RefuseIfReadOnly() const;
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
     // The stamp with the hash of the bytes as loaded, which tells a file
