@@ -72,15 +72,7 @@ Game Generate(const std::string& work, std::int64_t items, std::int64_t saveByte
 
 // Every file that a load reads, in its order.
 std::vector<std::string> FilesOfLoad(const Game& game) {
-    const std::string& g = game.paths.gameFolder;
-    const std::string& m = game.shape.module;
-    const std::string& code = game.shape.languageCode;
-    return {game.paths.savePath,
-            catalog::ItemDefinitionsPath(g, m),
-            catalog::LanguageSettingPath(catalog::UserFolderOf(game.paths.savePath)),
-            catalog::ItemNamesPath(g, m, code),
-            catalog::ModifierDefinitionsPath(g),
-            catalog::ModifierNamesPath(g, m, code)};
+    return bench::FilesOfLoad(game.shape, game.paths);
 }
 
 std::vector<std::uint8_t> FileBytes(const std::string& path) {
