@@ -145,8 +145,7 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
         if (missing == MissingSave::NoBlock) {
             s.anchorOffset_ = savefile::FindBlockAnchor(s.image_, s.savePath_);
         } else {
-            s.image_.LoadFromFile(s.savePath_);
-            s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
+            s.anchorOffset_ = savefile::LoadAndFindAnchor(s.image_, s.savePath_);
         }
     }
     s.ReadSlots(saveRead);
