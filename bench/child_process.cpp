@@ -57,6 +57,7 @@ ChildFigures RunChild(const std::vector<std::string>& argv, bool sampleMemory,
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> copy = argv;
     std::vector<char*> args;
+    args.reserve(copy.size() + 1);
     for (std::string& a : copy) args.push_back(a.data());
     args.push_back(nullptr);
 

@@ -24,6 +24,10 @@ using namespace unit1;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 
+// Posted once the window is first painted, for what its first sight does
+// without.
+constexpr UINT kShowIconMessage = WM_APP + 2;
+
 // A kind of control: the system's window class and the styles it is made with
 // besides WS_CHILD (WS_VISIBLE for one that is shown from the start) and
 // WS_TABSTOP, which the tab order gives.
@@ -139,8 +143,7 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     if (!GetClassInfoExW(ThisModule(), kWindowClass, &wc)) {
         wc.lpfnWndProc = &TForm1::WindowProc;
         wc.hInstance = ThisModule();
-        // The program's icon, where its resources carry one.
-        wc.hIcon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
+        // The program's icon comes once the window is painted (ShowIcon).
         wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kWindowClass;
@@ -164,7 +167,6 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     MakeFonts();
     try {
         CreateControls();
-        CreateRowTips();
     } catch (...) {
         // No destructor runs for an object whose constructor failed, and the
         // window must not outlive it.
@@ -195,11 +197,31 @@ void TForm1::Release() noexcept {
     }
 }
 
+namespace {
+
+// The system visits tab stops in the order their windows are stacked, which
+// is the order they are made in: the tab stops first, in tab order, then the
+// controls that take no focus, in the order of the look.
+constexpr std::array<Control, form::kControlCount> MadeInTabOrder() {
+    std::array<Control, form::kControlCount> order{};
+    std::size_t next = 0;
+    for (const Control c : form::kTabOrder) order[next++] = c;
+    for (const Control c : form::kCreationOrder) {
+        if (!form::IsTabStop(c)) order[next++] = c;
+    }
+    return order;
+}
+
+constexpr std::array<Control, form::kControlCount> kMadeInTabOrder = MadeInTabOrder();
+
+}  // namespace
+
 void TForm1::CreateControls() {
     const WindowTexts& texts = form_.Texts();
     const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
     const auto at = form::LayoutFor(first.width, first.height, dpi_);
-    for (const Control made : form::kCreationOrder) {
+    placedFor_ = {first.width, first.height, dpi_};
+    for (const Control made : kMadeInTabOrder) {
         const ControlDefinition& definition = kControls[IndexOf(made)];
         const std::wstring text =
             definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
@@ -226,18 +248,30 @@ void TForm1::CreateControls() {
                             Control::ListBox2, Control::ListBox3}) {
         Watch(watched);
     }
-    // The system visits tab stops in stacking order; put them in tab order.
-    SetWindowPos(Window(form::kTabOrder.front()), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    for (std::size_t i = 1; i < form::kTabOrder.size(); ++i) {
-        SetWindowPos(Window(form::kTabOrder[i]), Window(form::kTabOrder[i - 1]), 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
 }
 
 void TForm1::Show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    // What the first sight of the window does not need comes after it.
+    PostMessageW(window_, kShowIconMessage, 0, 0);
+}
+
+void TForm1::ShowIcon() {
+    if (GetClassLongPtrW(window_, GCLP_HICON)) return;
+    // The program's icon, where its resources carry one: the class's, as
+    // every window of the program shows it.
+    HICON icon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
+    if (!icon) return;
+    // The small one of the same resource, as a class registered with the
+    // icon gets it from the system.
+    auto* smallIcon = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    SetClassLongPtrW(window_, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
+    SetClassLongPtrW(window_, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(smallIcon));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
 }
 
 HWND TForm1::Window(Control control) const { return controls_[IndexOf(control)]; }
@@ -281,8 +315,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (lParam != 0) Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             return 0;
         case WM_SIZE:
-            // The first one comes while the window is made, before its controls.
-            if (controls_.back()) {
+            // The first one comes while the window is made, before its
+            // controls; the first after them, at the size they were placed
+            // for, has nothing to move.
+            if (controls_.back() && !PlacedForNow()) {
                 PlaceControls();
                 // Moved controls keep the pixels of their old place unless
                 // all of the window is painted again.
@@ -318,6 +354,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kRunStepMessage:
             RunStep(lParam);
+            return 0;
+        case kShowIconMessage:
+            ShowIcon();
             return 0;
         case WM_ACTIVATE:
             // The keyboard focus comes back to the control that had it, as in
@@ -379,11 +418,18 @@ void TForm1::Dropped(WPARAM handle) {
     if (!path.empty()) form_.FileDropped(platform::Utf8(path));
 }
 
+bool TForm1::PlacedForNow() const {
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    return placedFor_ == Placement{frame.right - frame.left, frame.bottom - frame.top, dpi_};
+}
+
 void TForm1::PlaceControls() {
     // The layout is of the outer frame, as the window's first size is.
     RECT frame{};
     GetWindowRect(window_, &frame);
     const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top, dpi_);
+    placedFor_ = {frame.right - frame.left, frame.bottom - frame.top, dpi_};
     HDWP moves = BeginDeferWindowPos(form::kControlCount);
     for (int i = 0; i < form::kControlCount && moves; ++i) {
         const form::Rect& r = at[static_cast<std::size_t>(i)];

@@ -165,7 +165,7 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
         MeasureExtent(list);
     FitChoiceWidth();
-    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
+    if (tips_) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
     // The frame that the system suggests keeps the window where it was on
     // the monitor it moved to; the same size places nothing anew.
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

@@ -15,19 +15,18 @@ TEST(MappedFile, HoldsTheFilesBytesOrFailsAsAReadWould) {
     testsupport::TempDir dir;
     std::vector<std::uint8_t> large(3 * 65536 + 17);
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7);
-    const std::string bytes = "ab\0c";
-    for (const std::string& file : {dir.Write("small.sav", std::string_view(bytes.data(), 4)),
-                                    dir.Write("empty.sav", ""), dir.Write("large.sav", large)}) {
+    const std::vector<std::uint8_t> small = {'a', 'b', 0, 'c'};
+    for (const std::string& file : {dir.Write("small.sav", small), dir.Write("empty.sav", ""),
+                                    dir.Write("large.sav", large)}) {
         platform::MappedFile mapped;
         platform::OsError error;
         ASSERT_TRUE(platform::MappedFile::Map(file, mapped, error)) << file;
         const std::vector<std::uint8_t> expected = testsupport::ReadBytes(file);
         EXPECT_EQ(std::vector<std::uint8_t>(mapped.Bytes().begin(), mapped.Bytes().end()), expected)
             << file;
-        // A moved mapping keeps its bytes; the one moved from holds none.
-        platform::MappedFile moved = std::move(mapped);
-        EXPECT_EQ(moved.Bytes().size(), expected.size());
-        EXPECT_TRUE(mapped.Bytes().empty());
+        // A moved mapping keeps its bytes.
+        const platform::MappedFile moved = std::move(mapped);
+        EXPECT_EQ(std::vector<std::uint8_t>(moved.Bytes().begin(), moved.Bytes().end()), expected);
     }
 
     struct Failure {

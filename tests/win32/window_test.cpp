@@ -169,6 +169,18 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
 }
 
+// The icon comes once the window is first painted, the big one and the
+// small one of the title bar.
+TEST(Win32Window, CarriesTheProgramsIconOnceShown) {
+    WindowDriver window("C:\\nowhere\\");
+    window.Form().Show();
+    win32test::PumpMessages();
+    HWND main = window.Form().Handle();
+    EXPECT_NE(GetClassLongPtrW(main, GCLP_HICON), 0);
+    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_SMALL, 0), 0);
+}
+
 TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
     WindowDriver window("C:\\nowhere\\");
     const struct {
