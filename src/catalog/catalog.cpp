@@ -33,7 +33,11 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
 
     {
         platform::TextFileLines lines(ItemDefinitionsPath(c.gameFolder, c.moduleName));
-        c.items = BuildItemList(lines, &c.itemFacts);
+        // An item takes a definition line and two more of well over this
+        // many bytes: room for the items at once, never beyond the file's size.
+        constexpr std::int64_t kBytesPerItem = 128;
+        c.items = BuildItemList(lines, &c.itemFacts,
+                                static_cast<std::size_t>(lines.SizeWhenOpened() / kBytesPerItem));
     }
 
     c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);

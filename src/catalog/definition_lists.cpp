@@ -13,8 +13,11 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
-EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts,
+                        std::size_t expectedItems) {
     EntryList items;
+    items.reserve(expectedItems);
+    if (facts) facts->reserve(facts->size() + expectedItems);
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (t.size() > 3 && t.substr(0, 3) == "itm") {

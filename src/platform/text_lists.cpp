@@ -98,6 +98,7 @@ TextFileLines::TextFileLines(std::string_view path, std::size_t chunkBytes, bool
     OsError error;
     file_->input = InputFile::Open(path_, error);
     if (!file_->input.IsOpen()) ThrowCannotOpenFile(FullPath(path_), error.text);
+    size_ = std::max<std::int64_t>(0, file_->input.Size(error));
 }
 
 TextFileLines::~TextFileLines() = default;

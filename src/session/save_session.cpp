@@ -170,6 +170,9 @@ SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_vie
     }
     s.anchorOffset_ = savefile::FindAnchorIn(s.mapped_.Bytes());
     s.ReadSlots({});
+    // Nothing looks at the bytes again: the mapping goes while the lists are
+    // still being read.
+    s.mapped_ = platform::MappedFile{};
     s.catalog_ = lists.get();
     return s;
 }

@@ -54,7 +54,8 @@ class SaveSession {
 
     // The same for a caller that only looks (lists, checks, exports,
     // compares): the save is mapped read-only, not copied, and a missing save
-    // names the reason. The session cannot be stored. When `sameGame` reads
+    // names the reason. The session cannot be stored, and keeps none of the
+    // save's bytes once its block is read. When `sameGame` reads
     // its lists from the same game files (the same game folder, module and
     // user folder), its catalog is shared, not read again.
     static SaveSession OpenToRead(std::string_view gameFolder, std::string_view savePath,
