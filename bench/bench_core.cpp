@@ -514,6 +514,9 @@ int Run(const Options& options) {
     PrintTable(
         {"target", "measured", ""},
         {{{"whole core load ≤ 2 × floor", FormatRatio(loadRatio) + " ×", met(loadRatio <= 2)}},
+         {{"whole core load ≤ 1.2 × floor (the game's lists read on a thread of their own, "
+           "beside the save)",
+           FormatRatio(loadRatio) + " ×", met(loadRatio <= 1.2)}},
          {{"direct/ours ≥ 100 at N = 10,000 (item names)", FormatRatio(literalRatio),
            met(literalRatio >= 100)}},
          {{"linear in N: cost per item of the catalog step, N = 10,000 over N = 1,000 (≤ 2; "
