@@ -174,8 +174,6 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
         throw;
     }
     form_.FormCreate();
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
-        MeasureExtent(list);
 }
 
 TForm1::~TForm1() { Release(); }
@@ -214,40 +212,79 @@ constexpr std::array<Control, form::kControlCount> MadeInTabOrder() {
 
 constexpr std::array<Control, form::kControlCount> kMadeInTabOrder = MadeInTabOrder();
 
+// The controls that stay hidden until a save is loaded are made when they are
+// first needed: most windows of a start show none of them for a while, and
+// each costs the start its making.
+constexpr bool MadeWhenNeeded(Control control) {
+    switch (control) {
+        case Control::ListBox1:
+        case Control::ListBox2:
+        case Control::ListBox3:
+        case Control::Label4:
+        case Control::ItemFilter:
+        case Control::ModifierFilter:
+        case Control::TypeChoice:
+        case Control::OnlyAllowedBox:
+        case Control::FactsLine:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void TForm1::CreateControls() {
-    const WindowTexts& texts = form_.Texts();
     const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-    const auto at = form::LayoutFor(first.width, first.height, dpi_);
     placedFor_ = {first.width, first.height, dpi_};
     for (const Control made : kMadeInTabOrder) {
-        const ControlDefinition& definition = kControls[IndexOf(made)];
-        const std::wstring text =
-            definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
-        const form::Rect& box = at[IndexOf(definition.id)];
-        const auto id = static_cast<INT_PTR>(ControlId(definition.id));
-        const DWORD tabStop = form::IsTabStop(definition.id) ? WS_TABSTOP : 0;
-        HWND control =
-            CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass, text.c_str(),
-                            WS_CHILD | tabStop | definition.kind.style, box.left, box.top,
-                            box.width, MadeHeight(definition.id, box, dpi_), window_,
-                            reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
-        if (!control) ThrowCannotCreateWindow();
-        controls_[IndexOf(definition.id)] = control;
-        SetLookedFont(definition.id, FALSE);
+        if (!MadeWhenNeeded(made)) MakeControl(made);
     }
-    FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
-    // What an empty filter box is for (drawn by the system's common controls).
-    const std::wstring hint = platform::Wide(texts.filterHint);
-    for (Control filter : {Control::ItemFilter, Control::ModifierFilter}) {
-        SendMessageW(Window(filter), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
+    controlsMade_ = true;
+}
+
+void TForm1::MakeControl(Control made) {
+    const ControlDefinition& definition = kControls[IndexOf(made)];
+    const WindowTexts& texts = form_.Texts();
+    const std::wstring text =
+        definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
+    // Where the layout puts it in the frame that the others were placed for.
+    const auto at = form::LayoutFor(placedFor_.width, placedFor_.height, dpi_);
+    const form::Rect& box = at[IndexOf(made)];
+    const auto id = static_cast<INT_PTR>(ControlId(made));
+    const DWORD tabStop = form::IsTabStop(made) ? WS_TABSTOP : 0;
+    // One made when needed comes hidden, as the form hid it at its start;
+    // showing it is the form's.
+    const DWORD style =
+        MadeWhenNeeded(made) ? definition.kind.style & ~DWORD{WS_VISIBLE} : definition.kind.style;
+    HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
+                                   text.c_str(), WS_CHILD | tabStop | style, box.left, box.top,
+                                   box.width, MadeHeight(made, box, dpi_), window_,
+                                   reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
+    if (!control) ThrowCannotCreateWindow();
+    controls_[IndexOf(made)] = control;
+    if (controlsMade_) {
+        // Made after the others, it is stacked where its place in the order
+        // of making is, behind the last one before it that was made.
+        HWND after = HWND_TOP;
+        for (const Control c : kMadeInTabOrder) {
+            if (c == made) break;
+            if (controls_[IndexOf(c)]) after = controls_[IndexOf(c)];
+        }
+        SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    SetLookedFont(made, FALSE);
+    if (made == Control::TypeChoice) FitChoiceHeight(box.height);
+    if (made == Control::ItemFilter || made == Control::ModifierFilter) {
+        // What an empty filter box is for (drawn by the system's common controls).
+        const std::wstring hint = platform::Wide(texts.filterHint);
+        SendMessageW(control, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
     }
     // Keys in the filters, Enter in the lists, the mouse over the slots.
-    for (Control watched : {Control::ItemFilter, Control::ModifierFilter, Control::ListBox1,
-                            Control::ListBox2, Control::ListBox3}) {
-        Watch(watched);
+    if (made == Control::ItemFilter || made == Control::ModifierFilter || IsList(made)) {
+        Watch(made);
     }
+    if (IsList(made)) MeasureExtent(made);
 }
 
 void TForm1::Show() {
@@ -274,7 +311,16 @@ void TForm1::ShowIcon() {
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
 }
 
-HWND TForm1::Window(Control control) const { return controls_[IndexOf(control)]; }
+HWND TForm1::Window(Control control) const {
+    if (!controls_[IndexOf(control)]) {
+        // Asked for, it is needed: made now. Only what the window holds
+        // changes, never the form's state.
+        const_cast<TForm1*>(this)->MakeControl(control);
+    }
+    return controls_[IndexOf(control)];
+}
+
+bool TForm1::IsMade(Control control) const { return controls_[IndexOf(control)] != nullptr; }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -318,7 +364,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The first one comes while the window is made, before its
             // controls; the first after them, at the size they were placed
             // for, has nothing to move.
-            if (controls_.back() && !PlacedForNow()) {
+            if (controlsMade_ && !PlacedForNow()) {
                 PlaceControls();
                 // Moved controls keep the pixels of their old place unless
                 // all of the window is painted again.
@@ -432,6 +478,7 @@ void TForm1::PlaceControls() {
     placedFor_ = {frame.right - frame.left, frame.bottom - frame.top, dpi_};
     HDWP moves = BeginDeferWindowPos(form::kControlCount);
     for (int i = 0; i < form::kControlCount && moves; ++i) {
+        if (!controls_[static_cast<std::size_t>(i)]) continue;  // placed when made
         const form::Rect& r = at[static_cast<std::size_t>(i)];
         const UINT keepSize = form::SizedToItsText(static_cast<Control>(i)) ? SWP_NOSIZE : 0;
         moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(i)], nullptr, r.left,
@@ -439,7 +486,7 @@ void TForm1::PlaceControls() {
                                SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
     if (moves) EndDeferWindowPos(moves);
-    FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
+    if (IsMade(Control::TypeChoice)) FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
 }
 
 int RunMessageLoop(HWND mainWindow) {

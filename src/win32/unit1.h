@@ -102,7 +102,11 @@ class TForm1 : public form::View {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Destroys the window and the fonts, once.
     void Release() noexcept;
+    // Makes the controls that the window shows from its start; the others
+    // are made when first asked for (Window).
     void CreateControls();
+    void MakeControl(form::Control control);
+    bool IsMade(form::Control control) const;
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
     void PlaceControls();
@@ -173,6 +177,7 @@ class TForm1 : public form::View {
         bool operator==(const Placement&) const = default;
     };
     Placement placedFor_;
+    bool controlsMade_ = false;  // CreateControls made those of the start
     // Per control, the entries of the lists, which draw them on demand.
     // What each list shows: the form's rows, which outlive the window, or the
     // entries it was handed, kept here.

@@ -104,6 +104,26 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
     }
 }
 
+// The system visits tab stops in stacking order.
+std::vector<HWND> TabStopsAsStacked(WindowDriver& window) {
+    std::vector<HWND> stops;
+    for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
+    }
+    return stops;
+}
+
+std::vector<HWND> InTabOrder(WindowDriver& window) {
+    std::vector<HWND> tabOrder;
+    for (Control c :
+         {Control::ItemFilter, Control::TypeChoice, Control::ListBox1, Control::ListBox2,
+          Control::ModifierFilter, Control::OnlyAllowedBox, Control::ListBox3, Control::Edit1,
+          Control::Edit2, Control::Edit3, Control::Button3, Control::Button2, Control::Button1}) {
+        tabOrder.push_back(window.Window(c));
+    }
+    return tabOrder;
+}
+
 TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     WindowDriver window("C:\\nowhere\\");
     struct Expected {
@@ -150,23 +170,21 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     EXPECT_FALSE(HasStyle(window.Window(Control::ItemFilter), ES_READONLY));
     EXPECT_TRUE(HasStyle(window.Window(Control::TypeChoice), CBS_DROPDOWNLIST));
     EXPECT_TRUE(HasStyle(window.Window(Control::OnlyAllowedBox), BS_AUTOCHECKBOX));
-    // The system visits tab stops in stacking order.
-    std::vector<HWND> stops;
-    for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
-    }
-    std::vector<HWND> tabOrder;
-    for (Control c :
-         {Control::ItemFilter, Control::TypeChoice, Control::ListBox1, Control::ListBox2,
-          Control::ModifierFilter, Control::OnlyAllowedBox, Control::ListBox3, Control::Edit1,
-          Control::Edit2, Control::Edit3, Control::Button3, Control::Button2, Control::Button1}) {
-        tabOrder.push_back(window.Window(c));
-    }
-    EXPECT_EQ(stops, tabOrder);
+    const std::vector<HWND> tabOrder = InTabOrder(window);
+    EXPECT_EQ(TabStopsAsStacked(window), tabOrder);
     RECT frame{};
     GetWindowRect(window.Form().Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
+}
+
+// The controls that a load shows are made as it shows them, and still take
+// their places in the tab order.
+TEST(Win32Window, ALoadedWindowKeepsTheTabOrder) {
+    LoadedDemo demo;
+    ASSERT_TRUE(demo.window.errors.empty());
+    const std::vector<HWND> tabOrder = InTabOrder(demo.window);
+    EXPECT_EQ(TabStopsAsStacked(demo.window), tabOrder);
 }
 
 // The icon comes once the window is first painted, the big one and the
