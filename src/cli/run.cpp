@@ -123,13 +123,20 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        // What only looks at the save maps it; what writes it holds a copy.
+        // Commands that write take the save's lock before they read it: a
+        // second one waits for the first to land and works on its bytes.
+        // What only looks at the save maps it; the others hold a copy.
+        const bool writes =
+            (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
+            !inv.dryRun;
         const bool onlyLooks = inv.verb == Verb::Show || inv.verb == Verb::Check ||
                                inv.verb == Verb::Export || inv.verb == Verb::Diff;
         session::SaveSession save =
-            onlyLooks ? session::SaveSession::OpenToRead(*game.folder, inv.savePath)
-                      : session::SaveSession::Open(*game.folder, inv.savePath,
-                                                   session::MissingSave::NameTheReason);
+            writes      ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
+                                                            session::MissingSave::NameTheReason)
+            : onlyLooks ? session::SaveSession::OpenToRead(*game.folder, inv.savePath)
+                        : session::SaveSession::Open(*game.folder, inv.savePath,
+                                                     session::MissingSave::NameTheReason);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
