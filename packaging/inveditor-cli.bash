@@ -22,8 +22,12 @@ _inveditor_cli() {
         --find | --slots)
             return
             ;;
+        --sort)
+            COMPREPLY=($(compgen -W "module price weight armor damage length speed" -- "$cur"))
+            return
+            ;;
     esac
-    [[ "$cur" == --game=* || "$cur" == --find=* || "$cur" == --type=* || "$cur" == --for=* ||
+    [[ "$cur" == --game=* || "$cur" == --find=* || "$cur" == --type=* || "$cur" == --sort=* || "$cur" == --for=* ||
         "$cur" == --output=* || "$cur" == --slots=* || "$cur" == --from=* ||
         "$cur" == --modifiers-from=* ]] && return
 
@@ -35,7 +39,7 @@ _inveditor_cli() {
                 command="${words[i]}"
                 break
                 ;;
-            --game | --find | --type | --for | -o | --output | --slots | --from | --modifiers-from)
+            --game | --find | --type | --sort | --for | -o | --output | --slots | --from | --modifiers-from)
                 ((i++))
                 ;;
         esac
@@ -46,7 +50,7 @@ _inveditor_cli() {
         case "$command" in
             "") options="--game --help --version $commands" ;;
             show) options="--game --json --help" ;;
-            items) options="--game --find --type --json --help" ;;
+            items) options="--game --find --type --sort --json --help" ;;
             modifiers) options="--game --find --for --json --help" ;;
             set) options="--game --dry-run --no-backup --help" ;;
             restore) options="--game --help" ;;

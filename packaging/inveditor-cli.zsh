@@ -43,6 +43,7 @@ _inveditor-cli() {
                 items)
                     _arguments $common '--json[print one JSON document]' \
                         '--find=[only the entries that hold every word]:text: ' \
+                        '--sort=[the items in this order]:key:(module price weight armor damage length speed)' \
                         '--type=[only the items of these types]:type:(horse one-handed two-handed polearm arrows bolts shield bow crossbow thrown goods head body foot hand pistol musket bullets animal book other)' \
                         '1:save:_files -g "*.sav(-.)"' && ret=0
                     ;;

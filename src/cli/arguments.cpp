@@ -54,6 +54,15 @@ std::vector<catalog::ItemType> TypesOf(const std::string& text) {
     }
 }
 
+catalog::ItemSortKey SortKeyOf(const std::string& text) {
+    if (const auto key = catalog::ItemSortKeyNamed(text)) return *key;
+    std::string keys;
+    for (const std::string_view name : catalog::kItemSortKeyNames) {
+        keys.append(keys.empty() ? "" : ", ").append(name);
+    }
+    ThrowUsageError("%s", platform::FormatMessage(msg::kUsageUnknownSortKey, text, keys));
+}
+
 // A text that names no slot stands for itself, so that the same wrong slot
 // twice is told as twice; leading zeros aside ("0" and "00").
 std::string SlotKey(const std::string& slot) {
@@ -118,6 +127,7 @@ class Parser {
         CLI::App* items = ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
         Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds, msg::kCliTypeOption,
               msg::kCliTypeListed);
+        Value(items, "--sort", msg::kCliSortValue, msg::kCliSortNeeds, msg::kCliSortOption);
         CLI::App* modifiers = ListCommand(Verb::Modifiers, "modifiers", msg::kCliModifiersAbout);
         Value(modifiers, "--for", msg::kCliForValue, msg::kCliForNeeds, msg::kCliForOption);
         CLI::App* set = Command(Verb::Set, "set", msg::kCliSetAbout);
@@ -185,6 +195,7 @@ class Parser {
         inv.json = Given(command.app, "--json");
         inv.find = Word(command.app, "--find");
         if (const auto types = Word(command.app, "--type")) inv.types = TypesOf(*types);
+        if (const auto sort = Word(command.app, "--sort")) inv.sort = SortKeyOf(*sort);
         inv.forItem = Word(command.app, "--for");
         inv.noBackup = Given(command.app, "--no-backup");
         inv.dryRun = Given(command.app, "--dry-run");

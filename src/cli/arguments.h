@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/entry_facts.h"
+#include "catalog/item_order.h"
 
 namespace cli {
 
@@ -42,19 +43,20 @@ struct Invocation {
     bool json = false;
     std::optional<std::string> find;                      // --find TEXT, for items and modifiers
     std::optional<std::vector<catalog::ItemType>> types;  // items --type TYPE[,TYPE...]
-    std::optional<std::string> forItem;                   // modifiers --for ITEM
-    std::vector<AssignmentText> assignments;              // for set
-    bool noBackup = false;                                // --no-backup of set, import, remap
-    bool dryRun = false;                                  // --dry-run of set, import, remap
-    std::optional<std::string> backupPath;                // for restore: the backup named, if any
-    std::optional<std::string> outputPath;                // export -o FILE
-    bool skipUnknown = false;                             // export --skip-unknown
-    std::string loadoutPath;                              // for import
-    std::optional<std::string> slots;                     // import --slots LIST, as written
-    std::string oldItemDefinitions;                       // remap --from
-    std::optional<std::string> oldModifierDefinitions;    // remap --modifiers-from
-    bool emptyMissing = false;                            // remap --empty-missing
-    std::optional<std::string> otherPath;                 // for diff: the other save, if any
+    catalog::ItemSortKey sort = catalog::ItemSortKey::ModuleOrder;  // items --sort KEY
+    std::optional<std::string> forItem;                             // modifiers --for ITEM
+    std::vector<AssignmentText> assignments;                        // for set
+    bool noBackup = false;                              // --no-backup of set, import, remap
+    bool dryRun = false;                                // --dry-run of set, import, remap
+    std::optional<std::string> backupPath;              // for restore: the backup named, if any
+    std::optional<std::string> outputPath;              // export -o FILE
+    bool skipUnknown = false;                           // export --skip-unknown
+    std::string loadoutPath;                            // for import
+    std::optional<std::string> slots;                   // import --slots LIST, as written
+    std::string oldItemDefinitions;                     // remap --from
+    std::optional<std::string> oldModifierDefinitions;  // remap --modifiers-from
+    bool emptyMissing = false;                          // remap --empty-missing
+    std::optional<std::string> otherPath;               // for diff: the other save, if any
 };
 
 // Reads the arguments after the program's name. Options may stand anywhere,

@@ -74,8 +74,20 @@ int TellFailure(std::ostream& err) {
     return 1;
 }
 
+// Says on standard error that the catalog was read without the game's
+// language setting, once for the run.
+void TellMissingLanguage(const catalog::Catalog& c, std::optional<std::string>& told,
+                         std::ostream& err) {
+    if (!c.missingLanguageSetting || told == c.missingLanguageSetting) return;
+    err << platform::FormatMessage(msg::kCliGoesOnWithoutLanguageSetting, *c.missingLanguageSetting)
+        << "\n";
+    told = c.missingLanguageSetting;
+}
+
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
                std::ostream& out, std::ostream& err) {
+    constexpr auto kLanguage = catalog::MissingLanguageSetting::UseFallbackTables;
+    std::optional<std::string> toldLanguage;
     try {
         const Invocation inv = ParseArguments(args);
         if (inv.verb == Verb::Help) {
@@ -113,9 +125,11 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
         // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
-            const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
+            const catalog::Catalog lists =
+                session::OpenCatalog(*game.folder, inv.savePath, kLanguage);
+            TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
             else
                 PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
             return 0;
@@ -132,11 +146,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         const bool onlyLooks = inv.verb == Verb::Show || inv.verb == Verb::Check ||
                                inv.verb == Verb::Export || inv.verb == Verb::Diff;
         session::SaveSession save =
-            writes      ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
-                                                            session::MissingSave::NameTheReason)
-            : onlyLooks ? session::SaveSession::OpenToRead(*game.folder, inv.savePath)
-                        : session::SaveSession::Open(*game.folder, inv.savePath,
-                                                     session::MissingSave::NameTheReason);
+            writes ? session::SaveSession::OpenToWrite(
+                         *game.folder, inv.savePath, session::MissingSave::NameTheReason, kLanguage)
+            : onlyLooks
+                ? session::SaveSession::OpenToRead(*game.folder, inv.savePath, kLanguage)
+                : session::SaveSession::Open(*game.folder, inv.savePath,
+                                             session::MissingSave::NameTheReason, {}, kLanguage);
+        TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
@@ -165,7 +181,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
             case Verb::Diff: {
                 const session::SaveSession other = session::SaveSession::OpenToRead(
-                    *game.folder, DiffPartner(inv.savePath, inv.otherPath), &save);
+                    *game.folder, DiffPartner(inv.savePath, inv.otherPath), kLanguage, &save);
+                TellMissingLanguage(other.Catalog(), toldLanguage, err);
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -178,6 +195,10 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
         }
     } catch (const platform::Error& e) {
+        if (e.GetKind() == platform::Error::Kind::NoLanguageSetting && e.Values().size() == 2) {
+            err << platform::FormatMessage(msg::kCliNoLanguageSetting, e.Values()[1]) << "\n";
+            return 1;
+        }
         if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
         err << platform::FormatMessage(msg::kUsageErrorLine, e.Message()) << "\n\n"
             << HelpText(std::nullopt);

@@ -21,6 +21,7 @@ inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argumen
 inline constexpr std::string_view kUsageNeedsValue = "%s needs %s";
 // The type that is none of kTypeWords, and the words, separated by ", ".
 inline constexpr std::string_view kUsageUnknownType = "unknown type '%s' (one of %s)";
+inline constexpr std::string_view kUsageUnknownSortKey = "unknown sort key '%s' (one of %s)";
 inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
 inline constexpr std::string_view kUsageNoAssignment =
     "set needs at least one SLOT=ITEM[:MODIFIER]";
@@ -148,6 +149,8 @@ inline constexpr std::string_view kCliFindNeeds = "a text";
 inline constexpr std::string_view kCliTypeValue = "TYPE[,TYPE...]";
 inline constexpr std::string_view kCliTypeListed = "TYPE";
 inline constexpr std::string_view kCliTypeNeeds = "TYPE[,TYPE...]";
+inline constexpr std::string_view kCliSortValue = "KEY";
+inline constexpr std::string_view kCliSortNeeds = "a sort key";
 inline constexpr std::string_view kCliForValue = "ITEM";
 inline constexpr std::string_view kCliForNeeds = "an item";
 inline constexpr std::string_view kCliFileValue = "FILE";
@@ -181,6 +184,11 @@ inline constexpr std::string_view kCliTypeOption =
     "one-handed, two-handed, polearm, arrows, bolts, shield, bow,\n"
     "crossbow, thrown, goods, head, body, foot, hand, pistol, musket,\n"
     "bullets, animal, book, other";
+inline constexpr std::string_view kCliSortOption =
+    "the items in this order: module (as the module lists them, the\n"
+    "default), price, armor (the most of head, body and leg), damage\n"
+    "(the more of thrust and swing), length, speed, each largest first,\n"
+    "or weight, lightest first; items without figures last";
 inline constexpr std::string_view kCliForOption =
     "only the modifiers that the game gives ITEM, a number in the\n"
     "item list or an identifier (itm_...)";
@@ -315,5 +323,15 @@ inline constexpr std::string_view kCliHowToGiveGameWindows =
 
 // What is told when the output did not reach its file.
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
+
+// The game's language setting that does not exist, by its full path: the
+// failure where the module has no "cns" table, and the note on standard
+// error where the command goes on with those tables.
+inline constexpr std::string_view kCliNoLanguageSetting =
+    "The game's language setting \"%s\" does not exist; the game writes it when a language is "
+    "chosen in its options";
+inline constexpr std::string_view kCliGoesOnWithoutLanguageSetting =
+    "inveditor-cli: the game's language setting \"%s\" does not exist (the game writes it when a "
+    "language is chosen in its options); the module's cns name tables are read";
 
 }  // namespace cli::msg

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalog/entry_filter.h"
+#include "catalog/modifier_names.h"
 #include "form/facts_line.h"
 #include "form/failure_text.h"
 #include "form/on_failure.h"
@@ -101,20 +102,29 @@ void EditorForm::ShowSaveName() {
 }
 
 void EditorForm::ShowSlotHints() {
-    auto shown = [this](const std::string* entry, std::int32_t number) {
-        return entry ? *entry : platform::FormatMessage(texts_.beyondList, number);
+    auto beyond = [this](std::int32_t number) {
+        return platform::FormatMessage(texts_.beyondList, number);
     };
     std::vector<std::string> hints;
     hints.reserve(savefile::kSlotCount);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView v = session_->Slot(slot);
-        std::string hint = shown(v.itemEntry, v.item) + "\n" + shown(v.modifierEntry, v.modifier);
+        std::string hint =
+            (v.itemEntry ? *v.itemEntry : beyond(v.item)) + "\n" +
+            (v.modifierEntry ? catalog::ModifierEntryForItem(*v.modifierEntry, v.itemEntry)
+                             : beyond(v.modifier));
         if (catalog::HasForeignModifier(session_->Catalog(), v.item, v.modifier)) {
             hint.append("\n").append(texts_.notAllowed);
         }
         hints.push_back(std::move(hint));
     }
     view_.SetToolTips(Control::ListBox2, hints);
+    ShowSlotRows();
+}
+
+void EditorForm::ShowSlotRows() {
+    slotRows_.Show(*session_, texts_);
+    view_.RepaintRows(Control::ListBox2);
 }
 
 void EditorForm::FormCreate() {
@@ -124,12 +134,8 @@ void EditorForm::FormCreate() {
     view_.SetVisible(Control::ListBox2, false);
     view_.SetVisible(Control::ListBox1, false);
     view_.SetVisible(Control::Label4, false);
-    // The filters belong to their lists.
-    view_.SetVisible(Control::ItemFilter, false);
-    view_.SetVisible(Control::ModifierFilter, false);
-    for (Control c : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
-        view_.SetVisible(c, false);
-    }
+    // The filters and choices belong to their lists.
+    for (Control c : kShownWithTheLists) view_.SetVisible(c, false);
     state_ = FormState::Waiting;
 }
 
@@ -153,15 +159,16 @@ void EditorForm::ShowSlot() {
         view_.SetText(Control::Edit2, *slot.itemEntry);
         lists_.SelectPosition(Control::ListBox1, slot.item);
     } else {
-        view_.SetItemIndex(Control::ListBox1, -1);
+        lists_.Highlight(Control::ListBox1, -1);
     }
     // Before the modifier: which modifiers the list shows follows the item.
     ItemHighlighted();
     if (slot.modifierEntry) {
-        view_.SetText(Control::Edit3, *slot.modifierEntry);
+        view_.SetText(Control::Edit3,
+                      catalog::ModifierEntryForItem(*slot.modifierEntry, slot.itemEntry));
         lists_.SelectPosition(Control::ListBox3, slot.modifier);
     } else {
-        view_.SetItemIndex(Control::ListBox3, -1);
+        lists_.Highlight(Control::ListBox3, -1);
     }
     ShowFacts();
     if (!slot.itemEntry) throw platform::ListIndexOutOfBounds(slot.item);
@@ -198,7 +205,9 @@ void EditorForm::ModifySlot() {
             steps_.Add({slot, {before.item, before.modifier}, {now.item, now.modifier}});
         }
         if (now.itemEntry) itemText = *now.itemEntry;
-        if (now.modifierEntry) modifierText = *now.modifierEntry;
+        if (now.modifierEntry) {
+            modifierText = catalog::ModifierEntryForItem(*now.modifierEntry, now.itemEntry);
+        }
     }
     view_.SetText(Control::Edit1, slotText);
     view_.SetText(Control::Edit2, itemText);
@@ -229,6 +238,7 @@ void EditorForm::Save() {
     session_->ReleaseImage();
     state_ = FormState::Finished;
     ShowSaveName();
+    ShowSlotRows();
     std::string message(texts_.saved);
     if (otherNames && written) message.append("\n").append(texts_.otherNamesKeepOld);
     view_.ShowMessage(title_, message);
@@ -277,6 +287,7 @@ void EditorForm::FilterDown(Control filter) {
     const Control list = ListOfFilter(filter);
     if (lists_.ShownCount(list) == 0) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
+    lists_.RememberHighlight(list);
     if (session_) ItemHighlighted();
     view_.SetFocus(list);
 }
@@ -293,6 +304,7 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
         if (list == Control::ListBox2) {
             ListBox2Click();
         } else {
+            lists_.RememberHighlight(list);
             ItemHighlighted();
         }
         return;
@@ -307,6 +319,11 @@ void EditorForm::ItemHighlighted() {
 void EditorForm::ShowFacts() {
     const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
     const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
+    // The empty slot's item holds nothing whose facts would matter.
+    if (item == kEmptySlotItem) {
+        view_.SetText(Control::FactsLine, std::string(texts_.emptySlot));
+        return;
+    }
     view_.SetText(
         Control::FactsLine,
         item < 0 ? std::string()
@@ -316,11 +333,15 @@ void EditorForm::ShowFacts() {
 }
 
 void EditorForm::ListBox1Click() {
-    if (session_) ItemHighlighted();
+    if (!session_) return;
+    lists_.RememberHighlight(Control::ListBox1);
+    ItemHighlighted();
 }
 
 void EditorForm::ListBox3Click() {
-    if (session_) ShowFacts();
+    if (!session_) return;
+    lists_.RememberHighlight(Control::ListBox3);
+    ShowFacts();
 }
 
 void EditorForm::TypeChosen(int choice) {
@@ -370,9 +391,7 @@ bool EditorForm::CloseQuery() {
         return false;
     }
     if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
-    switch (view_.AskBeforeClose(title_, std::string(texts_.closeQuestion),
-                                 std::string(texts_.closeSave), std::string(texts_.closeDontSave),
-                                 std::string(texts_.closeCancel))) {
+    switch (AskAboutEdits(texts_.closeQuestion)) {
         case CloseAnswer::DontSave:
             return true;
         case CloseAnswer::Cancel:
@@ -383,6 +402,11 @@ bool EditorForm::CloseQuery() {
     if (!IsEnabled(Control::Button3)) return false;
     Button3Click();
     return state_ == FormState::Finished;
+}
+
+CloseAnswer EditorForm::AskAboutEdits(std::string_view question) {
+    return view_.AskBeforeClose(title_, std::string(question), std::string(texts_.closeSave),
+                                std::string(texts_.closeDontSave), std::string(texts_.closeCancel));
 }
 
 }  // namespace form

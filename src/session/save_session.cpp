@@ -118,16 +118,17 @@ using SharedCatalog = std::shared_ptr<const catalog::Catalog>;
 // same files. A machine that gives no further thread reads them when asked.
 std::shared_future<SharedCatalog> CatalogFor(std::string_view gameFolder,
                                              const std::string& savePath,
-                                             const SharedCatalog& sameGame) {
+                                             const SharedCatalog& sameGame,
+                                             catalog::MissingLanguageSetting language) {
     if (sameGame && catalog::ReadFromSameFiles(*sameGame, gameFolder, savePath)) {
         std::promise<SharedCatalog> shared;
         shared.set_value(sameGame);
         return shared.get_future().share();
     }
     return std::async(std::launch::async | std::launch::deferred,
-                      [folder = std::string(gameFolder), savePath] {
+                      [folder = std::string(gameFolder), savePath, language] {
                           return std::make_shared<const catalog::Catalog>(
-                              catalog::LoadCatalog(folder, savePath));
+                              catalog::LoadCatalog(folder, savePath, language));
                       })
         .share();
 }
@@ -135,10 +136,11 @@ std::shared_future<SharedCatalog> CatalogFor(std::string_view gameFolder,
 }  // namespace
 
 SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
-                              MissingSave missing, const std::function<void()>& saveRead) {
+                              MissingSave missing, const std::function<void()>& saveRead,
+                              catalog::MissingLanguageSetting language) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
-    const auto lists = CatalogFor(gameFolder, s.savePath_, nullptr);
+    const auto lists = CatalogFor(gameFolder, s.savePath_, nullptr, language);
     {
         // No save of ours puts its file in place while this one is read.
         const platform::SaveReadGuard reading(s.savePath_);
@@ -157,11 +159,13 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
 }
 
 SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_view savePath,
+                                    catalog::MissingLanguageSetting language,
                                     const SaveSession* sameGame) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
     s.readOnly_ = true;
-    const auto lists = CatalogFor(gameFolder, s.savePath_, sameGame ? sameGame->catalog_ : nullptr);
+    const auto lists =
+        CatalogFor(gameFolder, s.savePath_, sameGame ? sameGame->catalog_ : nullptr, language);
     {
         const platform::SaveReadGuard reading(s.savePath_);
         s.stamp_ = platform::StampOf(s.savePath_);
@@ -196,9 +200,10 @@ void SaveSession::RefuseIfReadOnly() const {
 }
 
 SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                     MissingSave missing) {
+                                     MissingSave missing,
+                                     catalog::MissingLanguageSetting language) {
     auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
-    SaveSession s = Open(gameFolder, savePath, missing);
+    SaveSession s = Open(gameFolder, savePath, missing, {}, language);
     s.writeLock_ = std::move(lock);
     return s;
 }
@@ -237,9 +242,14 @@ void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
 
 bool SaveSession::HasUnsavedEdits() const {
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        if (NumbersOf(tables_, slot) != onDisk_[slot - 1]) return true;
+        if (SlotIsEdited(slot)) return true;
     }
     return false;
+}
+
+bool SaveSession::SlotIsEdited(int slot) const {
+    return slot >= 1 && slot <= savefile::kSlotCount &&
+           NumbersOf(tables_, slot) != onDisk_[static_cast<std::size_t>(slot - 1)];
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
@@ -301,13 +311,14 @@ Stored SaveSession::Store(Backup backup) {
     return Stored::Written;
 }
 
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath) {
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
+                             catalog::MissingLanguageSetting language) {
     const std::string full = platform::FullPath(savePath);
     platform::OsError error;
     if (!platform::InputFile::Open(full, error).IsOpen()) {
         platform::ThrowCannotOpenFile(full, error.text);
     }
-    return catalog::LoadCatalog(gameFolder, full);
+    return catalog::LoadCatalog(gameFolder, full, language);
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {

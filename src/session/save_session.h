@@ -49,9 +49,12 @@ class SaveSession {
     // catalog for its module. `saveRead` runs once the save's bytes are in
     // memory, before the block is read: the window shows "loading.." there.
     // Fails with the message of the first thing that cannot be read; nothing
-    // outside the new session is changed then.
-    static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
-                            MissingSave missing, const std::function<void()>& saveRead = {});
+    // outside the new session is changed then. `language` tells the catalog
+    // what to do without the game's language setting.
+    static SaveSession Open(
+        std::string_view gameFolder, std::string_view savePath, MissingSave missing,
+        const std::function<void()>& saveRead = {},
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
 
     // The same for a caller that only looks (lists, checks, exports,
     // compares): the save is mapped read-only, not copied, and a missing save
@@ -59,15 +62,18 @@ class SaveSession {
     // save's bytes once its block is read. When `sameGame` reads
     // its lists from the same game files (the same game folder, module and
     // user folder), its catalog is shared, not read again.
-    static SaveSession OpenToRead(std::string_view gameFolder, std::string_view savePath,
-                                  const SaveSession* sameGame = nullptr);
+    static SaveSession OpenToRead(
+        std::string_view gameFolder, std::string_view savePath,
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const SaveSession* sameGame = nullptr);
 
     // Open for a command that reads the save, changes it and writes it back:
     // the save's lock (platform::SaveWriteLock) is taken before the read and
     // held while the session lives, so that a second such command waits for
     // this one's store to land and then reads the new bytes.
-    static SaveSession OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                   MissingSave missing);
+    static SaveSession OpenToWrite(
+        std::string_view gameFolder, std::string_view savePath, MissingSave missing,
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -91,6 +97,8 @@ class SaveSession {
 
     // True when a slot holds numbers other than those now on disk.
     bool HasUnsavedEdits() const;
+    // The same for one slot, 1 to 96; false for any other number.
+    bool SlotIsEdited(int slot) const;
 
     // Writes the slots into the image and the image over the save, in one
     // step that leaves the old file whole when anything fails. Refused, with
@@ -151,7 +159,9 @@ class SaveSession {
 // alone: what only lists the items or the modifiers never reads the save's
 // bytes, however large the save. A save that cannot be opened fails as Open
 // fails on it, so that a mistyped name is still told.
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath);
+catalog::Catalog OpenCatalog(
+    std::string_view gameFolder, std::string_view savePath,
+    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
 
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,

@@ -13,6 +13,7 @@ namespace {
 using session::MissingSave;
 using session::SaveSession;
 using testsupport::MessageOf;
+constexpr auto kFail = catalog::MissingLanguageSetting::Fail;
 
 TEST(SaveReading, ShowsWhatALoadShowsAndCannotBeStored) {
     testsupport::TempDir dir;
@@ -60,12 +61,12 @@ TEST(SaveReading, ASecondSaveOfTheSameGameFilesSharesTheFirstsCatalog) {
     const testsupport::FixturePaths otherPaths = testsupport::WriteFixtureGame(dir, other);
 
     const SaveSession first = SaveSession::OpenToRead(paths.gameFolder, paths.savePath);
-    const SaveSession second = SaveSession::OpenToRead(paths.gameFolder, partner, &first);
+    const SaveSession second = SaveSession::OpenToRead(paths.gameFolder, partner, kFail, &first);
     EXPECT_EQ(&second.Catalog(), &first.Catalog());
     EXPECT_EQ(second.Slot(1).item, 4);
 
     const SaveSession elsewhere =
-        SaveSession::OpenToRead(otherPaths.gameFolder, otherPaths.savePath, &first);
+        SaveSession::OpenToRead(otherPaths.gameFolder, otherPaths.savePath, kFail, &first);
     EXPECT_NE(&elsewhere.Catalog(), &first.Catalog());
     EXPECT_EQ(elsewhere.Catalog().items.size(), 2u);
     EXPECT_EQ(elsewhere.Catalog().moduleName, "Other");
