@@ -361,6 +361,10 @@ void PrintRow(const std::string& figure, const bench::Samples& s, const std::str
 
 std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
 
+std::string Within(const bench::Samples& s, double ms) {
+    return "≤ " + bench::FormatMs(ms) + ": " + Verdict(s.Median() <= ms);
+}
+
 // The figure against its floor of the same runs: the median of the ratios
 // of each run.
 std::string AtMostTimes(const bench::Samples& s, const bench::Samples& floor, double times) {
