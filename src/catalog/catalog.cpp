@@ -55,10 +55,10 @@ void ReadLanguageSetting(Catalog& c, MissingLanguageSetting missing) {
 }  // namespace
 
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
-                    MissingLanguageSetting missing) {
+                    MissingLanguageSetting missing, const std::optional<std::string>& module) {
     Catalog c;
     c.gameFolder = WithTrailingSeparator(gameFolder);
-    c.moduleName = ModuleNameOf(savePath);
+    c.moduleName = module ? *module : ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
     const std::string itemDefinitions = ItemDefinitionsPath(c.gameFolder, c.moduleName);
@@ -71,7 +71,9 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
                                 static_cast<std::size_t>(lines.SizeWhenOpened() / kBytesPerItem));
     }
 
-    ReadLanguageSetting(c, missing);
+    // A save kept outside the game's save folders has no user folder to
+    // give the language: the fallback tables serve.
+    ReadLanguageSetting(c, module ? MissingLanguageSetting::UseFallbackTables : missing);
 
     c.itemTablePath =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),
@@ -103,13 +105,6 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
         NameFromDefinitions(c.modifiers, lines, IsModifierLine);
     }
     return c;
-}
-
-bool ReadFromSameFiles(const Catalog& catalog, std::string_view gameFolder,
-                       std::string_view savePath) {
-    return catalog.gameFolder == WithTrailingSeparator(gameFolder) &&
-           catalog.moduleName == ModuleNameOf(savePath) &&
-           catalog.userFolder == UserFolderOf(savePath);
 }
 
 const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item) {

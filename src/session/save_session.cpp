@@ -13,6 +13,7 @@
 #include "platform/backups.h"
 #include "platform/error.h"
 #include "platform/file_replace.h"
+#include "platform/identifier_lists.h"
 #include "platform/int_text.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -62,8 +63,10 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
 // backup is part of the save: the record names it before the save lands (a
 // record that cannot be written fails the save with nothing written), it goes
 // again when the save fails, and it is marked as landed (and older ones are
-// pruned) once the save is in place.
-platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
+// pruned) once the save is in place; `landed` then learns which it was.
+platform::ReplaceSteps KeepingABackup(
+    const std::string& savePath,
+    const std::function<void(const std::optional<std::string>&)>& landed = {}) {
     platform::ReplaceSteps steps;
     auto made = std::make_shared<std::optional<std::string>>();
     auto when = std::make_shared<std::chrono::system_clock::time_point>();
@@ -76,10 +79,22 @@ platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     steps.ifFailed = [made] {
         if (*made) platform::DropBackup(**made);
     };
-    steps.afterReplace = [savePath, made, when] {
+    steps.afterReplace = [savePath, made, when, landed] {
         if (*made) platform::RecordBackup(savePath, **made, *when, platform::SaveLockHeld::Yes);
+        if (landed) landed(*made);
     };
     return steps;
+}
+
+// The identifiers of the catalog's lists, which give a save's numbers their
+// meaning.
+platform::IdentifierLists ListsOf(const catalog::Catalog& c) {
+    platform::IdentifierLists lists;
+    for (const std::string& entry : c.items) lists.items.push_back(catalog::IdentifierOf(entry));
+    for (const std::string& entry : c.modifiers) {
+        lists.modifiers.push_back(catalog::IdentifierOf(entry));
+    }
+    return lists;
 }
 
 // Whether the bytes can be a save at all: long enough for an anchor, with
@@ -114,21 +129,16 @@ namespace {
 using SharedCatalog = std::shared_ptr<const catalog::Catalog>;
 
 // The game's lists, read on a thread of their own while the save is read
-// (the two share nothing), or those of `sameGame` when it read them from the
-// same files. A machine that gives no further thread reads them when asked.
+// (the two share nothing). A machine that gives no further thread reads them
+// when asked.
 std::shared_future<SharedCatalog> CatalogFor(std::string_view gameFolder,
                                              const std::string& savePath,
-                                             const SharedCatalog& sameGame,
-                                             catalog::MissingLanguageSetting language) {
-    if (sameGame && catalog::ReadFromSameFiles(*sameGame, gameFolder, savePath)) {
-        std::promise<SharedCatalog> shared;
-        shared.set_value(sameGame);
-        return shared.get_future().share();
-    }
+                                             catalog::MissingLanguageSetting language,
+                                             const std::optional<std::string>& module) {
     return std::async(std::launch::async | std::launch::deferred,
-                      [folder = std::string(gameFolder), savePath, language] {
+                      [folder = std::string(gameFolder), savePath, language, module] {
                           return std::make_shared<const catalog::Catalog>(
-                              catalog::LoadCatalog(folder, savePath, language));
+                              catalog::LoadCatalog(folder, savePath, language, module));
                       })
         .share();
 }
@@ -137,10 +147,11 @@ std::shared_future<SharedCatalog> CatalogFor(std::string_view gameFolder,
 
 SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
                               MissingSave missing, const std::function<void()>& saveRead,
-                              catalog::MissingLanguageSetting language) {
+                              catalog::MissingLanguageSetting language,
+                              const std::optional<std::string>& module) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
-    const auto lists = CatalogFor(gameFolder, s.savePath_, nullptr, language);
+    const auto lists = CatalogFor(gameFolder, s.savePath_, language, module);
     {
         // No save of ours puts its file in place while this one is read.
         const platform::SaveReadGuard reading(s.savePath_);
@@ -160,12 +171,23 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
 
 SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_view savePath,
                                     catalog::MissingLanguageSetting language,
-                                    const SaveSession* sameGame) {
+                                    const std::optional<std::string>& module) {
+    const auto lists = CatalogFor(gameFolder, platform::FullPath(savePath), language, module);
+    SaveSession s = MapSave(savePath);
+    s.catalog_ = lists.get();
+    return s;
+}
+
+SaveSession SaveSession::OpenToRead(const SaveSession& listsOf, std::string_view savePath) {
+    SaveSession s = MapSave(savePath);
+    s.catalog_ = listsOf.catalog_;
+    return s;
+}
+
+SaveSession SaveSession::MapSave(std::string_view savePath) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
     s.readOnly_ = true;
-    const auto lists =
-        CatalogFor(gameFolder, s.savePath_, sameGame ? sameGame->catalog_ : nullptr, language);
     {
         const platform::SaveReadGuard reading(s.savePath_);
         s.stamp_ = platform::StampOf(s.savePath_);
@@ -179,7 +201,6 @@ SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_vie
     // Nothing looks at the bytes again: the mapping goes while the lists are
     // still being read.
     s.mapped_ = platform::MappedFile{};
-    s.catalog_ = lists.get();
     return s;
 }
 
@@ -190,9 +211,6 @@ void SaveSession::ReadSlots(const std::function<void()>& saveRead) {
     if (saveRead) saveRead();
     tables_.Read(SaveBytes(), anchorOffset_);
     diskBlock_ = tables_.Block();
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        onDisk_[slot - 1] = NumbersOf(tables_, slot);
-    }
 }
 
 void SaveSession::RefuseIfReadOnly() const {
@@ -200,10 +218,10 @@ void SaveSession::RefuseIfReadOnly() const {
 }
 
 SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                     MissingSave missing,
-                                     catalog::MissingLanguageSetting language) {
+                                     MissingSave missing, catalog::MissingLanguageSetting language,
+                                     const std::optional<std::string>& module) {
     auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
-    SaveSession s = Open(gameFolder, savePath, missing, {}, language);
+    SaveSession s = Open(gameFolder, savePath, missing, {}, language, module);
     s.writeLock_ = std::move(lock);
     return s;
 }
@@ -236,8 +254,30 @@ void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
     CheckSlot(slot);
     savefile::CheckItemNumber(slot, numbers.item);
     savefile::CheckModifierNumber(slot, numbers.modifier);
-    tables_.ItemNumbers()[slot] = platform::IntToStr(numbers.item);
-    tables_.ModifierNumbers()[slot] = platform::IntToStr(numbers.modifier);
+    tables_.SetNumbers(slot, numbers);
+}
+
+savefile::SlotRecord SaveSession::Record(int slot) const {
+    CheckSlot(slot);
+    return tables_.EncodedRecord(slot);
+}
+
+void SaveSession::SetRecord(int slot, const savefile::SlotRecord& record) {
+    CheckSlot(slot);
+    const savefile::SlotNumbers numbers = savefile::DecodeRecord(record);
+    savefile::CheckItemNumber(slot, numbers.item);
+    tables_.SetRecord(slot, record);
+}
+
+std::optional<bool> SaveSession::ModuleChangedSinceWritten() const {
+    const std::optional<bool> same = platform::LastWrittenWith(savePath_, ListsOf(*catalog_));
+    return same ? std::optional<bool>(!*same) : std::nullopt;
+}
+
+std::optional<platform::IdentifierLists> SaveSession::ListsWrittenWith(
+    const std::optional<std::string>& backup) const {
+    if (!backup) return platform::RecordedLists(savePath_);
+    return platform::RecordedLists(savePath_, NamedBackup(savePath_, *backup));
 }
 
 bool SaveSession::HasUnsavedEdits() const {
@@ -248,8 +288,10 @@ bool SaveSession::HasUnsavedEdits() const {
 }
 
 bool SaveSession::SlotIsEdited(int slot) const {
+    // The bytes tell, not the numbers: an import may change only a stack's
+    // count.
     return slot >= 1 && slot <= savefile::kSlotCount &&
-           NumbersOf(tables_, slot) != onDisk_[static_cast<std::size_t>(slot - 1)];
+           tables_.EncodedRecord(slot) != diskBlock_[static_cast<std::size_t>(slot - 1)];
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
@@ -297,35 +339,60 @@ Stored SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
-    platform::ReplaceSteps steps =
-        backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
-    steps.lockHeld = writeLock_ != nullptr;
-    stamp_ = StampWithBytes();  // before the image takes the new block
-    tables_.WriteBlock(image_, anchorOffset_, block);
-    // What is on disk then is our own copy; a further save may replace it.
-    stamp_ = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), stamp_, steps);
-    diskBlock_ = block;
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        onDisk_[slot - 1] = NumbersOf(tables_, slot);
+    // The lists that the new numbers follow are noted with the write, so
+    // that a module update later finds what they meant.
+    auto noteLists = [savePath = savePath_,
+                      lists = ListsOf(*catalog_)](const std::optional<std::string>& backupMade) {
+        platform::RecordListsWritten(savePath, lists, backupMade, platform::SaveLockHeld::Yes);
+    };
+    platform::ReplaceSteps steps;
+    if (backup == Backup::Keep) {
+        steps = KeepingABackup(savePath_, noteLists);
+    } else {
+        steps.afterReplace = [noteLists] { noteLists(std::nullopt); };
     }
+    steps.lockHeld = writeLock_ != nullptr;
+    const platform::FileStamp loaded = StampWithBytes();  // before the image takes the new block
+    tables_.WriteBlock(image_, anchorOffset_, block);
+    platform::FileStamp landed;
+    try {
+        landed = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), loaded, steps);
+    } catch (...) {
+        // The file kept its old bytes, and so does the session: an undo
+        // back to them then writes nothing.
+        tables_.WriteBlock(image_, anchorOffset_, diskBlock_);
+        throw;
+    }
+    // What is on disk now is our own copy; a further save may replace it.
+    stamp_ = landed;
+    tables_.Landed(block);
+    diskBlock_ = block;
     return Stored::Written;
 }
 
 catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
-                             catalog::MissingLanguageSetting language) {
+                             catalog::MissingLanguageSetting language,
+                             const std::optional<std::string>& module) {
     const std::string full = platform::FullPath(savePath);
     platform::OsError error;
     if (!platform::InputFile::Open(full, error).IsOpen()) {
         platform::ThrowCannotOpenFile(full, error.text);
     }
-    return catalog::LoadCatalog(gameFolder, full, language);
+    return catalog::LoadCatalog(gameFolder, full, language, module);
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {
     const std::string full = platform::FullPath(savePath);
     std::string chosen;
     platform::MemoryStream bytes;
-    platform::ReplaceSteps steps = KeepingABackup(full);
+    // The backup's bytes follow the lists noted with it; once they are back,
+    // so does the save.
+    std::optional<platform::IdentifierLists> lists;
+    platform::ReplaceSteps steps =
+        KeepingABackup(full, [&full, &lists](const std::optional<std::string>& made) {
+            if (lists)
+                platform::RecordListsWritten(full, *lists, made, platform::SaveLockHeld::Yes);
+        });
     steps.bytesUnderLock = [&]() -> std::span<const std::uint8_t> {
         if (backup) {
             chosen = NamedBackup(full, *backup);
@@ -336,6 +403,7 @@ std::string RestoreBackup(std::string_view savePath, const std::optional<std::st
         }
         bytes.LoadFromFile(chosen);
         if (!CanBeASave(bytes.Bytes())) throw platform::NotASave(chosen);
+        lists = platform::RecordedLists(full, chosen);
         return bytes.Bytes();
     };
     platform::ReplaceFileContents(full, {}, steps);

@@ -12,6 +12,7 @@
 #include "platform/file_mapping.h"
 #include "platform/file_replace.h"
 #include "platform/file_stamp.h"
+#include "platform/identifier_lists.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
 
@@ -50,22 +51,25 @@ class SaveSession {
     // memory, before the block is read: the window shows "loading.." there.
     // Fails with the message of the first thing that cannot be read; nothing
     // outside the new session is changed then. `language` tells the catalog
-    // what to do without the game's language setting.
+    // what to do without the game's language setting; `module` names the
+    // save's module in place of its folder's name (see catalog::LoadCatalog).
     static SaveSession Open(
         std::string_view gameFolder, std::string_view savePath, MissingSave missing,
         const std::function<void()>& saveRead = {},
-        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
 
     // The same for a caller that only looks (lists, checks, exports,
     // compares): the save is mapped read-only, not copied, and a missing save
     // names the reason. The session cannot be stored, and keeps none of the
-    // save's bytes once its block is read. When `sameGame` reads
-    // its lists from the same game files (the same game folder, module and
-    // user folder), its catalog is shared, not read again.
+    // save's bytes once its block is read.
     static SaveSession OpenToRead(
         std::string_view gameFolder, std::string_view savePath,
         catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
-        const SaveSession* sameGame = nullptr);
+        const std::optional<std::string>& module = std::nullopt);
+    // The same with the lists that `listsOf` read, shared, whatever folder the
+    // save lies in: a save compared with one of its module.
+    static SaveSession OpenToRead(const SaveSession& listsOf, std::string_view savePath);
 
     // Open for a command that reads the save, changes it and writes it back:
     // the save's lock (platform::SaveWriteLock) is taken before the read and
@@ -73,7 +77,8 @@ class SaveSession {
     // this one's store to land and then reads the new bytes.
     static SaveSession OpenToWrite(
         std::string_view gameFolder, std::string_view savePath, MissingSave missing,
-        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -95,7 +100,28 @@ class SaveSession {
     // record cannot hold.
     void SetNumbers(int slot, savefile::SlotNumbers numbers);
 
-    // True when a slot holds numbers other than those now on disk.
+    // The record that a store would write for the slot: its 8 bytes.
+    savefile::SlotRecord Record(int slot) const;
+
+    // Gives the slot a whole record, the numbers it decodes to and the bytes
+    // beside them, written as they stand while the slot keeps those numbers:
+    // a remap keeps a stack's count with its item, and an import takes it
+    // from the loadout. Fails, leaving the slot as it was, only on a record
+    // whose numbers the slot cannot hold (an item number above 65279).
+    void SetRecord(int slot, const savefile::SlotRecord& record);
+
+    // Whether the module's lists differ from those that the editor noted
+    // when it last wrote the save (see platform::RecordListsWritten): its
+    // numbers may then name other items. None when nothing is noted.
+    std::optional<bool> ModuleChangedSinceWritten() const;
+
+    // The lists noted when the editor last wrote the save, or when it kept
+    // the named backup (a path, or a bare file name in the save's folder);
+    // none when none are noted. Fails when the name is no backup of the save.
+    std::optional<platform::IdentifierLists> ListsWrittenWith(
+        const std::optional<std::string>& backup) const;
+
+    // True when a store would write bytes other than those now on disk.
     bool HasUnsavedEdits() const;
     // The same for one slot, 1 to 96; false for any other number.
     bool SlotIsEdited(int slot) const;
@@ -106,7 +132,8 @@ class SaveSession {
     // loaded, or when the slots' new bytes would move where the next load
     // finds the block. Slots whose bytes are those on disk write nothing. The
     // backup belongs to the save: one made for a save that then fails is
-    // removed again, and older ones are pruned only once the save landed. A
+    // removed again, and older ones are pruned only once the save landed.
+    // A save that landed notes the lists it was made with, beside it. A
     // failed store may be tried again, and a stored session stored again.
     Stored Store(Backup backup = Backup::Keep);
 
@@ -133,7 +160,9 @@ class SaveSession {
     std::span<const std::uint8_t> SaveBytes() const noexcept {
         return readOnly_ ? mapped_.Bytes() : image_.Bytes();
     }
-    // The block and the numbers on disk, once the bytes are there.
+    // Maps the save read-only and reads its slot block; no lists.
+    static SaveSession MapSave(std::string_view savePath);
+    // The block as on disk, once the bytes are there.
     void ReadSlots(const std::function<void()>& saveRead);
     void RefuseIfReadOnly() const;
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
@@ -151,7 +180,6 @@ class SaveSession {
     std::int64_t anchorOffset_ = 0;
     savefile::SlotTables tables_;
     savefile::SlotBlock diskBlock_{};  // the block's bytes in the file on disk
-    std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
     std::shared_ptr<const catalog::Catalog> catalog_;
 };
 
@@ -161,7 +189,8 @@ class SaveSession {
 // fails on it, so that a mistyped name is still told.
 catalog::Catalog OpenCatalog(
     std::string_view gameFolder, std::string_view savePath,
-    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
+    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+    const std::optional<std::string>& module = std::nullopt);
 
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,
@@ -170,6 +199,7 @@ catalog::Catalog OpenCatalog(
 // Fails, writing nothing, when the save has no backups, the named file is no
 // backup of it, or it cannot be a save (too short for the slot block and its
 // anchor, or its block would lie outside it).
+// The lists noted with the backup become those that the save follows.
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup);
 
 }  // namespace session

@@ -13,7 +13,6 @@ namespace {
 using session::MissingSave;
 using session::SaveSession;
 using testsupport::MessageOf;
-constexpr auto kFail = catalog::MissingLanguageSetting::Fail;
 
 TEST(SaveReading, ShowsWhatALoadShowsAndCannotBeStored) {
     testsupport::TempDir dir;
@@ -49,27 +48,20 @@ TEST(SaveReading, ShowsWhatALoadShowsAndCannotBeStored) {
               "Stream read error");
 }
 
-TEST(SaveReading, ASecondSaveOfTheSameGameFilesSharesTheFirstsCatalog) {
+// A save compared with another is read with the other's lists, shared,
+// wherever it lies.
+TEST(SaveReading, ASecondSaveIsReadWithTheFirstsListsShared) {
     testsupport::TempDir dir;
     const testsupport::FixturePaths paths = testsupport::WriteFixtureGame(dir);
     const std::string partner =
-        dir.Write("user/Saves/Demo/slot2.sav", testsupport::MakeSave({{4, 0, 0, 0, 0, 0, 0, 0}}));
-    testsupport::FixtureContents other;
-    other.folder = "other";
-    other.module = "Other";
-    other.items = {{"itm_no_item", "无"}, {"itm_lute", "琴"}};
-    const testsupport::FixturePaths otherPaths = testsupport::WriteFixtureGame(dir, other);
+        dir.Write("elsewhere/slot2.sav", testsupport::MakeSave({{4, 0, 0, 0, 0, 0, 0, 2}}));
 
     const SaveSession first = SaveSession::OpenToRead(paths.gameFolder, paths.savePath);
-    const SaveSession second = SaveSession::OpenToRead(paths.gameFolder, partner, kFail, &first);
+    const SaveSession second = SaveSession::OpenToRead(first, partner);
     EXPECT_EQ(&second.Catalog(), &first.Catalog());
     EXPECT_EQ(second.Slot(1).item, 4);
-
-    const SaveSession elsewhere =
-        SaveSession::OpenToRead(otherPaths.gameFolder, otherPaths.savePath, kFail, &first);
-    EXPECT_NE(&elsewhere.Catalog(), &first.Catalog());
-    EXPECT_EQ(elsewhere.Catalog().items.size(), 2u);
-    EXPECT_EQ(elsewhere.Catalog().moduleName, "Other");
+    EXPECT_EQ(*second.Slot(1).modifierEntry, *first.Slot(2).modifierEntry);
+    EXPECT_THROW((void)second.CheckStore(), std::logic_error);
 }
 
 }  // namespace
