@@ -15,6 +15,7 @@ enum class Verb {
     Items,
     Modifiers,
     Set,
+    Add,
     Restore,
     Backups,
     Check,
@@ -44,6 +45,8 @@ struct Invocation {
     std::optional<std::vector<catalog::ItemType>> types;  // items --type TYPE[,TYPE...]
     std::optional<std::string> forItem;                   // modifiers --for ITEM
     std::vector<AssignmentText> assignments;              // for set
+    AssignmentText addition;                              // for add: its item and modifier
+    int count = 1;                                        // add --count N
     bool noBackup = false;                                // --no-backup of set, import, remap
     bool dryRun = false;                                  // --dry-run of set, import, remap
     std::optional<std::string> backupPath;                // for restore: the backup named, if any
@@ -57,18 +60,23 @@ struct Invocation {
     std::optional<std::string> otherPath;                 // for diff: the other save, if any
 };
 
-// Reads the arguments after the program's name. Options may stand anywhere,
+// Reads the arguments after the program's name. "help [COMMAND]" asks for
+// the help as --help does. Options may stand anywhere,
 // as --option VALUE or --option=VALUE, each at most once; after "--" every
 // argument is a save, another file or an assignment. An argument that does not fit, an
 // assignment without "=" or with an empty part (but the item of
 // SLOT=:MODIFIER), a slot given twice (alone or in a range), remap without
 // --from, or a type that is none of
-// msg::kTypeWords fails as a usage error
+// msg::kTypeWords, an option's value left empty (but --find's), fails as a
+// usage error
 // (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);
 
-// What --help prints: the program's help, or the help of one command. The
-// program's help follows a usage error too.
+// The name of the command that the arguments give, as ParseArguments finds
+// it; none when they name none.
+std::optional<std::string> CommandNamed(const std::vector<std::string>& args);
+
+// What --help prints: the program's help, or the help of one command.
 std::string HelpText(std::optional<Verb> command);
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
+#include "cli/json_facts.h"
 #include "cli/json_text.h"
 #include "cli/texts.h"
 #include "platform/backups.h"
@@ -37,102 +38,6 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 std::string PadLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-Json JsonName(const std::string* entry) {
-    if (entry == nullptr) return Json();
-    const std::string name = catalog::NameOf(*entry);
-    return name.empty() ? Json() : Json(name);
-}
-
-Json JsonId(const std::string* entry) {
-    return entry ? Json(catalog::IdentifierOf(*entry)) : Json();
-}
-
-Json JsonDamage(const catalog::Damage& d) {
-    return {{"points", d.points},
-            {"kind", std::string(msg::kDamageKindWords[static_cast<std::size_t>(d.kind)])}};
-}
-
-Json JsonFigures(const catalog::ItemFigures& f) {
-    return {{"abundance", f.abundance},
-            {"head_armor", f.headArmor},
-            {"body_armor", f.bodyArmor},
-            {"leg_armor", f.legArmor},
-            {"difficulty", f.difficulty},
-            {"hit_points", f.hitPoints},
-            {"speed", f.speed},
-            {"missile_speed", f.missileSpeed},
-            {"length", f.length},
-            {"max_ammo", f.maxAmmo},
-            {"thrust", JsonDamage(f.thrust)},
-            {"swing", JsonDamage(f.swing)}};
-}
-
-std::string_view TypeWord(const catalog::ItemFacts& facts) {
-    return msg::kTypeWords[static_cast<std::size_t>(facts.type)];
-}
-
-// The positions of the modifier list that an item gets, in order.
-Json JsonAllowedModifiers(const catalog::Catalog& c, std::size_t item) {
-    Json positions = Json::array();
-    for (std::size_t m = 0; m < c.modifiers.size(); ++m) {
-        if (catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m)) positions.push_back(m);
-    }
-    return positions;
-}
-
-// Adds the members of `fields` to `object`, after those it has.
-void Append(Json& object, const Json& fields) {
-    for (auto it = fields.begin(); it != fields.end(); ++it) object[it.key()] = it.value();
-}
-
-// The fields of an item entry after its number and entry.
-Json JsonItemFacts(const catalog::Catalog& c, std::size_t i) {
-    const std::string& entry = c.items[i];
-    Json out = {{"id", JsonId(&entry)}, {"name", JsonName(&entry)}};
-    const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));
-    if (!facts) {
-        Append(out, {{"type", nullptr},
-                     {"price", nullptr},
-                     {"weight", nullptr},
-                     {"allowed_modifiers", nullptr},
-                     {"figures", nullptr}});
-        return out;
-    }
-    Append(out, {{"type", std::string(TypeWord(*facts))},
-                 {"price", facts->price},
-                 {"weight", facts->weight},
-                 {"allowed_modifiers", JsonAllowedModifiers(c, i)},
-                 {"figures", JsonFigures(facts->figures)}});
-    return out;
-}
-
-Json JsonModifierFacts(const catalog::Catalog& c, std::size_t i) {
-    const std::string& entry = c.modifiers[i];
-    const auto& facts = catalog::FactsOfModifier(c, static_cast<std::int64_t>(i));
-    return {{"id", JsonId(&entry)},
-            {"name", JsonName(&entry)},
-            {"price_factor", facts ? Json(facts->priceFactor) : Json()},
-            {"rarity", facts ? Json(facts->rarity) : Json()}};
-}
-
-// The fields of a slot after its numbers and entries.
-Json JsonSlotFacts(const catalog::Catalog& c, const session::SlotView& v) {
-    const auto& facts = catalog::FactsOfItem(c, v.item);
-    Json out = {{"item_id", JsonId(v.itemEntry)},
-                {"item_name", JsonName(v.itemEntry)},
-                {"modifier_id", JsonId(v.modifierEntry)},
-                {"modifier_name", JsonName(v.modifierEntry)}};
-    if (!facts) {
-        Append(out, {{"type", nullptr}, {"price", nullptr}, {"modifier_allowed", nullptr}});
-        return out;
-    }
-    Append(out,
-           {{"type", std::string(TypeWord(*facts))},
-            {"price", catalog::PriceWithModifier(*facts, catalog::FactsOfModifier(c, v.modifier))},
-            {"modifier_allowed", catalog::ItemGetsModifier(c, v.item, v.modifier)}});
-    return out;
 }
 
 // A list's entries at the positions, as text or JSON; `jsonFacts` gives the
@@ -355,6 +260,30 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     StoreAndReport(save, before, mode, out);
 }
 
+void AddItem(session::SaveSession& save, const AssignmentText& addition, int count, SetMode mode,
+             std::ostream& out) {
+    const catalog::Catalog& c = save.Catalog();
+    const std::int32_t item =
+        PositionIn(c.items, session::IdentifierIndex(c.items), *addition.item, "item");
+    const std::int32_t modifier =
+        addition.modifier ? PositionIn(c.modifiers, session::IdentifierIndex(c.modifiers),
+                                       *addition.modifier, "modifier")
+                          : 0;
+    const SlotViews before = SlotsOf(save);
+    std::vector<int> empty;
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+        if (before[slot - 1].item == 0) empty.push_back(slot);
+    }
+    if (empty.size() < static_cast<std::size_t>(count)) {
+        throw platform::Error(platform::FormatMessage(
+            msg::kCliTooFewEmptySlots,
+            {std::to_string(empty.size()), save.SavePath(), std::to_string(count)}));
+    }
+    empty.resize(static_cast<std::size_t>(count));
+    for (const int slot : empty) save.Assign(slot, item, modifier);
+    StoreAndReport(save, before, mode, out);
+}
+
 void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
                  const std::optional<std::string>& file, std::ostream& out) {
     const std::string text = session::LoadoutText(session::ExportLoadout(save, unnamed));
@@ -386,6 +315,15 @@ void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
         session::Remap(save, oldItems, oldModifiers ? &*oldModifiers : nullptr, missing);
     StoreAs(save, mode);
     for (const session::RemappedSlot& r : changed) {
+        // An emptied slot's item is gone from the module: its number names
+        // nothing now, and "0 itm_gone" would read as if item 0 were it.
+        if (r.now.item == 0) {
+            out << platform::FormatMessage(
+                       mode == SetMode::DryRun ? msg::kCliSlotWouldEmpty : msg::kCliSlotEmptied,
+                       {std::to_string(r.slot), std::to_string(r.was.item), r.item})
+                << "\n";
+            continue;
+        }
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
                    {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
@@ -395,22 +333,28 @@ void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
     }
 }
 
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(platform::FsPath(path), ec);
+}
+
+std::string BesideSave(std::string_view savePath, const std::string& named) {
+    if (named.find_first_of("/\\") != std::string::npos) return named;
+    return platform::Utf8Of(platform::FsPath(platform::FullPath(savePath)).parent_path() /
+                            platform::FsPath(named));
+}
+
 std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other) {
-    const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
     if (!other) {
+        const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
         if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
         return backups.front();
     }
-    if (platform::IsRegularFile(*other)) return *other;
-    for (const std::string& backup : backups) {
-        const std::string_view name = backup;
-        if (name.size() > other->size() && name.ends_with(*other) &&
-            (name[name.size() - other->size() - 1] == '/' ||
-             name[name.size() - other->size() - 1] == '\\')) {
-            return backup;
-        }
-    }
-    throw platform::NotABackupOf(platform::FullPath(*other), platform::FullPath(savePath));
+    const std::string beside = BesideSave(savePath, *other);
+    if (PathExists(beside)) return beside;
+    if (PathExists(*other)) return *other;
+    throw platform::Error(
+        platform::FormatMessage(msg::kCliDoesNotExist, platform::FullPath(beside)));
 }
 
 void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,

@@ -50,6 +50,14 @@ enum class SetMode { Store, StoreWithoutBackup, DryRun };
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
               SetMode mode, std::ostream& out);
 
+// Puts the item of `addition`, with its modifier or else modifier 0, into
+// the first `count` empty slots (those whose item is 0), in slot order, and
+// saves as set does, printing set's line for each slot it used. Fails,
+// writing nothing, when fewer slots are empty or the item or modifier names
+// nothing.
+void AddItem(session::SaveSession& save, const AssignmentText& addition, int count, SetMode mode,
+             std::ostream& out);
+
 // The editor's backups of the save, newest first: file name, local time when
 // made, size; or as JSON, a list of objects with file, time and size.
 void PrintBackups(std::string_view savePath, bool json, std::ostream& out);
@@ -73,10 +81,18 @@ void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
                 const std::optional<std::string>& oldModifierDefinitions,
                 session::MissingIdentifiers missing, SetMode mode, std::ostream& out);
 
-// The file that diff compares a save with: the one named, found as it is or
-// as one of the save's backups by its bare file name, or the save's newest
-// backup when none is named. Fails when the save has no backups then, or
-// when the name is neither a file nor a backup of the save.
+// Whether anything stands at the path (a link to nothing does not).
+bool PathExists(const std::string& path);
+
+// The file that a name given beside a save stands for: a bare file name is
+// looked up in the save's folder (where its backups are), a path is taken as
+// it stands.
+std::string BesideSave(std::string_view savePath, const std::string& named);
+
+// The file that diff compares a save with: the one named (BesideSave; a bare
+// name not in the save's folder is looked up in the current one), or the
+// save's newest backup when none is named. Fails when the save has no
+// backups then, or when the named file does not exist.
 std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other);
 
 // Prints each slot whose item or modifier differs between the two saves, as

@@ -1,6 +1,7 @@
 #include "cli/run.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
@@ -48,8 +49,7 @@ std::string WayText(const catalog::GameFolderTry& tried) {
 }
 
 std::string NoGameFolderText(const catalog::GameFolderSearch& search, bool remembers) {
-    std::string text(msg::kCliNoGameFolder);
-    text += "\n";
+    std::string text = platform::FormatMessage(msg::kErrorLine, msg::kCliNoGameFolder) + "\n";
     for (const catalog::GameFolderTry& tried : search.tried) {
         // Where nothing is remembered, that way is none to speak of.
         if (remembers || tried.way != catalog::GameFolderWay::Remembered) {
@@ -67,11 +67,37 @@ SetMode ModeOf(const Invocation& inv) {
                           : SetMode::Store;
 }
 
+void TellError(std::ostream& err, std::string_view text) {
+    err << platform::FormatMessage(msg::kErrorLine, text) << "\n";
+}
+
 // Tells the failure being handled, in English as the rest of the command line
 // speaks; its exit code.
 int TellFailure(std::ostream& err) {
-    err << form::FailureText(std::current_exception(), form::WindowLanguage::English) << "\n";
+    TellError(err, form::FailureText(std::current_exception(), form::WindowLanguage::English));
     return 1;
+}
+
+void RefuseMissing(const std::string& path, std::string_view message) {
+    if (!PathExists(path))
+        throw platform::Error(platform::FormatMessage(message, platform::FullPath(path)));
+}
+
+// The save's session; a save too short for its slot block is named with its
+// size, which the runtime's text leaves out.
+session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath) {
+    try {
+        return session::SaveSession::Open(gameFolder, savePath,
+                                          session::MissingSave::NameTheReason);
+    } catch (const platform::Error& e) {
+        if (e.Message() != platform::msg::kStreamRead) throw;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(platform::FsPath(savePath), ec);
+        if (ec) throw;
+        throw platform::Error(platform::FormatMessage(
+            msg::kCliSaveTooShort,
+            {platform::FullPath(savePath), std::to_string(size), e.Message()}));
+    }
 }
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
@@ -86,7 +112,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             out << platform::FormatMessage(msg::kVersionLine, INVEDITOR_VERSION) << "\n";
             return 0;
         }
+        // Every command's first argument is a save, which the system would
+        // only call a file it cannot open.
+        RefuseMissing(inv.savePath, msg::kCliNoSuchSave);
         if (inv.verb == Verb::Restore) {
+            if (inv.backupPath) {
+                RefuseMissing(BesideSave(inv.savePath, *inv.backupPath), msg::kCliDoesNotExist);
+            }
             const std::string chosen = session::RestoreBackup(inv.savePath, inv.backupPath);
             out << platform::FormatMessage(msg::kCliRestored, chosen,
                                            platform::FullPath(inv.savePath))
@@ -123,8 +155,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        session::SaveSession save = session::SaveSession::Open(*game.folder, inv.savePath,
-                                                               session::MissingSave::NameTheReason);
+        session::SaveSession save = OpenSave(*game.folder, inv.savePath);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
@@ -135,6 +166,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
             case Verb::Set:
                 SetSlots(save, inv.assignments, ModeOf(inv), out);
+                break;
+            case Verb::Add:
+                AddItem(save, inv.addition, inv.count, ModeOf(inv), out);
                 break;
             case Verb::Export:
                 ExportSlots(save,
@@ -152,9 +186,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                            ModeOf(inv), out);
                 break;
             case Verb::Diff: {
-                const session::SaveSession other = session::SaveSession::Open(
-                    *game.folder, DiffPartner(inv.savePath, inv.otherPath),
-                    session::MissingSave::NameTheReason);
+                const session::SaveSession other =
+                    OpenSave(*game.folder, DiffPartner(inv.savePath, inv.otherPath));
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -168,8 +201,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
     } catch (const platform::Error& e) {
         if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
-        err << platform::FormatMessage(msg::kUsageErrorLine, e.Message()) << "\n\n"
-            << HelpText(std::nullopt);
+        TellError(err, e.Message());
+        const std::optional<std::string> command = CommandNamed(args);
+        err << platform::FormatMessage(msg::kTryHelp, command ? *command + " " : "") << "\n";
         return 2;
     } catch (...) {
         return TellFailure(err);
@@ -186,7 +220,7 @@ int RunCli(const std::vector<std::string>& args, const std::string& executablePa
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();
     if (!out) {
-        err << msg::kCannotWriteOutput << "\n";
+        TellError(err, msg::kCannotWriteOutput);
         return code == 0 ? 1 : code;
     }
     return code;

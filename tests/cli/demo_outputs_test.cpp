@@ -25,7 +25,6 @@ std::string Expected(const std::string& out) {
 }
 
 TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
-    const std::string missing = testsupport::MissingFileText();
     const Form forms[] = {
         {"cns", {"--game", "@D@", "show", "@S@"}, "file:show.txt", "", 0},
         {"cns", {"--game", "@D@", "show", "@S@", "--json"}, "file:show.json", "", 0},
@@ -50,22 +49,23 @@ TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
         {"cns",
          {"--game", "@D@", "set", "@S@", "1=2", "97=1"},
          "",
-         "Slot 97 does not exist (1 to 96)\n",
+         "inveditor-cli: error: slot 97 does not exist (1 to 96). Nothing was written\n",
          1},
         {"cns",
          {"--game", "@D@", "set", "@S@", "1=1:imod_none"},
          "",
-         "No modifier has the identifier 'imod_none'\n",
+         "inveditor-cli: error: slot 1: no modifier \"imod_none\". Nothing was written\n",
          1},
         {"cns",
          {"--game", "@D@", "set", "@S@", "1=999"},
          "",
-         "Item number 999 is not in the item list (0 to 41)\n",
+         "inveditor-cli: error: slot 1: item number 999 is not in the item list (0 to 41). "
+         "Nothing was written\n",
          1},
         {"cns",
          {"--game", "@D@", "items", "@D@/missing.sav"},
          "",
-         "Cannot open file \"@D@/missing.sav\". " + missing + "\n",
+         "inveditor-cli: error: No such save \"@D@/missing.sav\"\n",
          1},
     };
     for (const Form& f : forms) {

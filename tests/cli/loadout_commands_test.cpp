@@ -118,7 +118,7 @@ TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
     EXPECT_EQ(cli::DiffPartner(paths.savePath, name), backup);
     EXPECT_NE(MessageOf([&] {
                   cli::DiffPartner(paths.savePath, "nothing.bak");
-              }).find("is not a backup of the save"),
+              }).find("nothing.bak\" does not exist"),
               std::string::npos);
 
     const SaveSession save = OpenFixture(paths);

@@ -164,7 +164,7 @@ TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
         const ProgramResult r = demo.Run({"--game", "@D@", "import", "@S@", "@D@/kit.json"});
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("inveditor-cli: error: " + c.err, 0), 0u) << r.err;
         EXPECT_EQ(ReadBytes(demo.SavePath()), before);
         EXPECT_EQ(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo"),
                   std::vector<std::string>{"demo.sav"});
@@ -186,7 +186,7 @@ TEST(MovingInventory, ImportOfChosenSlotsOnly) {
     const ProgramResult wrong =
         demo.Run({"--game", "@D@", "import", "@S@", "@D@/kit.json", "--slots", "2,0-3"});
     EXPECT_EQ(wrong.code, 1);
-    EXPECT_EQ(wrong.err, "Slot 0-3 does not exist (1 to 96)\n");
+    EXPECT_EQ(wrong.err, "inveditor-cli: error: Slot 0-3 does not exist (1 to 96)\n");
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
 }
 
@@ -209,7 +209,8 @@ TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
         demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old_item_kinds1.txt"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
-              "The module \"Demo\" has no single position for these identifiers, so nothing was "
+              "inveditor-cli: error: The module \"Demo\" has no single position for these "
+              "identifiers, so nothing was "
               "changed: slot 3 item 'itm_mail_shirt' (not in the list)\n");
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
 
@@ -217,7 +218,8 @@ TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
     const std::string changes =
         "slot 1@: item 13 -> 14 itm_long_sword, modifier 14 -> 14 imod_tempered\n"
         "slot 2@: item 24 -> 25 itm_kite_shield, modifier 24 -> 24 imod_reinforced\n"
-        "slot 3@: item 28 -> 0 itm_mail_shirt, modifier 0 -> 0 imod_plain\n"
+        // The mail shirt is gone: item 0 is not it.
+        "slot 3@: item 28 (itm_mail_shirt) -> empty\n"
         "slot 4@: item 26 -> 27 itm_iron_helm, modifier 5 -> 5 imod_battered\n"
         "slot 6@: item 19 -> 20 itm_long_bow, modifier 10 -> 10 imod_fine\n"
         "slot 7@: item 21 -> 22 itm_arrows, modifier 0 -> 0 imod_plain\n"
@@ -247,7 +249,9 @@ TEST(MovingInventory, DiffOfASaveAndItsBackup) {
     const DemoProgram demo;
     ProgramResult r = demo.Run({"--game", "@D@", "diff", "@S@"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "The save \"@D@/User/Saves/Demo/demo.sav\" has no backups beside it\n");
+    EXPECT_EQ(r.err,
+              "inveditor-cli: error: The save \"@D@/User/Saves/Demo/demo.sav\" has no backups "
+              "beside it\n");
     ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "3=0", "5=:imod_fine"}).code, 0);
     const std::string text =
         "3: item 0 itm_no_item 无, modifier 0 imod_plain 普通 | item 28 itm_mail_shirt 锁子甲, "
@@ -282,7 +286,7 @@ TEST(MovingInventory, DiffOfASaveAndItsBackup) {
     }
     r = demo.Run({"--game", "@D@", "diff", "@S@", "nothing.sav"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("is not a backup of the save"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "inveditor-cli: error: \"@D@/User/Saves/Demo/nothing.sav\" does not exist\n");
 }
 
 }  // namespace
