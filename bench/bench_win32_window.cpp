@@ -237,7 +237,7 @@ KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64
         throw std::runtime_error("the window did not reach its loaded state on " + game.savePath);
     }
     PaintNow(form->Handle());
-    HWND filter = form->Window(Control::Edit4);
+    HWND filter = form->Window(Control::ItemFilter);
     HWND list = form->Window(Control::ListBox1);
     const std::unique_ptr<BareWindow> bare = MakeBareWindow(*form);
     ShowBareLists(*bare);

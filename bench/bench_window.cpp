@@ -159,12 +159,12 @@ KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64
     form->repaint();
     for (int run = 0; run <= runs; ++run) {
         const double narrowed = bench::TimeOnce([&] {
-            QTest::keyClick(form->Edit4, Qt::Key_W);
+            QTest::keyClick(form->ItemFilter, Qt::Key_W);
             form->ListBox1->repaint();
         });
         if (form->ListBox1->count() >= items) throw std::runtime_error("the filter did not narrow");
         const double widened = bench::TimeOnce([&] {
-            QTest::keyClick(form->Edit4, Qt::Key_Backspace);
+            QTest::keyClick(form->ItemFilter, Qt::Key_Backspace);
             form->ListBox1->repaint();
         });
         if (form->ListBox1->count() != items) throw std::runtime_error("the filter did not clear");

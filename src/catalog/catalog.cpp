@@ -38,11 +38,11 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
 
     c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
 
-    c.itemTable =
+    c.itemTablePath =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),
                         ItemNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
-    if (c.itemTable) {
-        TableFileLines lines(*c.itemTable);
+    if (c.itemTablePath) {
+        TableFileLines lines(*c.itemTablePath);
         JoinNames(c.items, lines);
     }
 
@@ -51,11 +51,11 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
         c.modifiers = BuildModifierList(lines, &c.modifierFacts);
     }
 
-    c.modifierTable = ChooseNameTable(
+    c.modifierTablePath = ChooseNameTable(
         c.languageCode, ModifierNamesPath(c.gameFolder, c.moduleName, c.languageCode),
         ModifierNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
-    if (c.modifierTable) {
-        TableFileLines lines(*c.modifierTable);
+    if (c.modifierTablePath) {
+        TableFileLines lines(*c.modifierTablePath);
         JoinNames(c.modifiers, lines);
     }
     return c;

@@ -19,8 +19,8 @@ struct Catalog {
     EntryList modifiers;
     ItemFactsList itemFacts;  // beside `items`, position for position
     ModifierFactsList modifierFacts;
-    std::optional<std::string> itemTable;  // the name table that was read, if any
-    std::optional<std::string> modifierTable;
+    std::optional<std::string> itemTablePath;  // the name table that was read, if any
+    std::optional<std::string> modifierTablePath;
 };
 
 // The whole catalog step for a save, in the load's order: the item

@@ -133,8 +133,8 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
                          {"anchor_offset", save.AnchorOffset()},
                          {"module", c.moduleName},
                          {"language", c.languageCode},
-                         {"item_table", TextOrNull(c.itemTable)},
-                         {"modifier_table", TextOrNull(c.modifierTable)},
+                         {"item_table", TextOrNull(c.itemTablePath)},
+                         {"modifier_table", TextOrNull(c.modifierTablePath)},
                          {"slots", std::move(slots)}})
             << "\n";
         return;

@@ -159,11 +159,11 @@ void TForm1::CreateControls() {
     connect(ListBox2, &TListBox::Click, this, &TForm1::ListBox2Click);
     connect(ListBox3, &TListBox::Click, this, &TForm1::ListBox3Click);
     // The player's own picks and clicks only; the form's fire nothing.
-    connect(ComboBox1, &QComboBox::activated, this, &TForm1::TypeChosen);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::OnlyAllowedClicked);
+    connect(TypeChoice, &QComboBox::activated, this, &TForm1::TypeChosen);
+    connect(OnlyAllowedBox, &QCheckBox::clicked, this, &TForm1::OnlyAllowedClicked);
     // Typing, the clear button and the form's own clearing all change the text.
-    connect(Edit4, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
-    connect(Edit5, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
+    connect(ItemFilter, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
+    connect(ModifierFilter, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
     connect(ListBox1, &TListBox::Enter, this, &TForm1::ListEntered);
     connect(ListBox3, &TListBox::Enter, this, &TForm1::ListEntered);
     for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
@@ -211,39 +211,40 @@ QWidget* TForm1::CreateControl(form::Control control) {
             return Edit3 = MakeEdit(this, "Edit3");
         case Control::Button3:
             return Button3 = MakeButton(this, "Button3", texts.saveButton);
-        case Control::Edit4:
-            return Edit4 = MakeFilter(this, "Edit4", texts.filterHint);
-        case Control::Edit5:
-            return Edit5 = MakeFilter(this, "Edit5", texts.filterHint);
-        case Control::Label5:
-            Label5 = MakeLabel(this, "Label5", "");
-            Label5->setWordWrap(true);
-            return Label5;
-        case Control::ComboBox1:
-            ComboBox1 = new QComboBox(this);
-            ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+        case Control::ItemFilter:
+            return ItemFilter = MakeFilter(this, "ItemFilter", texts.filterHint);
+        case Control::ModifierFilter:
+            return ModifierFilter = MakeFilter(this, "ModifierFilter", texts.filterHint);
+        case Control::SaveName:
+            SaveName = MakeLabel(this, "SaveName", "");
+            SaveName->setWordWrap(true);
+            return SaveName;
+        case Control::TypeChoice:
+            TypeChoice = new QComboBox(this);
+            TypeChoice->setObjectName(QStringLiteral("TypeChoice"));
             // The entries may be wider than the box; the list that drops
             // down shows them whole.
-            ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-            return ComboBox1;
-        case Control::CheckBox1:
-            CheckBox1 = new QCheckBox(Text(texts.onlyAllowedModifiers), this);
-            CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-            return CheckBox1;
-        case Control::Label6:
-            Label6 = new TLineLabel(this);
-            Label6->setObjectName(QStringLiteral("Label6"));
-            Label6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            return Label6;
+            TypeChoice->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+            return TypeChoice;
+        case Control::OnlyAllowedBox:
+            OnlyAllowedBox = new QCheckBox(Text(texts.onlyAllowedModifiers), this);
+            OnlyAllowedBox->setObjectName(QStringLiteral("OnlyAllowedBox"));
+            return OnlyAllowedBox;
+        case Control::FactsLine:
+            FactsLine = new TLineLabel(this);
+            FactsLine->setObjectName(QStringLiteral("FactsLine"));
+            FactsLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            return FactsLine;
     }
     return nullptr;
 }
 
 QWidget* TForm1::Widget(form::Control control) const {
     // In the order of form::Control.
-    QWidget* const widgets[] = {
-        Label1, Label2, Label3,  Label4, ListBox1, ListBox2, Button1,   Button2,   ListBox3, Edit1,
-        Edit2,  Edit3,  Button3, Edit4,  Edit5,    Label5,   ComboBox1, CheckBox1, Label6};
+    QWidget* const widgets[] = {Label1,   Label2,     Label3,         Label4,     ListBox1,
+                                ListBox2, Button1,    Button2,        ListBox3,   Edit1,
+                                Edit2,    Edit3,      Button3,        ItemFilter, ModifierFilter,
+                                SaveName, TypeChoice, OnlyAllowedBox, FactsLine};
     static_assert(std::size(widgets) == form::kControlCount);
     return widgets[static_cast<std::size_t>(control)];
 }
@@ -336,7 +337,8 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Edit4 || watched == Edit5) && event->type() == QEvent::ShortcutOverride) {
+    if ((watched == ItemFilter || watched == ModifierFilter) &&
+        event->type() == QEvent::ShortcutOverride) {
         // A filter box's text has an undo of its own, which its keys keep.
         const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
         if (undo_->keys().contains(key) || redo_->keys().contains(key)) {
@@ -344,8 +346,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if ((watched == Edit4 || watched == Edit5) && event->type() == QEvent::KeyPress) {
-        const auto filter = watched == Edit4 ? form::Control::Edit4 : form::Control::Edit5;
+    if ((watched == ItemFilter || watched == ModifierFilter) && event->type() == QEvent::KeyPress) {
+        const auto filter =
+            watched == ItemFilter ? form::Control::ItemFilter : form::Control::ModifierFilter;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down) {
             form_.FilterDown(filter);

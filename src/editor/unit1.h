@@ -51,12 +51,12 @@ class TForm1 : public QWidget, public form::View {
     QLineEdit* Edit2;
     QLineEdit* Edit3;
     QPushButton* Button3;
-    QLineEdit* Edit4;      // the item list's filter
-    QLineEdit* Edit5;      // the modifier list's filter
-    QLabel* Label5;        // the loaded save's name
-    QComboBox* ComboBox1;  // the item list's type choice
-    QCheckBox* CheckBox1;  // only the modifiers that the highlighted item gets
-    QLabel* Label6;        // the facts of the highlighted item and modifier
+    QLineEdit* ItemFilter;      // the item list's filter
+    QLineEdit* ModifierFilter;  // the modifier list's filter
+    QLabel* SaveName;           // the loaded save's name
+    QComboBox* TypeChoice;      // the item list's type choice
+    QCheckBox* OnlyAllowedBox;  // only the modifiers that the highlighted item gets
+    QLabel* FactsLine;          // the facts of the highlighted item and modifier
     TOpenDialog OpenDialog1;
     // The folder chooser that asks for the game's folder; tests answer it.
     FolderChooser FolderDialog;
@@ -114,10 +114,10 @@ class TForm1 : public QWidget, public form::View {
     void Button2Click() { form_.Button2Click(); }
     void Button3Click() { form_.Button3Click(); }
     void ItemFilterEdited(const QString& text) {
-        form_.FilterChanged(form::Control::Edit4, text.toStdString());
+        form_.FilterChanged(form::Control::ItemFilter, text.toStdString());
     }
     void ModifierFilterEdited(const QString& text) {
-        form_.FilterChanged(form::Control::Edit5, text.toStdString());
+        form_.FilterChanged(form::Control::ModifierFilter, text.toStdString());
     }
     void ListEntered() {
         form_.ListEnter(sender() == ListBox1 ? form::Control::ListBox1 : form::Control::ListBox3);

@@ -97,15 +97,15 @@ void EditorForm::Guarded(const std::function<void()>& body) {
 }
 
 std::size_t EditorForm::Side(Control control) {
-    return control == Control::ListBox1 || control == Control::Edit4 ? 0 : 1;
+    return control == Control::ListBox1 || control == Control::ItemFilter ? 0 : 1;
 }
 
 Control EditorForm::ListOf(Control filter) {
-    return filter == Control::Edit4 ? Control::ListBox1 : Control::ListBox3;
+    return filter == Control::ItemFilter ? Control::ListBox1 : Control::ListBox3;
 }
 
 Control EditorForm::FilterOf(Control list) {
-    return list == Control::ListBox1 ? Control::Edit4 : Control::Edit5;
+    return list == Control::ListBox1 ? Control::ItemFilter : Control::ModifierFilter;
 }
 
 const catalog::EntryList& EditorForm::EntriesOf(Control list) const {
@@ -149,10 +149,10 @@ void EditorForm::Refilter(Control list) {
 void EditorForm::Unnarrow(Control list) {
     if (list == Control::ListBox1) {
         types_.ChooseAll();
-        view_.SetChoices(Control::ComboBox1, types_.Entries(texts_), types_.Chosen());
+        view_.SetChoices(Control::TypeChoice, types_.Entries(texts_), types_.Chosen());
     } else {
         fit_.SetOnlyFitting(false);
-        view_.SetChecked(Control::CheckBox1, false);
+        view_.SetChecked(Control::OnlyAllowedBox, false);
     }
     NarrowLists();
 }
@@ -181,7 +181,7 @@ void EditorForm::ShowSaveName() {
     const std::string& path = session_->SavePath();
     std::string name = path.substr(path.find_last_of("/\\") + 1);
     if (state_ != FormState::Finished && session_->HasUnsavedEdits()) name += texts_.unsavedMark;
-    view_.SetText(Control::Label5, name);
+    view_.SetText(Control::SaveName, name);
 }
 
 void EditorForm::ShowSlotHints() {
@@ -209,9 +209,9 @@ void EditorForm::FormCreate() {
     view_.SetVisible(Control::ListBox1, false);
     view_.SetVisible(Control::Label4, false);
     // The filters belong to their lists.
-    view_.SetVisible(Control::Edit4, false);
-    view_.SetVisible(Control::Edit5, false);
-    for (Control c : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+    view_.SetVisible(Control::ItemFilter, false);
+    view_.SetVisible(Control::ModifierFilter, false);
+    for (Control c : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
         view_.SetVisible(c, false);
     }
     state_ = FormState::Waiting;
@@ -332,8 +332,8 @@ void EditorForm::LoadFile(const std::string& chosen) {
     fit_.SetCatalog(session_->Catalog());
     fit_.SetItem(-1);
     NarrowLists();
-    view_.SetChoices(Control::ComboBox1, types_.Entries(texts_), types_.Chosen());
-    view_.SetChecked(Control::CheckBox1, fit_.OnlyFitting());
+    view_.SetChoices(Control::TypeChoice, types_.Entries(texts_), types_.Chosen());
+    view_.SetChecked(Control::OnlyAllowedBox, fit_.OnlyFitting());
 
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
@@ -342,9 +342,9 @@ void EditorForm::LoadFile(const std::string& chosen) {
     view_.SetVisible(Control::ListBox2, true);
     view_.SetVisible(Control::ListBox1, true);
     view_.SetVisible(Control::ListBox3, true);
-    view_.SetVisible(Control::Edit4, true);
-    view_.SetVisible(Control::Edit5, true);
-    for (Control c : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+    view_.SetVisible(Control::ItemFilter, true);
+    view_.SetVisible(Control::ModifierFilter, true);
+    for (Control c : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
         view_.SetVisible(c, true);
     }
     SetEnabled(Control::Button2, true);
@@ -543,7 +543,7 @@ void EditorForm::ShowFacts() {
     const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
     const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
     view_.SetText(
-        Control::Label6,
+        Control::FactsLine,
         item < 0 ? std::string()
                  : FactsLine(session_->Catalog(), item,
                              modifier < 0 ? std::nullopt : std::optional<std::int64_t>(modifier),

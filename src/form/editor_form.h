@@ -60,16 +60,16 @@ class EditorForm {
     void Undo();
     void Redo();
 
-    // The text of a list's filter box (Edit4 for the items, Edit5 for the
+    // The text of a list's filter box (ItemFilter for the items, ModifierFilter for the
     // modifiers) changed: the list shows only the entries that match it.
     void FilterChanged(Control filter, const std::string& text);
     // Escape in a filter box clears it; Down moves into its list.
     void FilterEscape(Control filter);
     void FilterDown(Control filter);
-    // The player picked entry `choice` of the type choice (ComboBox1): the
+    // The player picked entry `choice` of the type choice (TypeChoice): the
     // item list shows only the items of that type that its filter matches.
     void TypeChosen(int choice);
-    // The player toggled "only modifiers this item gets" (CheckBox1): the
+    // The player toggled "only modifiers this item gets" (OnlyAllowedBox): the
     // modifier list hides, or shows again, those that the highlighted item
     // does not get.
     void OnlyAllowedClicked(bool checked);

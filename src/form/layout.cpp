@@ -36,12 +36,12 @@ std::array<Rect, kControlCount> LayoutFor(int width, int height, int dpi) {
     // The item list's filter row shares its width with the type choice, which
     // keeps its size; the check box stands right of the modifier filter, above
     // the save's name.
-    put(Control::Edit4, {64, 16, 181, 21}, {0, 0, itemsWider, 0});
-    put(Control::ComboBox1, {249, 16, 128, 21}, {itemsWider, 0, 0, 0});
-    put(Control::Edit5, {384, 16, 193, 21}, {itemsWider, 0, modifiersWider, 0});
-    put(Control::CheckBox1, {584, 16, 180, 21}, {dx, 0, 0, 0});
-    put(Control::Label5, {592, 40, 180, 40}, {dx, 0, 0, 0});
-    put(Control::Label6, {16, 528, 745, 21}, {0, dy, dx, 0});
+    put(Control::ItemFilter, {64, 16, 181, 21}, {0, 0, itemsWider, 0});
+    put(Control::TypeChoice, {249, 16, 128, 21}, {itemsWider, 0, 0, 0});
+    put(Control::ModifierFilter, {384, 16, 193, 21}, {itemsWider, 0, modifiersWider, 0});
+    put(Control::OnlyAllowedBox, {584, 16, 180, 21}, {dx, 0, 0, 0});
+    put(Control::SaveName, {592, 40, 180, 40}, {dx, 0, 0, 0});
+    put(Control::FactsLine, {16, 528, 745, 21}, {0, dy, dx, 0});
     return at;
 }
 

@@ -84,10 +84,11 @@ inline int ListExtent(const std::vector<std::string>& entries,
 // The controls in the order they are made, which is also the order they are
 // stacked in where the tab order does not say otherwise.
 inline constexpr std::array<Control, kControlCount> kCreationOrder = {
-    Control::Label1,   Control::Label2,    Control::Label3,    Control::Label4,   Control::ListBox1,
-    Control::ListBox2, Control::Button1,   Control::Button2,   Control::ListBox3, Control::Edit1,
-    Control::Edit2,    Control::Edit3,     Control::Button3,   Control::Edit4,    Control::Edit5,
-    Control::Label5,   Control::ComboBox1, Control::CheckBox1, Control::Label6,
+    Control::Label1,     Control::Label2,         Control::Label3,         Control::Label4,
+    Control::ListBox1,   Control::ListBox2,       Control::Button1,        Control::Button2,
+    Control::ListBox3,   Control::Edit1,          Control::Edit2,          Control::Edit3,
+    Control::Button3,    Control::ItemFilter,     Control::ModifierFilter, Control::SaveName,
+    Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine,
 };
 
 // The controls that Tab visits, in reading order: the item filter, the type
@@ -95,9 +96,10 @@ inline constexpr std::array<Control, kControlCount> kCreationOrder = {
 // its list, the fields, then the buttons as they stand on the screen, top to
 // bottom and left to right. Labels take no focus.
 inline constexpr std::array kTabOrder = {
-    Control::Edit4,     Control::ComboBox1, Control::ListBox1, Control::ListBox2, Control::Edit5,
-    Control::CheckBox1, Control::ListBox3,  Control::Edit1,    Control::Edit2,    Control::Edit3,
-    Control::Button3,   Control::Button2,   Control::Button1,
+    Control::ItemFilter,     Control::TypeChoice,     Control::ListBox1, Control::ListBox2,
+    Control::ModifierFilter, Control::OnlyAllowedBox, Control::ListBox3, Control::Edit1,
+    Control::Edit2,          Control::Edit3,          Control::Button3,  Control::Button2,
+    Control::Button1,
 };
 
 constexpr bool IsTabStop(Control control) {

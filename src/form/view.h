@@ -9,11 +9,12 @@
 
 namespace form {
 
-// The window's controls, named after their kind and a number as the window
-// knows them: ListBox1 the items, ListBox2 the slots, ListBox3 the modifiers;
-// Edit1 to Edit3 the slot, item and modifier fields; Button1 load, Button2
-// modify, Button3 save; Label4 "loading..". Values once given keep theirs:
-// new controls come last.
+// The window's controls. The first ones are named after their kind and a
+// number, as the window has always known them: ListBox1 the items, ListBox2
+// the slots, ListBox3 the modifiers; Edit1 to Edit3 the slot, item and
+// modifier fields; Button1 load, Button2 modify, Button3 save; Label4
+// "loading..". The ones added since are named after what they are. Values once
+// given keep theirs: new controls come last.
 enum class Control {
     Label1,
     Label2,
@@ -28,15 +29,15 @@ enum class Control {
     Edit2,
     Edit3,
     Button3,
-    Edit4,      // the item list's filter, above it
-    Edit5,      // the modifier list's filter, above it
-    Label5,     // the loaded save's file name, marked while edits are not saved
-    ComboBox1,  // the item list's type choice, beside its filter
-    CheckBox1,  // "only modifiers this item gets", beside the modifier filter
-    Label6,     // the facts of the highlighted item and modifier, below the fields
+    ItemFilter,      // the item list's filter, above it
+    ModifierFilter,  // the modifier list's filter, above it
+    SaveName,        // the loaded save's file name, marked while edits are not saved
+    TypeChoice,      // the item list's type choice, beside its filter
+    OnlyAllowedBox,  // "only modifiers this item gets", beside the modifier filter
+    FactsLine,       // the facts of the highlighted item and modifier, below the fields
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::Label6) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::FactsLine) + 1;
 
 // The player's answer when the window is closed with edits not yet saved.
 enum class CloseAnswer { Save, DontSave, Cancel };

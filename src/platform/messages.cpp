@@ -25,10 +25,10 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
-// One of our own errors: its English text, and its kind and values for the
+// An error of our own kind: its English text, and its kind and values for the
 // window to word it in its language.
-Error Own(Error::Kind kind, std::string_view pattern,
-          std::initializer_list<std::string_view> values) {
+Error KindedError(Error::Kind kind, std::string_view pattern,
+                  std::initializer_list<std::string_view> values) {
     return Error(Fill(pattern, values), kind,
                  std::vector<std::string>(values.begin(), values.end()));
 }
@@ -53,13 +53,14 @@ std::string FormatMessage(std::string_view pattern, std::int64_t n) {
 }
 
 Error SlotDoesNotExist(std::string_view slotText) {
-    return Own(Error::Kind::SlotDoesNotExist, msg::kSlotDoesNotExist, {slotText});
+    return KindedError(Error::Kind::SlotDoesNotExist, msg::kSlotDoesNotExist, {slotText});
 }
 
 Error NumberCannotBeStored(int slot, std::string_view what, std::int64_t number,
                            std::int64_t largest) {
-    return Own(Error::Kind::NumberCannotBeStored, msg::kNumberCannotBeStored,
-               {std::to_string(slot), what, std::to_string(number), std::to_string(largest)});
+    return KindedError(
+        Error::Kind::NumberCannotBeStored, msg::kNumberCannotBeStored,
+        {std::to_string(slot), what, std::to_string(number), std::to_string(largest)});
 }
 
 Error NumberNotInList(std::string_view what, std::string_view numberText, std::size_t listSize) {
@@ -73,7 +74,7 @@ Error NumberNotInList(std::string_view what, std::string_view numberText, std::s
 }
 
 Error NoSuchIdentifier(std::string_view what, std::string_view identifier) {
-    return Own(Error::Kind::NoSuchIdentifier, msg::kNoSuchIdentifier, {what, identifier});
+    return KindedError(Error::Kind::NoSuchIdentifier, msg::kNoSuchIdentifier, {what, identifier});
 }
 
 std::string ListedPositions(const std::vector<std::size_t>& positions) {
@@ -88,23 +89,24 @@ std::string ListedPositions(const std::vector<std::size_t>& positions) {
 Error IdentifierAtSeveralPositions(std::string_view what, std::string_view identifier,
                                    const std::vector<std::size_t>& positions) {
     const std::string listed = ListedPositions(positions);
-    return Own(Error::Kind::IdentifierAtSeveralPositions, msg::kIdentifierAtSeveralPositions,
-               {what, identifier, listed, what});
+    return KindedError(Error::Kind::IdentifierAtSeveralPositions,
+                       msg::kIdentifierAtSeveralPositions, {what, identifier, listed, what});
 }
 
 Error NotALoadout(std::string_view path, std::string_view reason) {
-    return Own(Error::Kind::NotALoadout, msg::kNotALoadout, {path, reason});
+    return KindedError(Error::Kind::NotALoadout, msg::kNotALoadout, {path, reason});
 }
 
 Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number) {
     const std::string slotText = std::to_string(slot);
     const std::string numberText = std::to_string(number);
-    return Own(Error::Kind::SlotCannotBeNamed, msg::kSlotCannotBeNamed,
-               {slotText, what, numberText, what});
+    return KindedError(Error::Kind::SlotCannotBeNamed, msg::kSlotCannotBeNamed,
+                       {slotText, what, numberText, what});
 }
 
 Error IdentifiersNotInModule(std::string_view module, std::string_view listed) {
-    return Own(Error::Kind::IdentifiersNotInModule, msg::kIdentifiersNotInModule, {module, listed});
+    return KindedError(Error::Kind::IdentifiersNotInModule, msg::kIdentifiersNotInModule,
+                       {module, listed});
 }
 
 Error ListIndexOutOfBounds(std::int64_t index) {
@@ -112,42 +114,44 @@ Error ListIndexOutOfBounds(std::int64_t index) {
 }
 
 Error FalseAnchor(int slot) {
-    return Own(Error::Kind::FalseAnchor, msg::kFalseAnchor, {std::to_string(slot)});
+    return KindedError(Error::Kind::FalseAnchor, msg::kFalseAnchor, {std::to_string(slot)});
 }
 
 Error NoBackups(std::string_view savePath) {
-    return Own(Error::Kind::NoBackups, msg::kNoBackups, {savePath});
+    return KindedError(Error::Kind::NoBackups, msg::kNoBackups, {savePath});
 }
 
 Error NotABackupOf(std::string_view path, std::string_view savePath) {
-    return Own(Error::Kind::NotABackupOf, msg::kNotABackupOf, {path, savePath});
+    return KindedError(Error::Kind::NotABackupOf, msg::kNotABackupOf, {path, savePath});
 }
 
-Error NotASave(std::string_view path) { return Own(Error::Kind::NotASave, msg::kNotASave, {path}); }
+Error NotASave(std::string_view path) {
+    return KindedError(Error::Kind::NotASave, msg::kNotASave, {path});
+}
 
 Error CannotWriteFile(std::string_view fullPath, std::string_view reason) {
-    return Own(Error::Kind::CannotWriteFile, msg::kCannotWriteFile, {fullPath, reason});
+    return KindedError(Error::Kind::CannotWriteFile, msg::kCannotWriteFile, {fullPath, reason});
 }
 
 Error ChangedSinceLoad(std::string_view fullPath) {
-    return Own(Error::Kind::ChangedSinceLoad, msg::kChangedSinceLoad, {fullPath});
+    return KindedError(Error::Kind::ChangedSinceLoad, msg::kChangedSinceLoad, {fullPath});
 }
 
 Error SaveInProgress(std::string_view fullPath) {
-    return Own(Error::Kind::SaveInProgress, msg::kSaveInProgress, {fullPath});
+    return KindedError(Error::Kind::SaveInProgress, msg::kSaveInProgress, {fullPath});
 }
 
 Error CannotKeepBackup(std::string_view fullPath, std::string_view reason) {
-    return Own(Error::Kind::CannotKeepBackup, msg::kCannotKeepBackup, {fullPath, reason});
+    return KindedError(Error::Kind::CannotKeepBackup, msg::kCannotKeepBackup, {fullPath, reason});
 }
 
 Error CannotCreateWindow(std::string_view reason) {
-    return Own(Error::Kind::CannotCreateWindow, msg::kCannotCreateWindow, {reason});
+    return KindedError(Error::Kind::CannotCreateWindow, msg::kCannotCreateWindow, {reason});
 }
 
-Error OutOfMemory() { return Own(Error::Kind::OutOfMemory, msg::kOutOfMemory, {}); }
+Error OutOfMemory() { return KindedError(Error::Kind::OutOfMemory, msg::kOutOfMemory, {}); }
 
-Error UnknownError() { return Own(Error::Kind::Unknown, msg::kUnknownError, {}); }
+Error UnknownError() { return KindedError(Error::Kind::Unknown, msg::kUnknownError, {}); }
 
 void ThrowStreamReadError() { throw Error(std::string(msg::kStreamRead)); }
 

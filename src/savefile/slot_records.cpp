@@ -49,9 +49,9 @@ SlotRecord EncodeRecord(int slot, SlotNumbers numbers) {
     return record;
 }
 
-std::string& SlotTable::operator[](int slot) { return texts_[IndexOf(slot)]; }
+std::string& SlotTexts::operator[](int slot) { return texts_[IndexOf(slot)]; }
 
-const std::string& SlotTable::operator[](int slot) const { return texts_[IndexOf(slot)]; }
+const std::string& SlotTexts::operator[](int slot) const { return texts_[IndexOf(slot)]; }
 
 void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
     const std::int64_t start = anchorOffset - kBlockBeforeAnchor;

@@ -38,7 +38,7 @@ void CheckItemNumber(int slot, std::int64_t item);
 void CheckModifierNumber(int slot, std::int64_t modifier);
 
 // Texts indexed by slot number 1 to 96.
-class SlotTable {
+class SlotTexts {
   public:
     std::string& operator[](int slot);
     const std::string& operator[](int slot) const;
@@ -72,15 +72,15 @@ class SlotTables {
     void WriteBlock(SaveImage& image, std::int64_t anchorOffset, const SlotBlock& block);
 
     const SlotBlock& Block() const noexcept { return block_; }
-    SlotTable& ItemNumbers() noexcept { return itemNumbers_; }
-    const SlotTable& ItemNumbers() const noexcept { return itemNumbers_; }
-    SlotTable& ModifierNumbers() noexcept { return modifierNumbers_; }
-    const SlotTable& ModifierNumbers() const noexcept { return modifierNumbers_; }
+    SlotTexts& ItemNumbers() noexcept { return itemNumbers_; }
+    const SlotTexts& ItemNumbers() const noexcept { return itemNumbers_; }
+    SlotTexts& ModifierNumbers() noexcept { return modifierNumbers_; }
+    const SlotTexts& ModifierNumbers() const noexcept { return modifierNumbers_; }
 
   private:
     SlotBlock block_{};
-    SlotTable itemNumbers_;
-    SlotTable modifierNumbers_;
+    SlotTexts itemNumbers_;
+    SlotTexts modifierNumbers_;
 };
 
 }  // namespace savefile

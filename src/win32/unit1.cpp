@@ -9,7 +9,7 @@
 #include "platform/native_file.h"
 #include "win32/application_title.h"
 #include "win32/background_work.h"
-#include "win32/unit1_helpers.h"
+#include "win32/window_support.h"
 #include "win32/windows_controls.h"
 
 // The window itself: its class, its controls and their tab order, the
@@ -93,12 +93,12 @@ constexpr ControlDefinition kControls[] = {
     {Control::Edit2,    kReadOnlyEdit, nullptr,                     kNone},
     {Control::Edit3,    kReadOnlyEdit, nullptr,                     kNone},
     {Control::Button3,  kButton,       &WindowTexts::saveButton,    kSave},
-    {Control::Edit4,    kFilterEdit,   nullptr,                     kNone},
-    {Control::Edit5,    kFilterEdit,   nullptr,                     kNone},
-    {Control::Label5,   kLabel,        nullptr,                     kNone},
-    {Control::ComboBox1, kChoice,      nullptr,                     kNone},
-    {Control::CheckBox1, kCheck,       &WindowTexts::onlyAllowedModifiers, kNone},
-    {Control::Label6,   kLineLabel,    nullptr,                     kNone},
+    {Control::ItemFilter,    kFilterEdit,   nullptr,                     kNone},
+    {Control::ModifierFilter,    kFilterEdit,   nullptr,                     kNone},
+    {Control::SaveName,   kLabel,        nullptr,                     kNone},
+    {Control::TypeChoice, kChoice,      nullptr,                     kNone},
+    {Control::OnlyAllowedBox, kCheck,       &WindowTexts::onlyAllowedModifiers, kNone},
+    {Control::FactsLine,   kLineLabel,    nullptr,                     kNone},
 };
 // clang-format on
 static_assert(std::size(kControls) == form::kControlCount);
@@ -109,8 +109,8 @@ static_assert(std::size(kControls) == form::kControlCount);
 constexpr int kOpenChoiceHeight = 400;
 
 int MadeHeight(Control control, const form::Rect& place, int dpi) {
-    return control == Control::ComboBox1 ? place.height + form::ScaledToDpi(kOpenChoiceHeight, dpi)
-                                         : place.height;
+    return control == Control::TypeChoice ? place.height + form::ScaledToDpi(kOpenChoiceHeight, dpi)
+                                          : place.height;
 }
 
 // Control ids start above those that dialog keys send (IDOK, IDCANCEL).
@@ -215,15 +215,15 @@ void TForm1::CreateControls() {
         controls_[IndexOf(definition.id)] = control;
         SetLookedFont(definition.id, FALSE);
     }
-    FitChoiceHeight(at[IndexOf(Control::ComboBox1)].height);
+    FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
     // What an empty filter box is for (drawn by the system's common controls).
     const std::wstring hint = platform::Wide(texts.filterHint);
-    for (Control filter : {Control::Edit4, Control::Edit5}) {
+    for (Control filter : {Control::ItemFilter, Control::ModifierFilter}) {
         SendMessageW(Window(filter), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
     }
     // Keys in the filters, Enter in the lists, the mouse over the slots.
-    for (Control watched : {Control::Edit4, Control::Edit5, Control::ListBox1, Control::ListBox2,
-                            Control::ListBox3}) {
+    for (Control watched : {Control::ItemFilter, Control::ModifierFilter, Control::ListBox1,
+                            Control::ListBox2, Control::ListBox3}) {
         Watch(watched);
     }
     // The system visits tab stops in stacking order; put them in tab order.
@@ -341,17 +341,17 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TForm1::Command(HWND control, WORD notification) {
     for (const ControlDefinition& definition : kControls) {
         if (Window(definition.id) != control) continue;
-        if ((definition.id == Control::Edit4 || definition.id == Control::Edit5) &&
+        if ((definition.id == Control::ItemFilter || definition.id == Control::ModifierFilter) &&
             notification == EN_CHANGE) {
             form_.FilterChanged(definition.id, platform::Utf8(WindowText(control)));
             return;
         }
         // The handlers that take the control's state with them.
-        if (definition.id == Control::ComboBox1 && notification == CBN_SELCHANGE) {
+        if (definition.id == Control::TypeChoice && notification == CBN_SELCHANGE) {
             form_.TypeChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
             return;
         }
-        if (definition.id == Control::CheckBox1 && notification == BN_CLICKED) {
+        if (definition.id == Control::OnlyAllowedBox && notification == BN_CLICKED) {
             form_.OnlyAllowedClicked(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
             return;
         }
@@ -393,7 +393,7 @@ void TForm1::PlaceControls() {
                                SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
     if (moves) EndDeferWindowPos(moves);
-    FitChoiceHeight(at[IndexOf(Control::ComboBox1)].height);
+    FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
 }
 
 int RunMessageLoop(HWND mainWindow) {

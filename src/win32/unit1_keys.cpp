@@ -4,7 +4,7 @@
 
 #include "platform/native_file.h"
 #include "win32/unit1.h"
-#include "win32/unit1_helpers.h"
+#include "win32/window_support.h"
 #include "win32/windows_controls.h"
 
 // The keys that the window takes from its controls and before them: what
@@ -58,7 +58,8 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
 }
 
 LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool filter = control == Window(Control::Edit4) || control == Window(Control::Edit5);
+    const bool filter =
+        control == Window(Control::ItemFilter) || control == Window(Control::ModifierFilter);
     const bool chooser =
         control == Window(Control::ListBox1) || control == Window(Control::ListBox3);
     const bool inList = chooser || control == Window(Control::ListBox2);
@@ -79,8 +80,9 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
             break;
         case WM_KEYDOWN:
             if (filter && (wParam == VK_ESCAPE || wParam == VK_DOWN)) {
-                const Control which =
-                    control == Window(Control::Edit4) ? Control::Edit4 : Control::Edit5;
+                const Control which = control == Window(Control::ItemFilter)
+                                          ? Control::ItemFilter
+                                          : Control::ModifierFilter;
                 if (wParam == VK_ESCAPE) {
                     form_.FilterEscape(which);
                 } else {
@@ -134,7 +136,8 @@ bool TForm1::TakeShortcut(const MSG& message) {
         return false;
     }
     if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
-    if (message.hwnd == Window(Control::Edit4) || message.hwnd == Window(Control::Edit5)) {
+    if (message.hwnd == Window(Control::ItemFilter) ||
+        message.hwnd == Window(Control::ModifierFilter)) {
         return false;
     }
     const bool control = GetKeyState(VK_CONTROL) < 0;

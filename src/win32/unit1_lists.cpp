@@ -6,7 +6,7 @@
 #include "form/look.h"
 #include "platform/native_file.h"
 #include "win32/unit1.h"
-#include "win32/unit1_helpers.h"
+#include "win32/window_support.h"
 #include "win32/windows_controls.h"
 
 // The owner-data lists: their rows, drawn on demand from the entries the

@@ -7,7 +7,7 @@
 #include "form/look.h"
 #include "platform/native_file.h"
 #include "win32/unit1.h"
-#include "win32/unit1_helpers.h"
+#include "win32/window_support.h"
 #include "win32/windows_controls.h"
 
 // The window at its monitor's DPI: its first frame, its fonts, the rows of
@@ -113,7 +113,7 @@ void TForm1::SetLookedFont(Control control, BOOL redraw) {
 }
 
 void TForm1::FitChoiceHeight(int height) {
-    HWND box = Window(Control::ComboBox1);
+    HWND box = Window(Control::TypeChoice);
     auto closedHeight = [box] {
         RECT closed{};
         GetWindowRect(box, &closed);
@@ -132,7 +132,7 @@ void TForm1::FitChoiceHeight(int height) {
 }
 
 void TForm1::FitChoiceWidth() {
-    HWND box = Window(Control::ComboBox1);
+    HWND box = Window(Control::TypeChoice);
     const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
     const int widest = InFontOf(box, [&](HDC dc) {
         int width = 0;

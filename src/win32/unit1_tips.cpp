@@ -6,7 +6,7 @@
 #include "form/dpi.h"
 #include "platform/native_file.h"
 #include "win32/unit1.h"
-#include "win32/unit1_helpers.h"
+#include "win32/window_support.h"
 #include "win32/windows_controls.h"
 
 // The tooltip over the lists: one tool per list, whose text is the tip of

@@ -5,7 +5,7 @@
 #include "platform/native_file.h"
 #include "win32/background_work.h"
 #include "win32/unit1.h"
-#include "win32/unit1_helpers.h"
+#include "win32/window_support.h"
 #include "win32/windows_controls.h"
 
 // What the form asks of the window that is not the lists': the controls'

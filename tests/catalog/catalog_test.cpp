@@ -28,8 +28,8 @@ TEST(LoadCatalog, JoinsTheNamesOfTheGamesLanguage) {
     EXPECT_EQ(c.items, (EntryList{"itm_no_item 无", "itm_axe 斧", "itm_bow 弓", "itm_sword 剑",
                                   "itm_shield 盾"}));
     EXPECT_EQ(c.modifiers, (EntryList{"imod_plain 普通", "imod_sharp 锋利", "imod_rusty 生锈"}));
-    EXPECT_EQ(c.itemTable, paths.itemTable);
-    EXPECT_EQ(c.modifierTable, paths.modifierTable);
+    EXPECT_EQ(c.itemTablePath, paths.itemTable);
+    EXPECT_EQ(c.modifierTablePath, paths.modifierTable);
 }
 
 TEST(LoadCatalog, FallsBackToTheCnsTablesAndLoadsWithoutAny) {
@@ -39,7 +39,7 @@ TEST(LoadCatalog, FallsBackToTheCnsTablesAndLoadsWithoutAny) {
         dir.Write("user/Tessilune/language.txt", code);
         const auto c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
         EXPECT_EQ(c.languageCode, code);
-        EXPECT_EQ(c.itemTable, paths.itemTable) << code;
+        EXPECT_EQ(c.itemTablePath, paths.itemTable) << code;
         EXPECT_EQ(c.items[1], "itm_axe 斧");
     }
 
@@ -48,8 +48,8 @@ TEST(LoadCatalog, FallsBackToTheCnsTablesAndLoadsWithoutAny) {
     contents.writeItemTable = contents.writeModifierTable = false;
     paths = testsupport::WriteFixtureGame(bare, contents);
     const auto c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
-    EXPECT_EQ(c.itemTable, std::nullopt);
-    EXPECT_EQ(c.modifierTable, std::nullopt);
+    EXPECT_EQ(c.itemTablePath, std::nullopt);
+    EXPECT_EQ(c.modifierTablePath, std::nullopt);
     EXPECT_EQ(c.items[1], "itm_axe ");
     EXPECT_EQ(c.modifiers[2], "imod_rusty ");
 }

@@ -36,8 +36,8 @@ TEST(UnicodeFolders, TheCatalogIsReadThroughChineseNames) {
     EXPECT_EQ(c.items, (EntryList{"itm_no_item 无", "itm_axe 斧", "itm_bow 弓", "itm_sword 剑",
                                   "itm_shield 盾"}));
     EXPECT_EQ(c.modifiers, (EntryList{"imod_plain 普通", "imod_sharp 锋利", "imod_rusty 生锈"}));
-    EXPECT_EQ(c.itemTable, paths.itemTable);
-    EXPECT_EQ(c.modifierTable, paths.modifierTable);
+    EXPECT_EQ(c.itemTablePath, paths.itemTable);
+    EXPECT_EQ(c.modifierTablePath, paths.modifierTable);
 }
 
 // A language setting written in the system's own code page (GBK "中文") is
@@ -48,7 +48,7 @@ TEST(UnicodeFolders, ALanguageCodeThatIsNotUtf8FallsBack) {
     dir.Write("游戏 目录/张三 的文档/user/Tessilune/language.txt", "\xD6\xD0\xCE\xC4\r\n");
     const catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
     EXPECT_EQ(c.languageCode, "\xD6\xD0\xCE\xC4");
-    EXPECT_EQ(c.itemTable, paths.itemTable);
+    EXPECT_EQ(c.itemTablePath, paths.itemTable);
     EXPECT_EQ(c.items[1], "itm_axe 斧");
 }
 

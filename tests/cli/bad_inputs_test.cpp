@@ -318,14 +318,14 @@ std::vector<Case> BadInputs() {
          // window's load does when no table exists.
          [](const Game&, const CoreLoad& l) {
              EXPECT_EQ(l.catalog.items, kBareItems);
-             EXPECT_FALSE(l.catalog.itemTable.has_value());
+             EXPECT_FALSE(l.catalog.itemTablePath.has_value());
          }},
 
         // The language setting.
         {"an empty language file", [](Game& g) { g.Put(g.LanguageFile(), ""); }, Succeeds(),
          [](const Game& g, const CoreLoad& l) {
              EXPECT_EQ(l.catalog.languageCode, "");
-             EXPECT_EQ(l.catalog.itemTable, g.CnsItemTable());
+             EXPECT_EQ(l.catalog.itemTablePath, g.CnsItemTable());
              EXPECT_EQ(l.catalog.items, kNamedItems);
          }},
         {"a folder in place of the language file",
@@ -343,7 +343,7 @@ std::vector<Case> BadInputs() {
         {"a binary language file", [pattern](Game& g) { g.Put(g.LanguageFile(), pattern); },
          Succeeds(),
          [](const Game& g, const CoreLoad& l) {
-             EXPECT_EQ(l.catalog.itemTable, g.CnsItemTable());
+             EXPECT_EQ(l.catalog.itemTablePath, g.CnsItemTable());
              EXPECT_EQ(l.catalog.items, kNamedItems);
          }},
     };
@@ -411,7 +411,7 @@ TEST(BadInputs, ALanguageCodeThatLeadsOutOfItsFolderIsNotFollowed) {
             game.Put(lured, "itm_axe|lured\r\nitm_axe_pl|lured\r\n");
         }
         const Case c{code, {}, Succeeds(), [](const Game& g, const CoreLoad& l) {
-                         EXPECT_EQ(l.catalog.itemTable, g.CnsItemTable());
+                         EXPECT_EQ(l.catalog.itemTablePath, g.CnsItemTable());
                          EXPECT_EQ(l.catalog.items, kNamedItems);
                      }};
         ExpectTheLoadToFinish(c, game);
@@ -542,7 +542,7 @@ TEST(BadInputs, AHugeLanguageLineIsReadOnlyAsFarAsACodeCanGo) {
     const std::uint64_t read = BytesReadSoFar() - readBefore;
     ASSERT_EQ(core.failure, "");
     EXPECT_EQ(core.catalog.languageCode.size(), catalog::kLongestLanguageCode + 1);
-    EXPECT_EQ(core.catalog.itemTable, game.CnsItemTable());
+    EXPECT_EQ(core.catalog.itemTablePath, game.CnsItemTable());
     EXPECT_EQ(core.catalog.items, kNamedItems);
     EXPECT_LT(read, std::uint64_t{1} << 20);
 }

@@ -69,7 +69,7 @@ TEST(DemoGame, TypedSlotSpacedNameAndAModifierThatKeepsTheStack) {
 
     QTest::keyClicks(form.ListBox2, "42");
     EXPECT_EQ(form.Edit1->text(), "42");
-    form.Edit4->insert(QString::fromUtf8("弯刀"));
+    form.ItemFilter->insert(QString::fromUtf8("弯刀"));
     EXPECT_EQ(form.ListBox1->count(), 1);
     EXPECT_EQ(form.ListBox1->Entry(0).toStdString(), "itm_tide_saber 潮 汐 弯 刀");
 
@@ -125,7 +125,7 @@ TEST(DemoGame, Screenshot) {
     driver.PressLoad(DemoSave(game));
     ASSERT_TRUE(driver.errors.empty());
     if (const QString type = qEnvironmentVariable("INVEDITOR_SCREENSHOT_TYPE"); !type.isEmpty()) {
-        QComboBox* types = driver.Form().ComboBox1;
+        QComboBox* types = driver.Form().TypeChoice;
         int choice = 0;
         while (choice < types->count() && !types->itemText(choice).startsWith(type)) ++choice;
         ASSERT_LT(choice, types->count()) << type.toStdString();
@@ -135,7 +135,7 @@ TEST(DemoGame, Screenshot) {
     const int slot = qEnvironmentVariableIntValue("INVEDITOR_SCREENSHOT_SLOT");
     driver.ClickRow(driver.Form().ListBox2, slot > 0 ? slot - 1 : 0);
     if (qEnvironmentVariableIntValue("INVEDITOR_SCREENSHOT_ONLY_ALLOWED") == 1) {
-        driver.Click(driver.Form().CheckBox1);
+        driver.Click(driver.Form().OnlyAllowedBox);
     }
     EXPECT_TRUE(driver.Form().grab().save(target));
     QString loadingTarget = target;

@@ -39,7 +39,7 @@ class FactsWiring : public ::testing::Test {
 };
 
 TEST_F(FactsWiring, PickingATypeNarrowsTheItemList) {
-    QComboBox* types = Form().ComboBox1;
+    QComboBox* types = Form().TypeChoice;
     EXPECT_TRUE(types->isVisible());
     ASSERT_EQ(types->count(), 22);
     EXPECT_EQ(types->itemText(kShields), "盾牌 (2)");
@@ -66,8 +66,8 @@ TEST_F(FactsWiring, AHighlightedItemGreysTheModifiersItDoesNotGetAndTheCheckBoxH
     driver_->ClickRow(Form().ListBox1, kBuckler);
     EXPECT_EQ(redrawn.count(), 1);
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_TRUE(Form().Label6->text().startsWith("开裂的 小圆盾 · 盾牌 · 价格 80 × 0.5 = 40"))
-        << Form().Label6->text().toStdString();
+    EXPECT_TRUE(Form().FactsLine->text().startsWith("开裂的 小圆盾 · 盾牌 · 价格 80 × 0.5 = 40"))
+        << Form().FactsLine->text().toStdString();
     const QColor grey = modifiers->palette().color(QPalette::Disabled, QPalette::Text);
     EXPECT_EQ(modifiers->model()->index(2, 0).data(Qt::ForegroundRole).value<QColor>(), grey);
     EXPECT_TRUE(modifiers->Grey(2));   // rusty
@@ -75,17 +75,17 @@ TEST_F(FactsWiring, AHighlightedItemGreysTheModifiersItDoesNotGetAndTheCheckBoxH
     EXPECT_FALSE(modifiers->model()->index(1, 0).data(Qt::ForegroundRole).isValid());
     EXPECT_EQ(modifiers->ItemIndex(), 1);  // the repaint kept the highlight
 
-    QTest::mouseClick(Form().CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(Form().CheckBox1->isChecked());
+    QTest::mouseClick(Form().OnlyAllowedBox, Qt::LeftButton);
+    EXPECT_TRUE(Form().OnlyAllowedBox->isChecked());
     EXPECT_EQ(modifiers->count(), 6);
     EXPECT_EQ(modifiers->ItemIndex(), 1);
-    QTest::mouseClick(Form().CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Form().OnlyAllowedBox, Qt::LeftButton);
     EXPECT_EQ(modifiers->count(), 30);
 }
 
 TEST_F(FactsWiring, AFactsLineWiderThanTheWindowEndsInAnEllipsisAndShowsWholeWhenHovered) {
     driver_->ClickRow(Form().ListBox1, kBuckler);
-    QLabel* facts = Form().Label6;
+    QLabel* facts = Form().FactsLine;
     const QString whole = facts->text();
     facts->resize(facts->fontMetrics().horizontalAdvance(whole) / 2, facts->height());
     facts->repaint();

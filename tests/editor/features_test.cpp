@@ -56,8 +56,8 @@ TEST(EditorTexts, EveryControlSpeaksTheWindowsLanguage) {
         }
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(buttons, c.buttons);
-        EXPECT_EQ(form.Edit4->placeholderText().toStdString(), c.hint);
-        EXPECT_EQ(form.Edit5->placeholderText().toStdString(), c.hint);
+        EXPECT_EQ(form.ItemFilter->placeholderText().toStdString(), c.hint);
+        EXPECT_EQ(form.ModifierFilter->placeholderText().toStdString(), c.hint);
         EXPECT_EQ(form.windowTitle(), "Form1");
 
         driver.PressLoad(game.savePath);
@@ -74,14 +74,14 @@ class EditorFeatures : public editortest::LoadedWindow {
 };
 
 TEST_F(EditorFeatures, TypingInAFilterBoxNarrowsItsListAndItsKeysReachTheForm) {
-    EXPECT_TRUE(Form().Edit4->isVisible());
-    QTest::keyClicks(Form().Edit4, "SW");
+    EXPECT_TRUE(Form().ItemFilter->isVisible());
+    QTest::keyClicks(Form().ItemFilter, "SW");
     EXPECT_EQ(Entries(Form().ListBox1), (std::vector<std::string>{"itm_sword 剑"}));
-    QTest::keyClick(Form().Edit4, Qt::Key_Down);
+    QTest::keyClick(Form().ItemFilter, Qt::Key_Down);
     EXPECT_EQ(Form().focusWidget(), Form().ListBox1);
     EXPECT_EQ(Form().ListBox1->ItemIndex(), 0);
-    QTest::keyClick(Form().Edit4, Qt::Key_Escape);
-    EXPECT_TRUE(Form().Edit4->text().isEmpty());
+    QTest::keyClick(Form().ItemFilter, Qt::Key_Escape);
+    EXPECT_TRUE(Form().ItemFilter->text().isEmpty());
     EXPECT_EQ(Form().ListBox1->count(), 5);
 
     // Enter in the item list modifies the chosen slot.
@@ -106,10 +106,10 @@ TEST_F(EditorFeatures, TypingASlotsNumberInTheSlotListChoosesAndShowsIt) {
 }
 
 TEST_F(EditorFeatures, AFilterThatMatchesNothingSaysSoInTheListsPlace) {
-    QTest::keyClicks(Form().Edit4, "zzz");
+    QTest::keyClicks(Form().ItemFilter, "zzz");
     EXPECT_EQ(Entries(Form().ListBox1), (std::vector<std::string>{"无匹配"}));
     EXPECT_FALSE(Form().ListBox1->isEnabled());
-    QTest::keyClick(Form().Edit4, Qt::Key_Escape);
+    QTest::keyClick(Form().ItemFilter, Qt::Key_Escape);
     EXPECT_EQ(Form().ListBox1->count(), 5);
     EXPECT_TRUE(Form().ListBox1->isEnabled());
 }
@@ -117,11 +117,11 @@ TEST_F(EditorFeatures, AFilterThatMatchesNothingSaysSoInTheListsPlace) {
 TEST_F(EditorFeatures, SlotRowsShowWhatTheyHoldAndTheSaveNameShowsUnsavedEdits) {
     EXPECT_EQ(Form().ListBox2->item(0)->text(), "1");
     EXPECT_EQ(Form().ListBox2->item(0)->toolTip(), "itm_axe 斧\nimod_sharp 锋利");
-    EXPECT_EQ(Form().Label5->text(), "slot1.sav");
+    EXPECT_EQ(Form().SaveName->text(), "slot1.sav");
     driver_->ClickRow(Form().ListBox2, 0);
     driver_->ClickRow(Form().ListBox1, 4);
     driver_->Click(Form().Button2);
-    EXPECT_EQ(Form().Label5->text(), "slot1.sav (未保存)");
+    EXPECT_EQ(Form().SaveName->text(), "slot1.sav (未保存)");
 }
 
 // What undo and redo do is the form's; the window hands it the keys, except
@@ -152,16 +152,16 @@ TEST_F(EditorFeatures, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
         EXPECT_EQ(Form().ListBox2->ItemIndex(), 0);
     }
 
-    Form().Edit4->setFocus();
-    QTest::keyClicks(Form().Edit4, "sw");
-    QTest::keyClick(Form().Edit4, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(Form().Edit4->text().isEmpty());
+    Form().ItemFilter->setFocus();
+    QTest::keyClicks(Form().ItemFilter, "sw");
+    QTest::keyClick(Form().ItemFilter, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(Form().ItemFilter->text().isEmpty());
     EXPECT_EQ(Form().Edit2->text(), "itm_shield 盾");
     QTest::keyClick(Form().ListBox1, Qt::Key_Z, Qt::ControlModifier);
     ASSERT_EQ(Form().Edit2->text(), "itm_axe 斧");
-    Form().Edit4->setFocus();
-    QTest::keyClick(Form().Edit4, Qt::Key_Y, Qt::ControlModifier);
-    QTest::keyClick(Form().Edit4, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Form().ItemFilter->setFocus();
+    QTest::keyClick(Form().ItemFilter, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(Form().ItemFilter, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Form().Edit2->text(), "itm_axe 斧");
     EXPECT_TRUE(driver_->errors.empty());
 }
@@ -198,7 +198,7 @@ TEST(EditorFilter, FindsNamesWithoutTheirSpaces) {
     FormDriver driver(game.gameFolder);
     driver.PressLoad(game.savePath);
     // As an input method puts it in the box.
-    driver.Form().Edit4->insert(QString::fromUtf8("木棒"));
+    driver.Form().ItemFilter->insert(QString::fromUtf8("木棒"));
     EXPECT_EQ(Entries(driver.Form().ListBox1), (std::vector<std::string>{"itm_club 木 棒"}));
 }
 

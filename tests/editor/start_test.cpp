@@ -49,18 +49,18 @@ TEST(EditorStart, TabKeyVisitsTheControlsInReadingOrder) {
     testsupport::TempDir dir;
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
-    const std::vector<QWidget*> order = {form.Edit4,  form.ComboBox1, form.ListBox1, form.ListBox2,
-                                         form.Edit5,  form.CheckBox1, form.ListBox3, form.Edit1,
-                                         form.Edit2,  form.Edit3,     form.Button3,  form.Button2,
-                                         form.Button1};
+    const std::vector<QWidget*> order = {
+        form.ItemFilter,     form.TypeChoice, form.ListBox1, form.ListBox2, form.ModifierFilter,
+        form.OnlyAllowedBox, form.ListBox3,   form.Edit1,    form.Edit2,    form.Edit3,
+        form.Button3,        form.Button2,    form.Button1};
     // Walk the focus chain and keep only the controls of the table; labels
     // take no focus.
     std::vector<QWidget*> visited;
-    QWidget* w = form.Edit4;
+    QWidget* w = form.ItemFilter;
     do {
         if (std::find(order.begin(), order.end(), w) != order.end()) visited.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != form.Edit4);
+    } while (w != form.ItemFilter);
     EXPECT_EQ(visited, order);
 }
 
@@ -73,9 +73,12 @@ TEST(EditorStart, ControlsShowTheFontsOfTheirKind) {
         const char* family;
         int pixels;
     } cases[] = {
-        {form.ListBox1, "宋体", 13},       {form.ListBox3, "宋体", 13},
-        {form.Label4, "宋体", 24},         {form.ListBox2, "MS Sans Serif", 11},
-        {form.Edit4, "MS Sans Serif", 11}, {form.Button3, "MS Sans Serif", 11},
+        {form.ListBox1, "宋体", 13},
+        {form.ListBox3, "宋体", 13},
+        {form.Label4, "宋体", 24},
+        {form.ListBox2, "MS Sans Serif", 11},
+        {form.ItemFilter, "MS Sans Serif", 11},
+        {form.Button3, "MS Sans Serif", 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());

@@ -82,7 +82,7 @@ TEST(FormOpenSave, ShowsItsNameMarkedWhileEditsAreNotSavedAndWhatEachSlotHolds) 
     contents.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {40, 0, 0, 0, 0, 0, 0, 2}};
     FormHarness h(contents);
     ASSERT_TRUE(h.Load());
-    EXPECT_EQ(h.view.Text(Control::Label5), "slot1.sav");
+    EXPECT_EQ(h.view.Text(Control::SaveName), "slot1.sav");
     EXPECT_EQ(h.view.Focused(), Control::ListBox2);
     const std::vector<std::string>& tips = h.view.ToolTips(Control::ListBox2);
     ASSERT_EQ(tips.size(), 96u);
@@ -92,11 +92,11 @@ TEST(FormOpenSave, ShowsItsNameMarkedWhileEditsAreNotSavedAndWhatEachSlotHolds) 
     EXPECT_EQ(h.view.Entries(Control::ListBox2)[0], "1");
 
     EditSlotOne(h);
-    EXPECT_EQ(h.view.Text(Control::Label5), "slot1.sav (未保存)");
+    EXPECT_EQ(h.view.Text(Control::SaveName), "slot1.sav (未保存)");
     EXPECT_EQ(h.view.ToolTips(Control::ListBox2)[0], "itm_shield 盾\nimod_sharp 锋利");
 
     h.form.Button3Click();
-    EXPECT_EQ(h.view.Text(Control::Label5), "slot1.sav");
+    EXPECT_EQ(h.view.Text(Control::SaveName), "slot1.sav");
 }
 
 TEST(FormDrop, ADroppedSaveLoadsWhereTheLoadButtonCouldBePressed) {
@@ -119,13 +119,13 @@ TEST(FormDrop, ADroppedSaveLoadsWhereTheLoadButtonCouldBePressed) {
     h.form.FileDropped(upper);
     EXPECT_EQ(h.form.State(), form::FormState::Loaded);
     EXPECT_TRUE(h.view.dialogFilters.empty());
-    EXPECT_EQ(h.view.Text(Control::Label5), "SLOT2.SAV");
+    EXPECT_EQ(h.view.Text(Control::SaveName), "SLOT2.SAV");
 
     // Loaded, the load button takes no press, and no drop either.
     EXPECT_FALSE(h.form.TakesDrops());
     EXPECT_FALSE(h.form.DropWouldLoad(h.game.savePath));
     h.form.FileDropped(h.game.savePath);
-    EXPECT_EQ(h.view.Text(Control::Label5), "SLOT2.SAV");
+    EXPECT_EQ(h.view.Text(Control::SaveName), "SLOT2.SAV");
     EXPECT_TRUE(h.view.errors.empty());
 }
 

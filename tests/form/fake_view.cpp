@@ -13,7 +13,7 @@ bool IsList(Control c) {
 
 bool HoldsText(Control c) {
     return !IsList(c) && c != Control::Button1 && c != Control::Button2 && c != Control::Button3 &&
-           c != Control::ComboBox1 && c != Control::CheckBox1;
+           c != Control::TypeChoice && c != Control::OnlyAllowedBox;
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void FakeView::SetEntries(Control list, const std::vector<std::string>& entries)
 }
 
 void FakeView::SetChoices(Control choice, const std::vector<std::string>& choices, int chosen) {
-    if (choice != Control::ComboBox1) ADD_FAILURE() << "choices set on control " << Index(choice);
+    if (choice != Control::TypeChoice) ADD_FAILURE() << "choices set on control " << Index(choice);
     if (chosen < -1 || chosen >= static_cast<int>(choices.size())) {
         ADD_FAILURE() << "choice " << chosen << " of " << choices.size();
     }
@@ -65,7 +65,7 @@ void FakeView::SetChoices(Control choice, const std::vector<std::string>& choice
 }
 
 void FakeView::SetChecked(Control check, bool checked) {
-    if (check != Control::CheckBox1) ADD_FAILURE() << "check set on control " << Index(check);
+    if (check != Control::OnlyAllowedBox) ADD_FAILURE() << "check set on control " << Index(check);
     checked_[Index(check)] = checked;
 }
 

@@ -102,19 +102,19 @@ TEST(FormTypeChoice, OffersEveryTypeOfTheModuleWithItsCountInBothLanguages) {
         DemoForm d(c.language);
         // Waiting for a load, the type choice, the check box and the facts
         // line are hidden with the filter boxes; a load shows them all.
-        for (Control shown : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
-            EXPECT_EQ(d.view.Visible(shown), d.view.Visible(Control::Edit4));
+        for (Control shown : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
+            EXPECT_EQ(d.view.Visible(shown), d.view.Visible(Control::ItemFilter));
         }
         ASSERT_TRUE(d.Load());
-        for (Control shown : {Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+        for (Control shown : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
             EXPECT_TRUE(d.view.Visible(shown));
         }
-        const Entries& choices = d.view.Choices(Control::ComboBox1);
+        const Entries& choices = d.view.Choices(Control::TypeChoice);
         ASSERT_GE(choices.size(), c.choices.size());
         EXPECT_EQ(Entries(choices.begin(), choices.begin() + static_cast<long>(c.choices.size())),
                   c.choices);
-        EXPECT_EQ(d.view.Chosen(Control::ComboBox1), 0);
-        EXPECT_FALSE(d.view.Checked(Control::CheckBox1));
+        EXPECT_EQ(d.view.Chosen(Control::TypeChoice), 0);
+        EXPECT_FALSE(d.view.Checked(Control::OnlyAllowedBox));
     }
 }
 
@@ -142,16 +142,16 @@ TEST(FormTypeChoice, NarrowsTheItemListWithTheFilterAndModifyWritesTheRealPositi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.choice << " " << c.filter);
-        d.form.FilterChanged(Control::Edit4, c.filter);
+        d.form.FilterChanged(Control::ItemFilter, c.filter);
         d.form.TypeChosen(c.choice);
         EXPECT_EQ(d.Shown(Control::ListBox1), c.shown);
     }
 
     // Modify writes the shield's position in the full list, from its row.
-    d.form.FilterChanged(Control::Edit4, "");
+    d.form.FilterChanged(Control::ItemFilter, "");
     d.form.TypeChosen(kShields);
     d.ChooseSlot(10);
-    EXPECT_EQ(d.view.Chosen(Control::ComboBox1), 0);  // slot 10's empty item is no shield
+    EXPECT_EQ(d.view.Chosen(Control::TypeChoice), 0);  // slot 10's empty item is no shield
     d.form.TypeChosen(kShields);
     d.Highlight(Control::ListBox1, 1);
     d.form.Button2Click();
@@ -162,7 +162,7 @@ TEST(FormTypeChoice, NarrowsTheItemListWithTheFilterAndModifyWritesTheRealPositi
 
     // A slot whose item the choice hides ends the choice and shows the item.
     d.ChooseSlot(1);
-    EXPECT_EQ(d.view.Chosen(Control::ComboBox1), 0);
+    EXPECT_EQ(d.view.Chosen(Control::TypeChoice), 0);
     EXPECT_EQ(d.Highlighted(Control::ListBox1), kLongSword);
     EXPECT_EQ(d.view.Entries(Control::ListBox1).size(), 42u);
     EXPECT_TRUE(d.view.errors.empty());
@@ -186,12 +186,13 @@ TEST(FormModifierFit, GreysTheModifiersThatTheHighlightedItemDoesNotGet) {
     d.form.ListTyped(Control::ListBox1, "itm_cou");
     EXPECT_EQ(d.view.GreyRows(Control::ListBox3), AllBut({0, 5, 8, 18, 28, 29}, 30));
     // No item highlighted: nothing is grey.
-    d.form.FilterChanged(Control::Edit4, "nothing at all");
+    d.form.FilterChanged(Control::ItemFilter, "nothing at all");
     EXPECT_TRUE(d.view.GreyRows(Control::ListBox3).empty());
     // The rows that a filter shows are grey by their entry, not their row.
-    d.form.FilterChanged(Control::Edit4, "");
+    d.form.FilterChanged(Control::ItemFilter, "");
     d.Highlight(Control::ListBox1, kBuckler);
-    d.form.FilterChanged(Control::Edit5, "imod_c");  // cracked chipped crude cheap champion
+    d.form.FilterChanged(Control::ModifierFilter,
+                         "imod_c");  // cracked chipped crude cheap champion
     EXPECT_EQ(d.view.GreyRows(Control::ListBox3), (std::vector<int>{1, 2, 3, 4}));
 }
 
@@ -205,13 +206,13 @@ TEST(FormModifierFit, TheCheckBoxHidesTheModifiersTheItemDoesNotGetWithTheFilter
     EXPECT_TRUE(d.view.GreyRows(Control::ListBox3).empty());
     EXPECT_EQ(d.Highlighted(Control::ListBox3), kReinforced);  // kept where shown
 
-    d.form.FilterChanged(Control::Edit5, "的");  // every modifier but plain, masterwork
+    d.form.FilterChanged(Control::ModifierFilter, "的");  // every modifier but plain, masterwork
     EXPECT_EQ(d.Shown(Control::ListBox3), (std::vector<int>{1, 5, 22, 23, 24}));
     // Another item: the list follows it.
     d.Highlight(Control::ListBox1, kCourser);
     EXPECT_EQ(d.Shown(Control::ListBox3), (std::vector<int>{5, 8, 18, 28, 29}));
     EXPECT_EQ(d.Highlighted(Control::ListBox3), -1);  // reinforced went
-    d.form.FilterChanged(Control::Edit5, "");
+    d.form.FilterChanged(Control::ModifierFilter, "");
     d.Highlight(Control::ListBox3, 1);  // battered
     d.form.OnlyAllowedClicked(false);
     EXPECT_EQ(d.view.Entries(Control::ListBox3).size(), 30u);
@@ -219,10 +220,10 @@ TEST(FormModifierFit, TheCheckBoxHidesTheModifiersTheItemDoesNotGetWithTheFilter
 
     // A slot whose modifier its item does not get unchecks the box, so that
     // the modifier is seen highlighted.
-    d.view.SetChecked(Control::CheckBox1, true);  // the player's click checks the box
+    d.view.SetChecked(Control::OnlyAllowedBox, true);  // the player's click checks the box
     d.form.OnlyAllowedClicked(true);
     d.ChooseSlot(12);  // the star amulet, exquisite
-    EXPECT_FALSE(d.view.Checked(Control::CheckBox1));
+    EXPECT_FALSE(d.view.Checked(Control::OnlyAllowedBox));
     EXPECT_EQ(d.Highlighted(Control::ListBox3), 16);
     EXPECT_EQ(d.view.Entries(Control::ListBox3).size(), 30u);
     EXPECT_TRUE(d.view.errors.empty());
@@ -231,14 +232,14 @@ TEST(FormModifierFit, TheCheckBoxHidesTheModifiersTheItemDoesNotGetWithTheFilter
 TEST(FormFactsLine, FollowsTheHighlightsAndSaysWhenASlotsModifierIsNotTheItems) {
     DemoForm d;
     ASSERT_TRUE(d.Load());
-    EXPECT_EQ(d.view.Text(Control::Label6), "无 · 其他 · 价格 0 × 1 = 0 · 重量 0");
+    EXPECT_EQ(d.view.Text(Control::FactsLine), "无 · 其他 · 价格 0 × 1 = 0 · 重量 0");
 
     d.Highlight(Control::ListBox1, kKiteShield);
-    EXPECT_EQ(d.view.Text(Control::Label6),
+    EXPECT_EQ(d.view.Text(Control::FactsLine),
               "鸢盾 · 盾牌 · 价格 290 × 1 = 290 · 重量 4 · 耐久 460 · 护甲 14 · 速度 82 · "
               "尺寸 90");
     d.Highlight(Control::ListBox3, kReinforced);
-    EXPECT_EQ(d.view.Text(Control::Label6),
+    EXPECT_EQ(d.view.Text(Control::FactsLine),
               "加固的 鸢盾 · 盾牌 · 价格 290 × 6.5 = 1885 · 重量 4 · 耐久 460 · 护甲 14 · "
               "速度 82 · 尺寸 90");
     // An item row's tip is the item's facts without a modifier.
@@ -257,21 +258,21 @@ TEST(FormFactsLine, FollowsTheHighlightsAndSaysWhenASlotsModifierIsNotTheItems) 
     EXPECT_EQ(d.view.ToolTips(Control::ListBox2)[0], "itm_long_sword 长剑\nimod_tempered 淬火的");
     EXPECT_EQ(d.view.ToolTips(Control::ListBox2)[9], "itm_no_item 无\nimod_plain 普通");
     d.ChooseSlot(12);
-    EXPECT_TRUE(d.view.Text(Control::Label6).starts_with("精美的 星辰护符 · "));
-    EXPECT_TRUE(d.view.Text(Control::Label6).ends_with(" · " + mark));
+    EXPECT_TRUE(d.view.Text(Control::FactsLine).starts_with("精美的 星辰护符 · "));
+    EXPECT_TRUE(d.view.Text(Control::FactsLine).ends_with(" · " + mark));
 
     d.ChooseSlot(2);  // the kite shield
-    EXPECT_FALSE(d.view.Text(Control::Label6).ends_with(mark));
+    EXPECT_FALSE(d.view.Text(Control::FactsLine).ends_with(mark));
     d.Highlight(Control::ListBox3, kMasterwork);
-    EXPECT_TRUE(d.view.Text(Control::Label6).ends_with(" · " + mark));
+    EXPECT_TRUE(d.view.Text(Control::FactsLine).ends_with(" · " + mark));
     d.form.Button2Click();
     EXPECT_TRUE(d.view.errors.empty());
     EXPECT_EQ(d.Numbers(2), std::make_pair(kKiteShield, kMasterwork));
     EXPECT_TRUE(d.view.ToolTips(Control::ListBox2)[1].ends_with("\n" + mark));
-    EXPECT_TRUE(d.view.Text(Control::Label6).ends_with(" · " + mark));
+    EXPECT_TRUE(d.view.Text(Control::FactsLine).ends_with(" · " + mark));
     // Taking it back shows the slot as it was, without the mark.
     d.form.Undo();
-    EXPECT_FALSE(d.view.Text(Control::Label6).ends_with(mark));
+    EXPECT_FALSE(d.view.Text(Control::FactsLine).ends_with(mark));
     EXPECT_FALSE(d.view.ToolTips(Control::ListBox2)[1].ends_with(mark));
 }
 

@@ -37,25 +37,26 @@ TEST(Layout, AtTheFirstSizeEveryControlStandsAsDrawnOneFilterRowLower) {
     // Each filter box starts at its list, in the row above it; the type
     // choice ends the item list's row, and the check box stands right of the
     // modifier filter, clear of the save's name.
-    for (auto [filter, list] : {std::pair{Control::Edit4, Control::ListBox1},
-                                std::pair{Control::Edit5, Control::ListBox3}}) {
+    for (auto [filter, list] : {std::pair{Control::ItemFilter, Control::ListBox1},
+                                std::pair{Control::ModifierFilter, Control::ListBox3}}) {
         EXPECT_EQ(At(layout, filter).left, At(layout, list).left);
         EXPECT_LE(At(layout, filter).top + At(layout, filter).height, At(layout, list).top);
         EXPECT_GE(At(layout, filter).top, 0);
     }
     const Rect items = At(layout, Control::ListBox1);
-    const Rect choice = At(layout, Control::ComboBox1);
-    EXPECT_EQ(At(layout, Control::Edit5).width, At(layout, Control::ListBox3).width);
-    EXPECT_LT(At(layout, Control::Edit4).left + At(layout, Control::Edit4).width, choice.left);
+    const Rect choice = At(layout, Control::TypeChoice);
+    EXPECT_EQ(At(layout, Control::ModifierFilter).width, At(layout, Control::ListBox3).width);
+    EXPECT_LT(At(layout, Control::ItemFilter).left + At(layout, Control::ItemFilter).width,
+              choice.left);
     EXPECT_EQ(choice.left + choice.width, items.left + items.width);
-    EXPECT_EQ(choice.top, At(layout, Control::Edit4).top);
-    const Rect check = At(layout, Control::CheckBox1);
-    const Rect modifierFilter = At(layout, Control::Edit5);
+    EXPECT_EQ(choice.top, At(layout, Control::ItemFilter).top);
+    const Rect check = At(layout, Control::OnlyAllowedBox);
+    const Rect modifierFilter = At(layout, Control::ModifierFilter);
     EXPECT_EQ(check.top, modifierFilter.top);
     EXPECT_GT(check.left, modifierFilter.left + modifierFilter.width);
-    EXPECT_LE(check.top + check.height, At(layout, Control::Label5).top);
+    EXPECT_LE(check.top + check.height, At(layout, Control::SaveName).top);
     // The facts line lies below the fields and the buttons, inside the window.
-    const Rect facts = At(layout, Control::Label6);
+    const Rect facts = At(layout, Control::FactsLine);
     for (Control above : {Control::Edit3, Control::Button1, Control::Button2}) {
         EXPECT_GE(facts.top, At(layout, above).top + At(layout, above).height);
     }
@@ -101,12 +102,12 @@ TEST(Layout, ALargerWindowGrowsTheListsAndKeepsTheRestBesideThem) {
             EXPECT_EQ(At(large, moved).top, At(first, moved).top + 300);
         }
         // The facts line stays below the fields and takes the new width.
-        EXPECT_EQ(At(large, Control::Label6).top, At(first, Control::Label6).top + 300);
-        EXPECT_EQ(At(large, Control::Label6).width, At(first, Control::Label6).width + 500);
+        EXPECT_EQ(At(large, Control::FactsLine).top, At(first, Control::FactsLine).top + 300);
+        EXPECT_EQ(At(large, Control::FactsLine).width, At(first, Control::FactsLine).width + 500);
         // The type choice keeps its size at the item list's right edge.
         const Rect items = At(large, Control::ListBox1);
-        const Rect choice = At(large, Control::ComboBox1);
-        EXPECT_EQ(choice.width, At(first, Control::ComboBox1).width);
+        const Rect choice = At(large, Control::TypeChoice);
+        EXPECT_EQ(choice.width, At(first, Control::TypeChoice).width);
         EXPECT_EQ(choice.left + choice.width, items.left + items.width);
         // The lists never overlap.
         EXPECT_LE(At(large, Control::ListBox1).left + At(large, Control::ListBox1).width,

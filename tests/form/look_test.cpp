@@ -80,8 +80,8 @@ TEST(ListExtent, MeasuresOnlyTheEntriesThatMayBeTheWidestOfTenThousand) {
 TEST(TabOrder, VisitsEveryControlThatTakesKeysOnceAndTheButtonsAsTheyStand) {
     const std::set<Control> stops(form::kTabOrder.begin(), form::kTabOrder.end());
     EXPECT_EQ(stops.size(), form::kTabOrder.size());
-    constexpr Control kLabels[] = {Control::Label1, Control::Label2, Control::Label3,
-                                   Control::Label4, Control::Label5, Control::Label6};
+    constexpr Control kLabels[] = {Control::Label1, Control::Label2,   Control::Label3,
+                                   Control::Label4, Control::SaveName, Control::FactsLine};
     for (Control label : kLabels) EXPECT_FALSE(form::IsTabStop(label)) << static_cast<int>(label);
     EXPECT_EQ(stops.size() + std::size(kLabels), static_cast<std::size_t>(form::kControlCount));
     // The buttons come last, top to bottom and then left to right, at any size.

@@ -147,7 +147,7 @@ TEST(FormModify, GivesTheChosenSlotTheHighlightedEntries) {
         {"modifier only, the slot's item filtered out",
          [](FormHarness& h) {
              h.ChooseSlot(1);
-             h.form.FilterChanged(Control::Edit4, "bow");
+             h.form.FilterChanged(Control::ItemFilter, "bow");
              h.view.UserSelects(Control::ListBox3, 2);
          },
          "",

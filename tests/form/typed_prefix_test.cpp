@@ -94,7 +94,7 @@ TEST(FormTypedPrefix, InAFilteredListChoosesAmongTheRowsShown) {
     TypingHarness h;
     ASSERT_TRUE(h.Load());
     h.ChooseSlot(3);
-    h.form.FilterChanged(Control::Edit4, "s");  // the sword and the shield
+    h.form.FilterChanged(Control::ItemFilter, "s");  // the sword and the shield
     h.Type({{Control::ListBox1, "itm_sh", 0}});
     EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 1);
     h.form.Button2Click();

@@ -37,7 +37,7 @@ TEST(FormUndo, TakesBackThreeModifiesAndDoesThemAgainShowingEachSlot) {
     Modify(h, 2, -1, 0);  // the bow made plain
     Modify(h, 1, 4, 2);   // a rusty shield
     // The item that the first undo gives back is filtered out.
-    h.form.FilterChanged(Control::Edit4, "弓");
+    h.form.FilterChanged(Control::ItemFilter, "弓");
 
     struct Case {
         const char* what;
@@ -133,12 +133,12 @@ TEST(FormUndo, TakesBackThreeModifiesAndDoesThemAgainShowingEachSlot) {
         EXPECT_EQ(h.view.Fields(), c.fields);
         EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), c.itemRow);
         EXPECT_EQ(h.view.ItemIndex(Control::ListBox3), c.modifierRow);
-        EXPECT_EQ(h.view.Text(Control::Label5), c.name);
+        EXPECT_EQ(h.view.Text(Control::SaveName), c.name);
         EXPECT_EQ(h.view.ToolTips(Control::ListBox2)[c.chosenSlot],
                   c.fields[1] + "\n" + c.fields[2]);
     }
     // The filter that hid the slot's item was cleared to show it.
-    EXPECT_EQ(h.view.Text(Control::Edit4), "");
+    EXPECT_EQ(h.view.Text(Control::ItemFilter), "");
     EXPECT_EQ(h.view.Entries(Control::ListBox1).size(), 5u);
     EXPECT_TRUE(h.view.errors.empty());
     EXPECT_EQ(testsupport::ReadBytes(h.game.savePath), loaded);

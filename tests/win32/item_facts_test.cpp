@@ -148,8 +148,8 @@ TEST(Win32Window, TheTypeChoiceTheCheckBoxAndTheFactsLineReachTheForm) {
     WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
     const catalog::Catalog& catalog = window.Form().Form().Session()->Catalog();
-    HWND choice = window.Window(Control::ComboBox1);
-    const std::vector<std::string> choices = window.Choices(Control::ComboBox1);
+    HWND choice = window.Window(Control::TypeChoice);
+    const std::vector<std::string> choices = window.Choices(Control::TypeChoice);
     ASSERT_FALSE(choices.empty());
     EXPECT_EQ(choices[0], "全部类型");
     EXPECT_EQ(SendMessageW(choice, CB_GETCURSEL, 0, 0), 0);
@@ -157,7 +157,7 @@ TEST(Win32Window, TheTypeChoiceTheCheckBoxAndTheFactsLineReachTheForm) {
                                       [](const std::string& c) { return c.starts_with("盾牌 ("); });
     ASSERT_NE(shields, choices.end());
 
-    window.ChooseEntry(Control::ComboBox1, static_cast<int>(shields - choices.begin()));
+    window.ChooseEntry(Control::TypeChoice, static_cast<int>(shields - choices.begin()));
     const std::vector<int> items = Positions(window, Control::ListBox1);
     EXPECT_EQ(*shields, "盾牌 (" + std::to_string(items.size()) + ")");
     ASSERT_GE(items.size(), 2u);
@@ -170,11 +170,11 @@ TEST(Win32Window, TheTypeChoiceTheCheckBoxAndTheFactsLineReachTheForm) {
     // Highlighted by the mouse, then by a key.
     window.Form().Show();
     window.ClickRow(Control::ListBox1, 0);
-    EXPECT_NE(window.Text(Control::Label6), "");
-    EXPECT_EQ(window.Text(Control::Label6), ExpectedFacts(window));
+    EXPECT_NE(window.Text(Control::FactsLine), "");
+    EXPECT_EQ(window.Text(Control::FactsLine), ExpectedFacts(window));
     window.PressKey(Control::ListBox1, VK_DOWN);
     ASSERT_EQ(window.Form().ItemIndex(Control::ListBox1), 1);
-    EXPECT_EQ(window.Text(Control::Label6), ExpectedFacts(window));
+    EXPECT_EQ(window.Text(Control::FactsLine), ExpectedFacts(window));
     EXPECT_EQ(window.HoverRow(Control::ListBox1, 1),
               form::FactsLine(catalog, items[1], std::nullopt, window.Form().Form().Texts()));
 
@@ -198,20 +198,20 @@ TEST(Win32Window, TheTypeChoiceTheCheckBoxAndTheFactsLineReachTheForm) {
                   std::set<int>{fits ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT});
     }
     ASSERT_LT(gets.size(), modifiers.size());
-    window.Click(Control::CheckBox1);
-    EXPECT_EQ(SendMessageW(window.Window(Control::CheckBox1), BM_GETCHECK, 0, 0), BST_CHECKED);
+    window.Click(Control::OnlyAllowedBox);
+    EXPECT_EQ(SendMessageW(window.Window(Control::OnlyAllowedBox), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(Positions(window, Control::ListBox3), gets);
-    window.Click(Control::CheckBox1);
+    window.Click(Control::OnlyAllowedBox);
     EXPECT_EQ(Positions(window, Control::ListBox3), modifiers);
 
     // The keys of a combo box: Home chooses the first entry, F4 opens it.
-    window.PressKey(Control::ComboBox1, VK_HOME);
+    window.PressKey(Control::TypeChoice, VK_HOME);
     EXPECT_EQ(SendMessageW(choice, CB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(Positions(window, Control::ListBox1).size(), catalog.items.size());
     SetFocus(choice);
-    window.PressKey(Control::ComboBox1, VK_F4);
+    window.PressKey(Control::TypeChoice, VK_F4);
     EXPECT_TRUE(SendMessageW(choice, CB_GETDROPPEDSTATE, 0, 0));
-    window.PressKey(Control::ComboBox1, VK_ESCAPE);
+    window.PressKey(Control::TypeChoice, VK_ESCAPE);
     EXPECT_FALSE(SendMessageW(choice, CB_GETDROPPEDSTATE, 0, 0));
     EXPECT_TRUE(window.errors.empty());
 }

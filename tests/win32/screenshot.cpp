@@ -166,18 +166,19 @@ TEST(Win32Window, Screenshot) {
     window.Click(Control::Button2);
     const std::string filter = Setting(L"INVEDITOR_SCREENSHOT_FILTER");
     if (!filter.empty()) {
-        SetWindowTextW(window.Window(Control::Edit4), platform::Wide(filter).c_str());
+        SetWindowTextW(window.Window(Control::ItemFilter), platform::Wide(filter).c_str());
     }
     const std::string type = Setting(L"INVEDITOR_SCREENSHOT_TYPE");
     if (!type.empty()) {
-        const std::vector<std::string> choices = window.Choices(Control::ComboBox1);
+        const std::vector<std::string> choices = window.Choices(Control::TypeChoice);
         const auto chosen = std::find_if(choices.begin(), choices.end(),
                                          [&](const std::string& c) { return c.starts_with(type); });
         ASSERT_NE(chosen, choices.end()) << "no type choice starts with " << type;
-        window.ChooseEntry(Control::ComboBox1, static_cast<int>(chosen - choices.begin()));
+        window.ChooseEntry(Control::TypeChoice, static_cast<int>(chosen - choices.begin()));
         window.ChooseRow(Control::ListBox1, 0);
     }
-    if (!Setting(L"INVEDITOR_SCREENSHOT_ONLY_ALLOWED").empty()) window.Click(Control::CheckBox1);
+    if (!Setting(L"INVEDITOR_SCREENSHOT_ONLY_ALLOWED").empty())
+        window.Click(Control::OnlyAllowedBox);
     SetForegroundWindow(window.Form().Handle());
     // Painted first at its first size, so that the picture shows what a new
     // size leaves of the old pixels.

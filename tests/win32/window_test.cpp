@@ -90,8 +90,8 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
         EXPECT_EQ(window.Text(Control::Button1), c.load);
         EXPECT_EQ(window.Text(Control::Button2), c.modify);
         EXPECT_EQ(window.Text(Control::Button3), c.save);
-        EXPECT_EQ(window.Text(Control::CheckBox1), c.onlyAllowed);
-        for (Control filter : {Control::Edit4, Control::Edit5}) {
+        EXPECT_EQ(window.Text(Control::OnlyAllowedBox), c.onlyAllowed);
+        for (Control filter : {Control::ItemFilter, Control::ModifierFilter}) {
             wchar_t hint[64] = {};
             SendMessageW(window.Window(filter), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(hint),
                          64);
@@ -111,13 +111,13 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
         const wchar_t* windowClass;
         bool shown;
     } controls[] = {
-        {Control::Label1, L"Static", true},       {Control::Label4, L"Static", false},
-        {Control::ListBox1, L"ListBox", false},   {Control::ListBox2, L"ListBox", false},
-        {Control::ListBox3, L"ListBox", false},   {Control::Button1, L"Button", true},
-        {Control::Edit1, L"Edit", true},          {Control::Edit4, L"Edit", false},
-        {Control::Edit5, L"Edit", false},         {Control::Label5, L"Static", true},
-        {Control::ComboBox1, L"ComboBox", false}, {Control::CheckBox1, L"Button", false},
-        {Control::Label6, L"Static", false},
+        {Control::Label1, L"Static", true},        {Control::Label4, L"Static", false},
+        {Control::ListBox1, L"ListBox", false},    {Control::ListBox2, L"ListBox", false},
+        {Control::ListBox3, L"ListBox", false},    {Control::Button1, L"Button", true},
+        {Control::Edit1, L"Edit", true},           {Control::ItemFilter, L"Edit", false},
+        {Control::ModifierFilter, L"Edit", false}, {Control::SaveName, L"Static", true},
+        {Control::TypeChoice, L"ComboBox", false}, {Control::OnlyAllowedBox, L"Button", false},
+        {Control::FactsLine, L"Static", false},
     };
     const auto at = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
     for (const Expected& e : controls) {
@@ -147,9 +147,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) {
         EXPECT_TRUE(HasStyle(window.Window(edit), ES_READONLY));
     }
-    EXPECT_FALSE(HasStyle(window.Window(Control::Edit4), ES_READONLY));
-    EXPECT_TRUE(HasStyle(window.Window(Control::ComboBox1), CBS_DROPDOWNLIST));
-    EXPECT_TRUE(HasStyle(window.Window(Control::CheckBox1), BS_AUTOCHECKBOX));
+    EXPECT_FALSE(HasStyle(window.Window(Control::ItemFilter), ES_READONLY));
+    EXPECT_TRUE(HasStyle(window.Window(Control::TypeChoice), CBS_DROPDOWNLIST));
+    EXPECT_TRUE(HasStyle(window.Window(Control::OnlyAllowedBox), BS_AUTOCHECKBOX));
     // The system visits tab stops in stacking order.
     std::vector<HWND> stops;
     for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
@@ -157,9 +157,9 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     }
     std::vector<HWND> tabOrder;
     for (Control c :
-         {Control::Edit4, Control::ComboBox1, Control::ListBox1, Control::ListBox2, Control::Edit5,
-          Control::CheckBox1, Control::ListBox3, Control::Edit1, Control::Edit2, Control::Edit3,
-          Control::Button3, Control::Button2, Control::Button1}) {
+         {Control::ItemFilter, Control::TypeChoice, Control::ListBox1, Control::ListBox2,
+          Control::ModifierFilter, Control::OnlyAllowedBox, Control::ListBox3, Control::Edit1,
+          Control::Edit2, Control::Edit3, Control::Button3, Control::Button2, Control::Button1}) {
         tabOrder.push_back(window.Window(c));
     }
     EXPECT_EQ(stops, tabOrder);
@@ -176,9 +176,12 @@ TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
         const wchar_t* face;
         LONG height;  // of the characters, which a negative height asks for
     } cases[] = {
-        {Control::ListBox1, L"宋体", -13},       {Control::ListBox3, L"宋体", -13},
-        {Control::Label4, L"宋体", -24},         {Control::ListBox2, L"MS Sans Serif", -11},
-        {Control::Edit4, L"MS Sans Serif", -11}, {Control::Button3, L"MS Sans Serif", -11},
+        {Control::ListBox1, L"宋体", -13},
+        {Control::ListBox3, L"宋体", -13},
+        {Control::Label4, L"宋体", -24},
+        {Control::ListBox2, L"MS Sans Serif", -11},
+        {Control::ItemFilter, L"MS Sans Serif", -11},
+        {Control::Button3, L"MS Sans Serif", -11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.control));
@@ -199,8 +202,9 @@ TEST(Win32Window, ControlsFollowTheLayoutWhenTheWindowGrows) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const auto at = form::LayoutFor(width, height);
     // The type choice closed, as high as the filter box beside it.
-    for (Control c : {Control::ListBox1, Control::ListBox3, Control::Button1, Control::Edit5,
-                      Control::Label5, Control::ComboBox1, Control::CheckBox1, Control::Label6}) {
+    for (Control c :
+         {Control::ListBox1, Control::ListBox3, Control::Button1, Control::ModifierFilter,
+          Control::SaveName, Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
         SCOPED_TRACE(static_cast<int>(c));
         const form::Rect& want = at[static_cast<std::size_t>(c)];
         const RECT place = PlaceInWindow(window.Window(c));
@@ -261,10 +265,10 @@ void ExpectLook(WindowDriver& window, const ScaledLook& look) {
         EXPECT_EQ(SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0), look.extent);
     }
     // The type choice, closed, as high as the layout says, whatever its font.
-    const RECT choice = PlaceInWindow(window.Window(Control::ComboBox1));
+    const RECT choice = PlaceInWindow(window.Window(Control::TypeChoice));
     EXPECT_EQ(
         choice.bottom - choice.top,
-        form::LayoutFor(frame.cx, frame.cy, look.dpi)[static_cast<std::size_t>(Control::ComboBox1)]
+        form::LayoutFor(frame.cx, frame.cy, look.dpi)[static_cast<std::size_t>(Control::TypeChoice)]
             .height);
     MINMAXINFO limits{};
     SendMessageW(form, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
@@ -364,13 +368,13 @@ TEST(Win32Window, LoadsTheDemoSaveFromAChineseFolder) {
     EXPECT_EQ(SendMessageW(window.Window(Control::ListBox2), LB_GETCURSEL, 0, 0), LB_ERR);
     EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCURSEL, 0, 0), 0);
     EXPECT_EQ(SendMessageW(window.Window(Control::ListBox3), LB_GETCURSEL, 0, 0), 0);
-    for (Control c : {Control::ListBox1, Control::ListBox2, Control::ListBox3, Control::Edit4,
-                      Control::Edit5}) {
+    for (Control c : {Control::ListBox1, Control::ListBox2, Control::ListBox3, Control::ItemFilter,
+                      Control::ModifierFilter}) {
         EXPECT_TRUE(Shown(window.Window(c)));
     }
     EXPECT_FALSE(Shown(window.Window(Control::Label4)));
     EXPECT_EQ(window.EnabledButtons(), "23");
-    EXPECT_EQ(window.Text(Control::Label5), "demo.sav");
+    EXPECT_EQ(window.Text(Control::SaveName), "demo.sav");
 }
 
 TEST(Win32Window, TheUsersChoiceOfASlotShowsItAndAChoiceFromCodeDoesNot) {
@@ -406,13 +410,13 @@ TEST(Win32Window, ModifiedSlotIsSavedAndLoadsBack) {
         chosenItem = window.Entries(Control::ListBox1)[3];
         EXPECT_EQ(window.Text(Control::Edit1), "5");
         EXPECT_EQ(window.Text(Control::Edit2), chosenItem);
-        EXPECT_EQ(window.Text(Control::Label5), "demo.sav (未保存)");
+        EXPECT_EQ(window.Text(Control::SaveName), "demo.sav (未保存)");
         window.Click(Control::Button3);
         ASSERT_TRUE(window.errors.empty()) << window.errors[0].text;
         const win32test::ShownBox saved = {"win32_tests", "ok保存成功,请关闭修改器进行游戏"};
         EXPECT_EQ(window.messages, std::vector<win32test::ShownBox>{saved});
         EXPECT_EQ(window.EnabledButtons(), "");
-        EXPECT_EQ(window.Text(Control::Label5), "demo.sav");
+        EXPECT_EQ(window.Text(Control::SaveName), "demo.sav");
     }
     WindowDriver again(game);
     again.PressLoad(DemoSave(game));
@@ -457,19 +461,19 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
 
-    SetWindowTextW(window.Window(Control::Edit4), L"剑");
+    SetWindowTextW(window.Window(Control::ItemFilter), L"剑");
     const std::vector<std::string> swords = window.Entries(Control::ListBox1);
     ASSERT_FALSE(swords.empty());
     EXPECT_LT(swords.size(), 42u);
     for (const std::string& entry : swords) EXPECT_NE(entry.find("剑"), std::string::npos);
 
-    window.PressKey(Control::Edit4, VK_ESCAPE);
-    EXPECT_EQ(window.Text(Control::Edit4), "");
+    window.PressKey(Control::ItemFilter, VK_ESCAPE);
+    EXPECT_EQ(window.Text(Control::ItemFilter), "");
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
 
     // The keys are the boxes' own, not the window's dialog keys.
-    MSG escape = {window.Window(Control::Edit5), WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
-    EXPECT_TRUE(SendMessageW(window.Window(Control::Edit5), WM_GETDLGCODE, VK_ESCAPE,
+    MSG escape = {window.Window(Control::ModifierFilter), WM_KEYDOWN, VK_ESCAPE, 1, 0, {0, 0}};
+    EXPECT_TRUE(SendMessageW(window.Window(Control::ModifierFilter), WM_GETDLGCODE, VK_ESCAPE,
                              reinterpret_cast<LPARAM>(&escape)) &
                 DLGC_WANTMESSAGE);
 
@@ -510,18 +514,18 @@ TEST(Win32Window, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
         window.PressWithCtrl(c.where, c.key, c.shift);
         EXPECT_EQ(window.Text(Control::Edit2), c.item);
         EXPECT_EQ(SendMessageW(window.Window(Control::ListBox2), LB_GETCURSEL, 0, 0), 4);
-        EXPECT_EQ(window.Text(Control::Label5), c.name);
+        EXPECT_EQ(window.Text(Control::SaveName), c.name);
     }
 
-    SendMessageW(window.Window(Control::Edit4), WM_CHAR, L's', 1);
-    ASSERT_EQ(window.Text(Control::Edit4), "s");
-    window.PressWithCtrl(Control::Edit4, 'Z');
-    EXPECT_EQ(window.Text(Control::Edit4), "");
+    SendMessageW(window.Window(Control::ItemFilter), WM_CHAR, L's', 1);
+    ASSERT_EQ(window.Text(Control::ItemFilter), "s");
+    window.PressWithCtrl(Control::ItemFilter, 'Z');
+    EXPECT_EQ(window.Text(Control::ItemFilter), "");
     EXPECT_EQ(window.Text(Control::Edit2), after);
     window.PressWithCtrl(Control::ListBox1, 'Z');
     ASSERT_EQ(window.Text(Control::Edit2), before);
-    window.PressWithCtrl(Control::Edit4, 'Y');
-    window.PressWithCtrl(Control::Edit4, 'Z', true);
+    window.PressWithCtrl(Control::ItemFilter, 'Y');
+    window.PressWithCtrl(Control::ItemFilter, 'Z', true);
     EXPECT_EQ(window.Text(Control::Edit2), before);
     EXPECT_TRUE(window.errors.empty());
 }
@@ -532,10 +536,10 @@ TEST(Win32Window, FilterFindsNamesWithoutTheirSpacesAndSaysWhenNothingMatches) {
     LoadedDemo demo;
     WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
-    SetWindowTextW(window.Window(Control::Edit4), L"弯刀");
+    SetWindowTextW(window.Window(Control::ItemFilter), L"弯刀");
     EXPECT_EQ(window.Entries(Control::ListBox1),
               std::vector<std::string>{"itm_tide_saber 潮 汐 弯 刀"});
-    SetWindowTextW(window.Window(Control::Edit4), L"zzz");
+    SetWindowTextW(window.Window(Control::ItemFilter), L"zzz");
     EXPECT_EQ(window.Entries(Control::ListBox1), std::vector<std::string>{"无匹配"});
     EXPECT_FALSE(IsWindowEnabled(window.Window(Control::ListBox1)));
 }
@@ -562,7 +566,7 @@ TEST(Win32Window, ListsPaintTheirRowsAsTheSystemsListsDo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        SetWindowTextW(window.Window(Control::Edit4), c.filter);
+        SetWindowTextW(window.Window(Control::ItemFilter), c.filter);
         const std::set<COLORREF> colours = ListPicture(items).RowColours(c.row);
         EXPECT_TRUE(colours.count(GetSysColor(c.background)));
         EXPECT_TRUE(colours.count(GetSysColor(c.text)));
@@ -582,7 +586,7 @@ TEST(Win32Window, AClickOnARowChoosesTheEntryItShows) {
     window.ClickRow(Control::ListBox2, 6);
     EXPECT_EQ(window.Text(Control::Edit1), "7");
 
-    SetWindowTextW(window.Window(Control::Edit4), L"剑");
+    SetWindowTextW(window.Window(Control::ItemFilter), L"剑");
     const std::vector<std::string> swords = window.Entries(Control::ListBox1);
     ASSERT_GE(swords.size(), 2u);
     EXPECT_EQ(SendMessageW(window.Window(Control::ListBox1), LB_GETCOUNT, 0, 0),
