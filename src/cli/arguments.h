@@ -76,6 +76,44 @@ Invocation ParseArguments(const std::vector<std::string>& args);
 // it; none when they name none.
 std::optional<std::string> CommandNamed(const std::vector<std::string>& args);
 
+// What a value or an argument stands for, as completion offers it.
+enum class ValueKind {
+    Text,          // anything: nothing to offer
+    Folder,        // a folder
+    Save,          // a .sav file
+    Backup,        // a .bak file
+    SaveOrBackup,  // either
+    Loadout,       // a .json file
+    Definitions,   // a .txt file
+    Choice,        // one or more of `choices`, separated by commas
+    Item,          // an item: its number or identifier
+    Addition,      // ITEM[:MODIFIER]
+    Assignment     // SLOT=ITEM[:MODIFIER]
+};
+
+// An option as completion sees it.
+struct OptionShape {
+    std::vector<std::string> names;  // "--output", "-o"
+    std::string help;                // its help's first line
+    bool takesValue = false;
+    ValueKind value = ValueKind::Text;
+    std::vector<std::string> choices;
+};
+
+// A command as completion sees it; the program itself has no name. Its last
+// argument takes any number of words when `lastRepeats`.
+struct CommandShape {
+    std::string name;
+    std::string about;  // its help's first line
+    std::vector<OptionShape> options;
+    std::vector<ValueKind> arguments;
+    bool lastRepeats = false;
+};
+
+// The program's options first (as a command without a name), then every
+// command, from the same parser that reads the line.
+std::vector<CommandShape> CommandShapes();
+
 // What --help prints: the program's help, or the help of one command.
 std::string HelpText(std::optional<Verb> command);
 

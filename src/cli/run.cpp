@@ -6,6 +6,7 @@
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/completion.h"
 #include "cli/texts.h"
 #include "form/failure_text.h"
 #include "platform/error.h"
@@ -215,7 +216,11 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err) {
-    const int code = RunCommand(args, executablePath, out, err);
+    // The shells' completions ask the program itself: "complete -- WORD...".
+    const bool completing =
+        args.size() >= 2 && args[0] == msg::kCliCompleteCommand && args[1] == "--";
+    const int code = completing ? (Complete({args.begin() + 2, args.end()}, executablePath, out), 0)
+                                : RunCommand(args, executablePath, out, err);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();

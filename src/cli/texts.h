@@ -42,6 +42,8 @@ inline constexpr std::string_view kCliProgram = "inveditor-cli";
 inline constexpr std::string_view kCliUsageHead = "Usage:";
 inline constexpr std::string_view kCliOptionsHead = "Options:";
 inline constexpr std::string_view kCliCommandHelpUsage = "COMMAND --help | help [COMMAND]";
+// The hidden command that the shells' completions ask.
+inline constexpr std::string_view kCliCompleteCommand = "complete";
 // The command that asks for the help, as --help does.
 inline constexpr std::string_view kCliHelpCommand = "help";
 inline constexpr std::string_view kCliHelpOrVersionUsage = "--help | --version";
