@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ascii_filter.h"
 #include "bench/floor.h"
 #include "bench/harness.h"
 #include "bench/literal_reference.h"
@@ -366,21 +367,32 @@ int Run(const Options& options) {
     // every byte of every entry is looked at.
     const catalog::EntryList& items = loaded.Catalog().items;
     const std::string han = items[5000].substr(items[5000].find(' ') + 1, 3);
+    // Beside each, the matching of before, which folded ASCII letters only.
     struct FindFigure {
         std::string filter;
         Samples samples;
+        Samples asciiOnly;
         std::size_t found = 0;
+        std::size_t asciiFound = 0;
     };
     std::vector<FindFigure> finds;
     for (const std::string& filter :
          {std::string("SWORD"), han, std::string("sword 0 9"), std::string("zzz")}) {
-        finds.push_back({filter, {}, 0});
+        finds.push_back({filter, {}, {}, 0, 0});
     }
     for (FindFigure& f : finds) {
-        f.samples = bench::Measure(runs, [&] {
-            f.found = catalog::MatchingPositions(items, f.filter).size();
-            bench::Keep(static_cast<long long>(f.found));
-        });
+        bench::MeasurePair(
+            runs,
+            [&] {
+                f.found = catalog::MatchingPositions(items, f.filter).size();
+                bench::Keep(static_cast<long long>(f.found));
+            },
+            f.samples,
+            [&] {
+                f.asciiFound = bench::ascii_filter::MatchingPositions(items, f.filter).size();
+                bench::Keep(static_cast<long long>(f.asciiFound));
+            },
+            f.asciiOnly);
     }
 
     std::cerr << "bench: peak memory\n";
@@ -478,11 +490,13 @@ int Run(const Options& options) {
         findRows.push_back(
             {{"\"" + f.filter + "\"", std::to_string(f.found), FormatMs(f.samples.Median()),
               FormatSpread(f.samples),
-              FormatMs(f.samples.Median() / static_cast<double>(items.size())) + " per entry"}});
+              FormatMs(f.samples.Median() / static_cast<double>(items.size())) + " per entry",
+              FormatMs(f.asciiOnly.Median()) + " (" + std::to_string(f.asciiFound) + " found)"}});
         slowestFind = std::max(slowestFind, f.samples.Median());
     }
-    PrintTable({"filter text", "entries found", "median", "spread", "per unit"}, findRows,
-               {false, true, true, true, true});
+    PrintTable({"filter text", "entries found", "median", "spread", "per unit",
+                "ASCII-only matching of before"},
+               findRows, {false, true, true, true, true, true});
 
     const double bound = static_cast<double>(large.shape.saveBytes + 32 * kMiB);
     const double boundManyItems = static_cast<double>(manyItems.shape.saveBytes + 32 * kMiB);

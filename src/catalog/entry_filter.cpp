@@ -1,70 +1,95 @@
 #include "catalog/entry_filter.h"
 
-#include <array>
+#include "platform/unicode_text.h"
 
 namespace catalog {
 namespace {
 
-// Bytes with ASCII capitals as small letters, every other byte as itself: a
-// byte of a multi-byte UTF-8 character is 128 or more and never folds, so no
-// folded letter can match part of one.
-constexpr std::array<unsigned char, 256> kFolded = [] {
-    std::array<unsigned char, 256> table{};
-    for (std::size_t b = 0; b < table.size(); ++b) {
-        table[b] = static_cast<unsigned char>(b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b);
-    }
-    return table;
-}();
-
-unsigned char Folded(char c) { return kFolded[static_cast<unsigned char>(c)]; }
-
-// The second and later bytes of a UTF-8 character: no character starts there.
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Whether `word` stands in `text` from `at` on, the spaces of `text` skipped,
-// ending where a character ends.
-bool MatchesAt(std::string_view text, std::size_t at, std::string_view word) {
-    for (const char w : word) {
-        while (at < text.size() && text[at] == ' ') ++at;
-        if (at == text.size() || Folded(text[at]) != Folded(w)) return false;
+// One character of `text` from `at` on, folded; `at` moves past it. Letters
+// of ASCII, most of a name's, fold here without a call.
+std::size_t FoldedAt(std::string_view text, std::size_t& at, char32_t* out) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
         ++at;
+        out[0] = byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte;
+        return 1;
     }
-    return at == text.size() || !IsContinuation(text[at]);
+    return platform::FoldCharacter(platform::NextCharacter(text, at), out);
+}
+
+// Whether `word` stands in `text` from the character at `at` on, the spaces
+// of `text` skipped; the word may end inside the last character's folded
+// form, never start inside one.
+bool MatchesAt(std::string_view text, std::size_t at, const std::vector<char32_t>& word) {
+    std::size_t matched = 0;
+    char32_t folded[platform::kMaxFolded];
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t n = FoldedAt(text, at, folded);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (folded[i] != word[matched]) return false;
+            if (++matched == word.size()) return true;
+        }
+    }
+    return false;
 }
 
 // Name tables may put a space after every character ("木 棒"), which the
-// player does not type; a word matches whole characters only, so that part of
-// one character never finds another that shares its bytes.
-bool ContainsFolded(std::string_view text, std::string_view word) {
-    const unsigned char first = Folded(word[0]);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (Folded(text[at]) != first || IsContinuation(text[at])) continue;
-        if (MatchesAt(text, at, word)) return true;
+// player does not type.
+bool Contains(std::string_view text, const std::vector<char32_t>& word) {
+    char32_t folded[platform::kMaxFolded];
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        if (FoldedAt(text, at, folded) != 0 && folded[0] == word[0] &&
+            MatchesAt(text, start, word)) {
+            return true;
+        }
     }
     return false;
 }
 
 }  // namespace
 
-bool EntryMatches(std::string_view entry, std::string_view filterText) {
+EntryFilter::EntryFilter(std::string_view filterText) {
+    char32_t folded[platform::kMaxFolded];
+    std::vector<char32_t> word;
     std::size_t at = 0;
-    while (at < filterText.size()) {
-        if (filterText[at] == ' ') {
+    while (at <= filterText.size()) {
+        if (at == filterText.size() || filterText[at] == ' ') {
+            if (!word.empty()) words_.push_back(std::move(word));
+            word.clear();
             ++at;
             continue;
         }
-        std::size_t end = filterText.find(' ', at);
-        if (end == std::string_view::npos) end = filterText.size();
-        if (!ContainsFolded(entry, filterText.substr(at, end - at))) return false;
-        at = end;
+        const std::size_t n = FoldedAt(filterText, at, folded);
+        word.insert(word.end(), folded, folded + n);
+    }
+}
+
+bool EntryFilter::Matches(std::string_view entry) const {
+    for (const std::vector<char32_t>& word : words_) {
+        if (!Contains(entry, word)) return false;
     }
     return true;
 }
 
+bool EntryMatches(std::string_view entry, std::string_view filterText) {
+    return EntryFilter(filterText).Matches(entry);
+}
+
 std::vector<std::size_t> MatchingPositions(const EntryList& list, std::string_view filterText) {
+    const EntryFilter filter(filterText);
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (EntryMatches(list[i], filterText)) positions.push_back(i);
+        if (filter.Matches(list[i])) positions.push_back(i);
     }
     return positions;
 }

@@ -8,14 +8,27 @@
 
 namespace catalog {
 
-// Whether an entry ("identifier name", in UTF-8) is one that a user who typed
-// `filterText` is looking for: the text splits at spaces into words, and each
-// word must occur somewhere in the entry, in the identifier or the name, the
-// entry's spaces not counted ("木棒" finds "itm_club 木 棒"). ASCII letters
-// match in either case; every other byte matches only itself, and a word
-// matches whole UTF-8 characters only, so that a Chinese word finds exactly
-// its own characters. A text that is empty or only spaces matches every
-// entry. Allocates nothing.
+// What a user who typed a filter text is looking for: the text splits at
+// spaces into words, and each word must occur somewhere in an entry
+// ("identifier name", in UTF-8), in the identifier or the name, the entry's
+// spaces not counted ("木棒" finds "itm_club 木 棒"). Letters of any script
+// match in either case (full case folding: "STRASSE" finds "Straße"), and
+// with or without their marks ("ubungsaxt" finds "Übungsaxt"). A word matches
+// whole characters only, so that a Chinese word finds exactly its own
+// characters; it may end inside a letter that folds to two ("stras" finds
+// "Straße"). A text that is empty or only spaces matches every entry. The
+// text is folded once, for all the entries it is tried on.
+class EntryFilter {
+  public:
+    explicit EntryFilter(std::string_view filterText);
+
+    bool Matches(std::string_view entry) const;
+
+  private:
+    std::vector<std::vector<char32_t>> words_;  // folded, none empty
+};
+
+// Whether `entry` is one that a user who typed `filterText` is looking for.
 bool EntryMatches(std::string_view entry, std::string_view filterText);
 
 // The positions of the list's entries that match, in list order: the numbers

@@ -4,12 +4,21 @@
 
 namespace {
 
+struct Case {
+    const char* entry;
+    const char* filter;
+    bool matches;
+};
+
+template <std::size_t N>
+void ExpectMatches(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        EXPECT_EQ(catalog::EntryMatches(c.entry, c.filter), c.matches)
+            << "'" << c.entry << "' with '" << c.filter << "'";
+    }
+}
+
 TEST(EntryMatches, EveryWordSomewhereInTheEntry) {
-    struct Case {
-        const char* entry;
-        const char* filter;
-        bool matches;
-    };
     const Case cases[] = {
         {"itm_long_sword 长剑", "", true},
         {"itm_long_sword 长剑", "   ", true},
@@ -30,8 +39,6 @@ TEST(EntryMatches, EveryWordSomewhereInTheEntry) {
         {"itm_a@b[c", "`", false},  // the neighbours of the capitals are not letters
         {"itm_a@b[c", "{", false},
         {"itm_a@b[c", "@B[", true},
-        {"imod_epee Épée", "épée", false},  // only ASCII letters fold
-        {"imod_epee Épée", "Épée", true},
         {"itm_long_sword 长剑", "itm_long_sword_", false},  // longer than what is left
         // Name tables that put a space after every character.
         {"itm_club 木 棒", "木棒", true},
@@ -46,10 +53,45 @@ TEST(EntryMatches, EveryWordSomewhereInTheEntry) {
         {"itm_short_sword 短剑", "\x9F\xAD\xE5", false},
         {"itm_short_sword 短剑", "\xAD剑", false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(catalog::EntryMatches(c.entry, c.filter), c.matches)
-            << "'" << c.entry << "' with '" << c.filter << "'";
-    }
+    ExpectMatches(cases);
+}
+
+// Letters of every script in either case, with or without their marks, as
+// real modules' German, French, Polish, Czech and Russian tables spell them.
+TEST(EntryMatches, FoldsCaseAndMarksOfEveryScript) {
+    const Case cases[] = {
+        {"itm_practice_axe Übungsaxt", "übungsaxt", true},
+        {"itm_practice_axe Übungsaxt", "ÜBUNGSAXT", true},
+        {"itm_practice_axe Übungsaxt", "ubungsaxt", true},  // typed without the dots
+        {"itm_practice_axe Ubungsaxt", "übungsaxt", true},
+        {"itm_armor Scharfschützenrüstung", "SCHARFSCHÜTZENRÜSTUNG", true},
+        {"itm_armor Scharfschützenrüstung", "schutzen rustung", true},
+        {"itm_street Straße", "STRASSE", true},  // ß folds to ss
+        {"itm_street STRASSE", "straße", true},
+        {"itm_street Straße", "stras", true},  // a word typed so far
+        {"itm_street Straße", "se", false},    // never from inside a letter
+        {"imod_epee Épée", "épée", true},
+        {"imod_epee Épée", "EPEE", true},
+        {"imod_epee Épée", "epeé", true},
+        {"itm_bow Łuk długi", "luk DLUGI", true},  // a stroke is no mark, yet typed without
+        {"itm_bow Łuk długi", "ŁUK", true},
+        {"itm_helmet Přilba", "PRILBA", true},
+        {"itm_sword Меч Ёжика", "МЕЧ", true},
+        {"itm_sword Меч Ёжика", "ежика", true},
+        {"itm_sword Ὀδυσσεύς", "ΟΔΥΣΣΕΥΣ", true},  // final sigma
+        {"itm_decomposed Epe\xCC\x81"
+         "e",
+         "épée", true},  // é written as e and a mark
+        {"itm_sword Меч", "Мех", false},
+        {"itm_axe Übungsaxt", "übungsäxte", false},
+        // Chinese as before: whole characters, no folding.
+        {"itm_long_sword 长 剑", "长剑", true},
+        {"itm_long_sword 长剑", "長劍", false},
+        // Broken bytes match only themselves.
+        {"itm_bad \xFFx", "\xFFX", true},
+        {"itm_bad \xFEx", "\xFFx", false},
+    };
+    ExpectMatches(cases);
 }
 
 TEST(MatchingPositions, AreTheEntriesOwnPositionsInOrder) {
