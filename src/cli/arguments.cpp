@@ -35,6 +35,7 @@ class Parser {
 
         CLI::App* show = Command(Verb::Show, "show", msg::kCliShowAbout);
         Flag(show, "--json", msg::kCliJsonTableOption);
+        Flag(show, "--no-trim", msg::kCliNoTrimOption);
         CLI::App* items = ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
         CLI::Option* type = Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds,
                                   msg::kCliTypeOption, msg::kCliTypeListed);
@@ -112,6 +113,7 @@ class Parser {
         inv.gameFolder = Word(&app_, "--game");
         inv.savePath = Word(command.app, "SAVE").value_or("");
         inv.json = Given(command.app, "--json");
+        inv.noTrim = Given(command.app, "--no-trim");
         inv.find = Word(command.app, "--find");
         if (const auto types = Word(command.app, "--type")) inv.types = TypesOf(*types);
         inv.forItem = Word(command.app, "--for");
@@ -237,6 +239,7 @@ class Parser {
         CLI::App* command = Command(verb, name, about);
         Value(command, "--find", msg::kCliFindValue, msg::kCliFindNeeds, msg::kCliFindOption);
         Flag(command, "--json", msg::kCliJsonListOption);
+        Flag(command, "--no-trim", msg::kCliNoTrimOption);
         return command;
     }
 

@@ -41,6 +41,7 @@ struct Invocation {
     std::optional<std::string> gameFolder;  // --game DIR
     std::string savePath;
     bool json = false;
+    bool noTrim = false;                                  // --no-trim of show, items, modifiers
     std::optional<std::string> find;                      // --find TEXT, for items and modifiers
     std::optional<std::vector<catalog::ItemType>> types;  // items --type TYPE[,TYPE...]
     std::optional<std::string> forItem;                   // modifiers --for ITEM

@@ -9,6 +9,7 @@
 
 #include "catalog/entry_filter.h"
 #include "cli/assignments.h"
+#include "cli/columns.h"
 #include "cli/json_facts.h"
 #include "cli/json_text.h"
 #include "cli/texts.h"
@@ -16,6 +17,7 @@
 #include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "platform/unicode_text.h"
 #include "session/loadout.h"
 #include "session/loadout_import.h"
 #include "session/slot_diff.h"
@@ -31,21 +33,15 @@ std::string Shown(const std::string* entry) {
     return entry ? *entry : std::string(msg::kCliNotInList);
 }
 
-std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t w = DisplayWidth(text);
-    return w >= width ? text : text + std::string(width - w, ' ');
-}
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
 // A list's entries at the positions, as text or JSON; `jsonFacts` gives the
 // fields after the number and the entry, `textFacts` the columns after the
-// entry, none for an entry without them.
+// entry (the first left-aligned, the others right-aligned), none for an
+// entry without them. Each column is as wide as its widest text printed;
+// given a line width, the entries are cut to what the other columns leave.
 void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>& positions,
                   bool json, const std::function<Json(std::size_t)>& jsonFacts,
-                  const std::function<std::string(std::size_t)>& textFacts, std::ostream& out) {
+                  const std::function<std::vector<std::string>(std::size_t)>& textFacts,
+                  LineWidth lineWidth, std::ostream& out) {
     if (json) {
         Json entries = Json::array();
         for (const std::size_t i : positions) {
@@ -56,14 +52,39 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
         out << JsonLine(entries) << "\n";
         return;
     }
-    const std::size_t width = std::to_string(list.empty() ? 0 : list.size() - 1).size();
-    // Widths of the whole list, so that a found entry's line is its line there.
-    std::size_t entryWidth = 0;
-    for (const std::string& entry : list) entryWidth = std::max(entryWidth, DisplayWidth(entry));
+    std::vector<std::string> numbers, entries;
+    std::vector<std::vector<std::string>> facts;
+    std::vector<std::size_t> factWidths;
     for (const std::size_t i : positions) {
-        const std::string facts = textFacts(i);
-        out << PadLeft(std::to_string(i), width) << "  "
-            << (facts.empty() ? list[i] : PadRight(list[i], entryWidth) + "  " + facts) << "\n";
+        numbers.push_back(std::to_string(i));
+        entries.push_back(list[i]);
+        facts.push_back(textFacts(i));
+        factWidths.resize(std::max(factWidths.size(), facts.back().size()));
+        for (std::size_t f = 0; f < facts.back().size(); ++f) {
+            factWidths[f] = std::max(factWidths[f], platform::DisplayWidth(facts.back()[f]));
+        }
+    }
+    const std::size_t numberWidth = WidestOf(numbers);
+    std::size_t entryWidth = WidestOf(entries);
+    if (lineWidth) {
+        std::size_t fixed = numberWidth + 2;
+        for (const std::size_t w : factWidths) fixed += 2 + w;
+        entryWidth = ShareWidths({entryWidth}, *lineWidth - std::min(*lineWidth, fixed)).front();
+    }
+    for (std::size_t row = 0; row < positions.size(); ++row) {
+        const std::string entry = lineWidth ? CutToWidth(entries[row], entryWidth) : entries[row];
+        out << PadLeft(numbers[row], numberWidth) << "  ";
+        if (facts[row].empty()) {
+            out << entry << "\n";
+            continue;
+        }
+        out << PadRight(entry, entryWidth);
+        for (std::size_t f = 0; f < facts[row].size(); ++f) {
+            out << "  "
+                << (f == 0 ? PadRight(facts[row][f], factWidths[f])
+                           : PadLeft(facts[row][f], factWidths[f]));
+        }
+        out << "\n";
     }
 }
 
@@ -115,7 +136,8 @@ std::vector<std::size_t> Only(std::vector<std::size_t> positions,
 
 }  // namespace
 
-void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) {
+void PrintSlots(const session::SaveSession& save, bool json, LineWidth lineWidth,
+                std::ostream& out) {
     const catalog::Catalog& c = save.Catalog();
     if (json) {
         Json slots = Json::array();
@@ -139,29 +161,53 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
             << "\n";
         return;
     }
-    std::array<session::SlotView, savefile::kSlotCount> views;
-    std::size_t itemWidth = DisplayWidth(msg::kCliItemColumn);
+    std::vector<std::string> items, modifiers;
+    SlotViews views;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        views[slot - 1] = save.Slot(slot);
-        itemWidth = std::max(itemWidth, DisplayWidth(Shown(views[slot - 1].itemEntry)));
+        const session::SlotView& v = views[slot - 1] = save.Slot(slot);
+        items.push_back(Shown(v.itemEntry));
+        // The mark stays when the entry before it is cut.
+        const bool foreign = catalog::HasForeignModifier(c, v.item, v.modifier);
+        modifiers.push_back(Shown(v.modifierEntry) +
+                            (foreign ? std::string(msg::kCliForeignModifierMark) : ""));
     }
-    out << msg::kCliSlotColumn << "  " << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
-        << PadRight(std::string(msg::kCliEntryColumn), itemWidth) << "  "
-        << PadLeft(std::string(msg::kCliModifierColumn), 5) << "  " << msg::kCliEntryColumn << "\n";
+    std::size_t itemWidth = std::max(WidestOf(items), platform::DisplayWidth(msg::kCliItemColumn));
+    std::size_t modifierWidth = WidestOf(modifiers);
+    if (lineWidth) {
+        // slot, item number, modifier number and the spaces between.
+        constexpr std::size_t kFixed = 4 + 2 + 5 + 2 + 2 + 5 + 2;
+        const std::vector<std::size_t> shared = ShareWidths(
+            {itemWidth, modifierWidth}, *lineWidth - std::min<std::size_t>(*lineWidth, kFixed));
+        itemWidth = shared[0];
+        modifierWidth = shared[1];
+    }
+    const auto fitted = [&](const std::string& text, std::size_t width) {
+        return lineWidth ? CutToWidth(text, width) : text;
+    };
+    out << msg::kCliSlotColumn << "  " << PadLeft(msg::kCliItemColumn, 5) << "  "
+        << PadRight(fitted(std::string(msg::kCliEntryColumn), itemWidth), itemWidth) << "  "
+        << PadLeft(msg::kCliModifierColumn, 5) << "  " << msg::kCliEntryColumn << "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView& v = views[slot - 1];
+        std::string modifier = modifiers[slot - 1];
+        if (lineWidth && platform::DisplayWidth(modifier) > modifierWidth) {
+            const std::string mark = catalog::HasForeignModifier(c, v.item, v.modifier)
+                                         ? std::string(msg::kCliForeignModifierMark)
+                                         : "";
+            modifier =
+                CutToWidth(Shown(v.modifierEntry),
+                           modifierWidth - std::min(modifierWidth, platform::DisplayWidth(mark))) +
+                mark;
+        }
         out << PadLeft(std::to_string(slot), 4) << "  " << PadLeft(std::to_string(v.item), 5)
-            << "  " << PadRight(Shown(v.itemEntry), itemWidth) << "  "
-            << PadLeft(std::to_string(v.modifier), 5) << "  " << Shown(v.modifierEntry)
-            << (catalog::HasForeignModifier(c, v.item, v.modifier) ? msg::kCliForeignModifierMark
-                                                                   : "")
-            << "\n";
+            << "  " << PadRight(fitted(items[slot - 1], itemWidth), itemWidth) << "  "
+            << PadLeft(std::to_string(v.modifier), 5) << "  " << modifier << "\n";
     }
 }
 
 void PrintItems(const catalog::Catalog& c, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                std::ostream& out) {
+                LineWidth lineWidth, std::ostream& out) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.items, filterText);
     if (types) {
         positions = Only(std::move(positions), [&](std::size_t i) {
@@ -169,23 +215,20 @@ void PrintItems(const catalog::Catalog& c, std::string_view filterText,
             return facts && std::find(types->begin(), types->end(), facts->type) != types->end();
         });
     }
-    std::size_t priceWidth = 0;
-    for (const auto& facts : c.itemFacts) {
-        if (facts) priceWidth = std::max(priceWidth, std::to_string(facts->price).size());
-    }
     PrintEntries(
         c.items, positions, json, [&](std::size_t i) { return JsonItemFacts(c, i); },
         [&](std::size_t i) {
             const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));
-            if (!facts) return std::string();
-            return PadRight(std::string(TypeWord(*facts)), msg::kLongestTypeWord) + "  " +
-                   PadLeft(std::to_string(facts->price), priceWidth);
+            if (!facts) return std::vector<std::string>();
+            return std::vector<std::string>{std::string(TypeWord(*facts)),
+                                            std::to_string(facts->price)};
         },
-        out);
+        lineWidth, out);
 }
 
 void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
-                    const std::optional<std::string>& forItem, bool json, std::ostream& out) {
+                    const std::optional<std::string>& forItem, bool json, LineWidth lineWidth,
+                    std::ostream& out) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.modifiers, filterText);
     if (forItem) {
         const std::int32_t item =
@@ -196,7 +239,7 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
     }
     PrintEntries(
         c.modifiers, positions, json, [&](std::size_t i) { return JsonModifierFacts(c, i); },
-        [](std::size_t) { return std::string(); }, out);
+        [](std::size_t) { return std::vector<std::string>(); }, lineWidth, out);
 }
 
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) {

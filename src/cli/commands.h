@@ -8,6 +8,7 @@
 
 #include "catalog/definition_lists.h"
 #include "cli/arguments.h"
+#include "cli/columns.h"
 #include "session/loadout_export.h"
 #include "session/remap.h"
 #include "session/save_session.h"
@@ -17,20 +18,23 @@ namespace cli {
 
 // The 96 slots with their numbers and entries, as aligned text or JSON; as
 // text, a slot whose modifier its item does not get is marked.
-void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out);
+// Given a line width (a terminal's), the entries are cut to fit it.
+void PrintSlots(const session::SaveSession& save, bool json, LineWidth lineWidth,
+                std::ostream& out);
 
 // The items' positions and entries, as text or JSON, with their facts: those
 // that match the filter text (catalog::EntryMatches; an empty one matches
 // all) and, given `types`, are of one of them, each at its own position and,
-// as text, in the line it has in the whole list.
+// as text, in columns as wide as what they print.
 void PrintItems(const catalog::Catalog& catalog, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                std::ostream& out);
+                LineWidth lineWidth, std::ostream& out);
 
 // The modifiers in the same way; given `forItem` (a position or an
 // identifier), only those that the item gets.
 void PrintModifiers(const catalog::Catalog& catalog, std::string_view filterText,
-                    const std::optional<std::string>& forItem, bool json, std::ostream& out);
+                    const std::optional<std::string>& forItem, bool json, LineWidth lineWidth,
+                    std::ostream& out);
 
 // Prints each slot whose item or modifier lies beyond its list, or whose
 // modifier its item does not get, with the reasons; true when there is none.

@@ -102,9 +102,11 @@ session::SaveSession OpenSave(const std::string& gameFolder, const std::string& 
 }
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
-               std::ostream& out, std::ostream& err) {
+               std::ostream& out, std::ostream& err, std::optional<std::size_t> terminalWidth) {
     try {
         const Invocation inv = ParseArguments(args);
+        // Names are cut only for a reader at a terminal: a script reads them whole.
+        const LineWidth lineWidth = inv.noTrim || inv.json ? std::nullopt : terminalWidth;
         if (inv.verb == Verb::Help) {
             out << HelpText(inv.helpOf);
             return 0;
@@ -148,9 +150,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
             const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, lineWidth, out);
             else
-                PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
+                PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, lineWidth, out);
             return 0;
         }
         // A slot list that names no slots is told before the save is read.
@@ -159,7 +161,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         session::SaveSession save = OpenSave(*game.folder, inv.savePath);
         switch (inv.verb) {
             case Verb::Show:
-                PrintSlots(save, inv.json, out);
+                PrintSlots(save, inv.json, lineWidth, out);
                 break;
             case Verb::Check:
                 // Slots out of order are a finding, not a failure: their own code.
@@ -215,12 +217,12 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
-           std::ostream& out, std::ostream& err) {
+           std::ostream& out, std::ostream& err, std::optional<std::size_t> terminalWidth) {
     // The shells' completions ask the program itself: "complete -- WORD...".
     const bool completing =
         args.size() >= 2 && args[0] == msg::kCliCompleteCommand && args[1] == "--";
     const int code = completing ? (Complete({args.begin() + 2, args.end()}, executablePath, out), 0)
-                                : RunCommand(args, executablePath, out, err);
+                                : RunCommand(args, executablePath, out, err, terminalWidth);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();

@@ -238,6 +238,9 @@ inline constexpr std::string_view kCliEmptyMissingOption =
 inline constexpr std::string_view kCliJsonDiffOption =
     "a JSON list of objects with slot, save and other, each side\n"
     "with its item and modifier numbers";
+inline constexpr std::string_view kCliNoTrimOption =
+    "keep long names whole on a terminal too, in place of cutting\n"
+    "them to its width";
 inline constexpr std::string_view kCliHelpOption = "this help";
 inline constexpr std::string_view kCliVersionOption = "the program's version";
 
@@ -247,8 +250,6 @@ inline constexpr std::array<std::string_view, catalog::kItemTypeCount> kTypeWord
     "other",  "horse", "one-handed", "two-handed", "polearm", "arrows", "bolts",
     "shield", "bow",   "crossbow",   "thrown",     "goods",   "head",   "body",
     "foot",   "hand",  "pistol",     "musket",     "bullets", "animal", "book"};
-
-inline constexpr std::size_t kLongestTypeWord = 10;  // "one-handed"
 
 // The kinds of damage in JSON, by catalog::DamageKind.
 inline constexpr std::array<std::string_view, 3> kDamageKindWords = {"cut", "pierce", "blunt"};
@@ -262,6 +263,8 @@ inline constexpr std::string_view kCliItemColumn = "item";
 inline constexpr std::string_view kCliModifierColumn = "mod";
 inline constexpr std::string_view kCliEntryColumn = "entry";
 inline constexpr std::string_view kCliNotInList = "(not in the list)";
+// What ends a name cut to the terminal's width.
+inline constexpr std::string_view kCliCutMark = "…";
 inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
 // What set --dry-run prints for each slot that it would change.
 inline constexpr std::string_view kCliSlotWouldChange =

@@ -266,13 +266,23 @@ TEST(Ranges, EverySlotOfARangeAndNoSlotTwice) {
 }
 
 TEST(Facts, ItemsOfTheTypesGivenWithTheFind) {
-    const std::string buckler = "23  itm_buckler 小圆盾          shield        80\n";
-    const std::string kite = "24  itm_kite_shield 鸢盾        shield       290\n";
-    const std::string courser = "41  itm_courser 骏马            horse       1100\n";
+    // Each column as wide as what it prints.
     ExpectForms({
-        {{"--game", "@D@", "items", "@S@", "--type", "shield"}, 0, buckler + kite, ""},
-        {{"--game", "@D@", "items", "@S@", "--type=horse,shield"}, 0, buckler + kite + courser, ""},
-        {{"--game", "@D@", "items", "@S@", "--type", "shield", "--find", "盾 kite"}, 0, kite, ""},
+        {{"--game", "@D@", "items", "@S@", "--type", "shield"},
+         0,
+         "23  itm_buckler 小圆盾    shield   80\n"
+         "24  itm_kite_shield 鸢盾  shield  290\n",
+         ""},
+        {{"--game", "@D@", "items", "@S@", "--type=horse,shield"},
+         0,
+         "23  itm_buckler 小圆盾    shield    80\n"
+         "24  itm_kite_shield 鸢盾  shield   290\n"
+         "41  itm_courser 骏马      horse   1100\n",
+         ""},
+        {{"--game", "@D@", "items", "@S@", "--type", "shield", "--find", "盾 kite"},
+         0,
+         "24  itm_kite_shield 鸢盾  shield  290\n",
+         ""},
         {{"--game", "@D@", "items", "@S@", "--type", "horse", "--find", "pony"}, 0, "", ""},
     });
     // Every type the demo has, each item once, in the list's order.
@@ -390,29 +400,29 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
 
 TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     ExpectForms({
-        // The lines are those of the whole list, padding and all.
+        // The columns are those of the lines found.
         {{"--game", "@D@", "items", "@S@", "--find", "ROPE"},
          0,
-         " 7  itm_rope 麻绳               goods         15\n",
+         "7  itm_rope 麻绳  goods  15\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find=sword"},
          0,
-         "12  itm_short_sword 短剑        one-handed   120\n"
-         "13  itm_long_sword 长剑         one-handed   320\n",
+         "12  itm_short_sword 短剑  one-handed  120\n"
+         "13  itm_long_sword 长剑   one-handed  320\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "剑"},
          0,
-         "12  itm_short_sword 短剑        one-handed   120\n"
-         "13  itm_long_sword 长剑         one-handed   320\n",
+         "12  itm_short_sword 短剑  one-handed  120\n"
+         "13  itm_long_sword 长剑   one-handed  320\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "长 bow"},
          0,
-         "19  itm_long_bow 长弓           bow          340\n",
+         "19  itm_long_bow 长弓  bow  340\n",
          ""},
         // The table writes "潮 汐 弯 刀"; the player types it without spaces.
         {{"--game", "@D@", "items", "@S@", "--find", "弯刀"},
          0,
-         "14  itm_tide_saber 潮 汐 弯 刀  one-handed   480\n",
+         "14  itm_tide_saber 潮 汐 弯 刀  one-handed  480\n",
          ""},
         // Part of a character finds nothing: 0x91 ends 剑 (E5 89 91).
         {{"--game", "@D@", "items", "@S@", "--find", "\x91"}, 0, "", ""},
@@ -436,7 +446,7 @@ TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     const DemoProgram english("en");
     const testsupport::ProgramResult r =
         english.Run({"--game", "@D@", "items", "@S@", "--find", "key SILVER"});
-    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key        other         40\n");
+    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key  other  40\n");
 }
 
 }  // namespace
