@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <string_view>
 
 namespace editor {
 
-// The application's title, which captions every message box: the executable's
-// file name up to its first ".", the first character as it stands and the
-// rest in lower case ("C:\Games\InvEditor.exe" gives "Inveditor").
-QString ApplicationTitle(const QString& executablePath);
+// Qt's lower case of a UTF-8 text, for the title's rule (form/application_title.h).
+std::string LowerCase(std::string_view text);
 
-// The title of the running program.
+// The title of the running program, which captions every message box.
 QString ApplicationTitle();
 
 }  // namespace editor

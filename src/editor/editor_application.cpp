@@ -8,17 +8,16 @@
 #include "editor/window_language.h"
 #include "form/editor_form.h"
 #include "form/failure_text.h"
+#include "form/typed_prefix.h"
 
 namespace editor {
 
-namespace {
-// Keys typed within this many milliseconds make one prefix in a list box.
-constexpr int kKeyboardInputInterval = 500;
-}  // namespace
-
 EditorApplication::EditorApplication(int& argc, char** argv)
     : QApplication(argc, argv), language_(SystemWindowLanguage()) {
-    setKeyboardInputInterval(kKeyboardInputInterval);
+    // The type choice finds its entries by typed letters as Qt's own search
+    // does; the letters make one prefix by the pause that the lists' typed
+    // prefix takes.
+    setKeyboardInputInterval(static_cast<int>(form::kTypedPrefixPause.count()));
     setWindowIcon(ApplicationIcon());
     // Names the desktop launcher, whose icon a Wayland desktop shows.
     setDesktopFileName(QStringLiteral("inveditor"));

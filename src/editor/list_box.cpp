@@ -141,26 +141,15 @@ void TListBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit Enter();
-        return;
-    }
-    const QString text = event->text();
-    const bool typed =
-        !text.isEmpty() && text.at(0).isPrint() &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (typed) {
-        emit Typed(text);
-        return;
-    }
-    // Arrows and paging arrive here.
+    // Arrows and paging arrive here; the window takes Enter and typed
+    // characters first (form::CommandForKey).
     const int before = ItemIndex();
     QListView::keyPressEvent(event);
     ClickIfChanged(before);
 }
 
 void TListBox::keyboardSearch(const QString&) {
-    // The form chooses by typed prefix; see Typed.
+    // The form chooses by typed prefix (form::CommandForKey).
 }
 
 QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index,

@@ -30,8 +30,9 @@ class TListBoxItem {
 // A list box as the window uses it: unsorted, one selection at a time, and a
 // click event for the user's choices only. `Click` fires when the user
 // presses the mouse on an entry, or changes the selection by dragging or by
-// keys. A typed character is no search of the list's own: `Typed` hands it
-// on, so that both windows choose by typed prefixes alike. A selection made
+// keys. A typed character is no search of the list's own: the window takes
+// it first, for the form's typed prefix, so that both windows choose by typed
+// prefixes alike. A selection made
 // from code fires nothing. The user cannot clear the selection, as with the
 // list boxes players know. Only the rows on screen are ever drawn or read.
 class TListBox : public QListView {
@@ -79,10 +80,6 @@ class TListBox : public QListView {
 
   signals:
     void Click();
-    // Enter or Return was pressed in the list.
-    void Enter();
-    // A character was typed in the list.
-    void Typed(const QString& text);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -4,14 +4,13 @@
 #include <iostream>
 #include <optional>
 
-#include "catalog/game_folder.h"
 #include "editor/editor_application.h"
 #include "editor/unit1.h"
 #include "editor/window_language.h"
 #include "form/window_arguments.h"
 #include "form/window_language.h"
+#include "form/window_start.h"
 #include "platform/environment.h"
-#include "platform/executable_path.h"
 #include "session/remembered_folders.h"
 
 int main(int argc, char** argv) {
@@ -41,17 +40,11 @@ int main(int argc, char** argv) {
     const form::WindowLanguage language = application.Language();
     editor::InstallQtTranslation(application, language);
     // Remembered on Linux only: on Windows the editor lives in the game's folder.
-    const std::optional<std::string> rememberedFile = session::UsersRememberedFile();
-    std::optional<session::RememberedFile> remembered;
-    if (rememberedFile) remembered.emplace(*rememberedFile);
-    const catalog::GameFolderSearch game = catalog::FindGameFolder(
-        catalog::GameFolderWaysOf(arguments.gameFolder, platform::ExecutablePath(),
-                                  remembered ? remembered->GameFolder() : std::nullopt),
-        catalog::HoldsModules);
-    editor::TForm1 Form1(game.folder, language, remembered ? &*remembered : nullptr);
+    form::WindowStart start(arguments, session::UsersRememberedFile());
+    editor::TForm1 Form1(start.GameFolder(), language, start.Remembered());
     Form1.show();
     // Once the event loop runs, so that the window is painted behind the
     // dialogs that the start may open.
-    QTimer::singleShot(0, &Form1, [&] { Form1.Form().Start(arguments.save); });
+    QTimer::singleShot(0, &Form1, [&] { start.Begin(Form1.Form()); });
     return application.exec();
 }

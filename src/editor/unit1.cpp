@@ -16,7 +16,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QUrl>
 #include <initializer_list>
@@ -75,18 +74,33 @@ QLineEdit* MakeFilter(QWidget* parent, const char* name, std::string_view hint) 
     edit->setObjectName(QString::fromUtf8(name));
     edit->setClearButtonEnabled(true);
     edit->setPlaceholderText(Text(hint));
-    edit->installEventFilter(parent);
     return edit;
 }
 
-// What the system calls the key, and the keys that players know besides.
-QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard,
-                           std::initializer_list<QKeySequence> known) {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
-    for (const QKeySequence& key : known) {
-        if (!keys.contains(key)) keys.append(key);
+// The form's name of a key, and of the modifiers held.
+form::Key KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Escape:
+            return form::Key::Escape;
+        case Qt::Key_Down:
+            return form::Key::Down;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return form::Key::Enter;
+        case Qt::Key_Z:
+            return form::Key::Z;
+        case Qt::Key_Y:
+            return form::Key::Y;
+        default:
+            return form::Key::Other;
     }
-    return keys;
+}
+
+form::KeyModifiers ModifiersOf(Qt::KeyboardModifiers held) {
+    return {.control = held.testFlag(Qt::ControlModifier),
+            .shift = held.testFlag(Qt::ShiftModifier),
+            .alt = held.testFlag(Qt::AltModifier),
+            .meta = held.testFlag(Qt::MetaModifier)};
 }
 
 QRect RectOf(const form::Rect& r) { return {r.left, r.top, r.width, r.height}; }
@@ -164,19 +178,10 @@ void TForm1::CreateControls() {
     // Typing, the clear button and the form's own clearing all change the text.
     connect(ItemFilter, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
     connect(ModifierFilter, &QLineEdit::textChanged, this, &TForm1::ModifierFilterEdited);
-    connect(ListBox1, &TListBox::Enter, this, &TForm1::ListEntered);
-    connect(ListBox3, &TListBox::Enter, this, &TForm1::ListEntered);
-    for (TListBox* list : {ListBox1, ListBox2, ListBox3}) {
-        connect(list, &TListBox::Typed, this, &TForm1::ListTyped);
+    // The keys mean what the form says wherever the window has the keyboard.
+    for (std::size_t c = 0; c < form::kControlCount; ++c) {
+        Widget(static_cast<form::Control>(c))->installEventFilter(this);
     }
-    // Anywhere in the window but a filter box (see eventFilter).
-    undo_ = new QShortcut(this);
-    undo_->setKeys(KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-    redo_ = new QShortcut(this);
-    redo_->setKeys(KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::Key_Y),
-                                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
-    connect(undo_, &QShortcut::activated, this, [this] { form_.Undo(); });
-    connect(redo_, &QShortcut::activated, this, [this] { form_.Redo(); });
 }
 
 QWidget* TForm1::CreateControl(form::Control control) {
@@ -337,29 +342,28 @@ void TForm1::dropEvent(QDropEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == ItemFilter || watched == ModifierFilter) &&
-        event->type() == QEvent::ShortcutOverride) {
-        // A filter box's text has an undo of its own, which its keys keep.
-        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
-        if (undo_->keys().contains(key) || redo_->keys().contains(key)) {
-            event->accept();
-            return true;
-        }
-    }
-    if ((watched == ItemFilter || watched == ModifierFilter) && event->type() == QEvent::KeyPress) {
-        const auto filter =
-            watched == ItemFilter ? form::Control::ItemFilter : form::Control::ModifierFilter;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Down) {
-            form_.FilterDown(filter);
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            form_.FilterEscape(filter);
-            return true;
+    if (event->type() == QEvent::KeyPress) {
+        for (std::size_t c = 0; c < form::kControlCount; ++c) {
+            const auto control = static_cast<form::Control>(c);
+            if (watched != Widget(control)) continue;
+            if (TakeKey(control, *static_cast<QKeyEvent*>(event))) return true;
+            break;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!TakeKey(std::nullopt, *event)) QWidget::keyPressEvent(event);
+}
+
+bool TForm1::TakeKey(std::optional<form::Control> focus, const QKeyEvent& event) {
+    const std::string text = event.text().toStdString();
+    const form::Command command =
+        form::CommandForKey(focus, {KeyOf(event.key()), ModifiersOf(event.modifiers()), text});
+    if (command == form::Command::None) return false;
+    form_.Run(command, focus, text);
+    return true;
 }
 
 void TForm1::SetEntries(form::Control list, const std::vector<std::string>& entries) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editor/list_box.h"
@@ -16,7 +17,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShortcut;
 
 namespace editor {
 
@@ -103,6 +103,7 @@ class TForm1 : public QWidget, public form::View {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private slots:
     void Button1Click() { form_.Button1Click(); }
@@ -119,15 +120,6 @@ class TForm1 : public QWidget, public form::View {
     void ModifierFilterEdited(const QString& text) {
         form_.FilterChanged(form::Control::ModifierFilter, text.toStdString());
     }
-    void ListEntered() {
-        form_.ListEnter(sender() == ListBox1 ? form::Control::ListBox1 : form::Control::ListBox3);
-    }
-    void ListTyped(const QString& text) {
-        const form::Control list = sender() == ListBox1   ? form::Control::ListBox1
-                                   : sender() == ListBox2 ? form::Control::ListBox2
-                                                          : form::Control::ListBox3;
-        form_.ListTyped(list, text.toStdString());
-    }
 
   private:
     void CreateControls();
@@ -135,9 +127,9 @@ class TForm1 : public QWidget, public form::View {
     QWidget* CreateControl(form::Control control);
     QWidget* Widget(form::Control control) const;
     TListBox* List(form::Control list) const;
-
-    QShortcut* undo_ = nullptr;
-    QShortcut* redo_ = nullptr;
+    // Runs what the key means in `focus` (none: the window itself); false
+    // when it means nothing there.
+    bool TakeKey(std::optional<form::Control> focus, const QKeyEvent& event);
     form::EditorForm form_;
 };
 

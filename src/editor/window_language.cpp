@@ -9,11 +9,9 @@
 namespace editor {
 
 form::WindowLanguage SystemWindowLanguage() {
-    const QByteArray chosen = qgetenv(form::kLanguageSetting);
     const QStringList system = QLocale::system().uiLanguages();
-    const QByteArray tag = system.isEmpty() ? QByteArray() : system.first().toUtf8();
-    return form::ChooseWindowLanguage(std::string_view(chosen.constData(), chosen.size()),
-                                      std::string_view(tag.constData(), tag.size()));
+    return form::SystemWindowLanguage(system.isEmpty() ? std::string()
+                                                       : system.first().toStdString());
 }
 
 bool InstallQtTranslation(QCoreApplication& application, form::WindowLanguage language) {

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "form/edit_steps.h"
-#include "form/filtered_rows.h"
-#include "form/modifier_fit.h"
-#include "form/type_choice.h"
+#include "form/keys.h"
+#include "form/list_filters.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -75,6 +74,9 @@ class EditorForm {
     void OnlyAllowedClicked(bool checked);
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
+    // Runs what CommandForKey gave for a key pressed in `focus`; `text` is
+    // the character typed, for Command::TypeInList.
+    void Run(Command command, std::optional<Control> focus, std::string_view text = {});
     // A character typed in a list (UTF-8): the characters typed less than
     // kTypedPrefixPause apart make a prefix, and the first row that starts
     // with it (ASCII letters in either case) is selected as if clicked.
@@ -110,17 +112,11 @@ class EditorForm {
     // True once the game's folder is known, asking for it first when not.
     bool EnsureGameFolder();
     void LoadFile(const std::string& path);
+    // The load's last step, once the save and its catalog are read.
+    void ShowLoaded(session::SaveSession loaded, std::vector<std::size_t> itemWidths,
+                    std::vector<std::size_t> modifierWidths);
     // A save named outside the dialog, where the load button could be pressed.
     void LoadGiven(const std::string& path);
-    void ShowRows(Control list);
-    // Shows the list's rows again, the highlighted entry kept where they
-    // still show it.
-    void Refilter(Control list);
-    void SelectPosition(Control list, std::int32_t position);
-    // Ends the type choice's or the check box's narrowing of a list.
-    void Unnarrow(Control list);
-    // Gives the lists the narrowing that the type choice and the check box ask.
-    void NarrowLists();
     // The item highlight may have moved: the modifiers that it gets and the
     // facts line follow.
     void ItemHighlighted();
@@ -128,9 +124,8 @@ class EditorForm {
     void ShowSaveName();
     void ShowSlotHints();
     const catalog::EntryList& EntriesOf(Control list) const;
-    static std::size_t Side(Control control);
-    static Control ListOf(Control filter);
-    static Control FilterOf(Control list);
+    // The slot list's entries, "1" to "96".
+    static const std::vector<std::string>& SlotNumberTexts();
     void ShowSlot();
     void ModifySlot();
     bool MayModify() const;
@@ -147,11 +142,7 @@ class EditorForm {
     const WindowTexts& texts_;
     FormState state_ = FormState::Waiting;
     std::array<bool, kControlCount> enabled_{};
-    // Per list, the item list first: the filter's text and the rows it shows.
-    std::array<std::string, 2> filter_;
-    std::array<FilteredRows, 2> rows_;
-    TypeChoice types_;
-    ModifierFit fit_;
+    ListFilters lists_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
     // A load runs, away from the window's thread; the window was asked to

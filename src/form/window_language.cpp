@@ -1,5 +1,7 @@
 #include "form/window_language.h"
 
+#include "platform/environment.h"
+
 namespace form {
 namespace {
 
@@ -25,6 +27,11 @@ WindowLanguage ChooseWindowLanguage(std::string_view override, std::string_view 
         return WindowLanguage::Chinese;
     }
     return WindowLanguage::English;
+}
+
+WindowLanguage SystemWindowLanguage(std::string_view systemLanguage) {
+    return ChooseWindowLanguage(platform::EnvironmentValue(kLanguageSetting).value_or(""),
+                                systemLanguage);
 }
 
 }  // namespace form

@@ -19,4 +19,9 @@ WindowLanguage ChooseWindowLanguage(std::string_view override, std::string_view 
 // The name of the setting that overrides the system's language.
 inline constexpr char kLanguageSetting[] = "INVEDITOR_LANG";
 
+// The language the window speaks on this system: the player's INVEDITOR_LANG
+// from the environment, else `systemLanguage`, the language of the system's
+// user interface as its toolkit tells it.
+WindowLanguage SystemWindowLanguage(std::string_view systemLanguage);
+
 }  // namespace form

@@ -5,12 +5,11 @@
 
 namespace win32 {
 
-// The application's title, which captions every message box: the executable's
-// file name up to its first ".", the first character as it stands and the
-// rest in lower case ("C:\Games\InvEditor.exe" gives "Inveditor"). UTF-8.
-std::string ApplicationTitle(std::wstring_view executablePath);
+// The system's lower case of a UTF-8 text, for the title's rule
+// (form/application_title.h).
+std::string LowerCase(std::string_view text);
 
-// The title of the running program.
+// The title of the running program, which captions every message box. UTF-8.
 std::string ApplicationTitle();
 
 }  // namespace win32

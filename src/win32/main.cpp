@@ -2,12 +2,11 @@
 
 #include <exception>
 
-#include "catalog/game_folder.h"
 #include "form/editor_form.h"
 #include "form/failure_text.h"
 #include "form/window_arguments.h"
+#include "form/window_start.h"
 #include "platform/environment.h"
-#include "platform/executable_path.h"
 #include "win32/application_title.h"
 #include "win32/dialogs.h"
 #include "win32/system_language.h"
@@ -35,13 +34,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         // The editor sits in the game's folder and finds every data file from
         // there, unless told another; it remembers nothing between runs.
-        const catalog::GameFolderSearch game = catalog::FindGameFolder(
-            catalog::GameFolderWaysOf(arguments.gameFolder, platform::ExecutablePath(),
-                                      std::nullopt),
-            catalog::HoldsModules);
-        win32::TForm1 Form1(game.folder, language);
+        form::WindowStart start(arguments, std::nullopt);
+        win32::TForm1 Form1(start.GameFolder(), language);
         Form1.Show();
-        Form1.Form().Start(arguments.save);
+        start.Begin(Form1.Form());
         code = win32::RunMessageLoop(Form1.Handle());
     } catch (...) {
         win32::ShowErrorBox(

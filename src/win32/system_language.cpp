@@ -9,15 +9,6 @@
 namespace win32 {
 namespace {
 
-std::string Setting(const wchar_t* name) {
-    std::wstring value(64, L'\0');
-    const DWORD n = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-    // Longer values name no language the window knows.
-    if (n == 0 || n >= value.size()) return std::string();
-    value.resize(n);
-    return platform::Utf8(value);
-}
-
 // The user interface language as a tag such as "zh-CN"; empty when the
 // system does not name it.
 std::string UserInterfaceLanguage() {
@@ -30,8 +21,7 @@ std::string UserInterfaceLanguage() {
 }  // namespace
 
 form::WindowLanguage SystemWindowLanguage() {
-    const std::wstring name = platform::Wide(form::kLanguageSetting);
-    return form::ChooseWindowLanguage(Setting(name.c_str()), UserInterfaceLanguage());
+    return form::SystemWindowLanguage(UserInterfaceLanguage());
 }
 
 }  // namespace win32

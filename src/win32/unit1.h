@@ -114,6 +114,8 @@ class TForm1 : public form::View {
     void Unwatch(std::size_t control) noexcept;
     static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    // Which control a window is; none for the window itself or another.
+    std::optional<form::Control> ControlOf(HWND window) const;
     // The control's own handling of a message, as its class has it.
     LRESULT ControlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const;
 

@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/native_file.h"
@@ -14,6 +15,45 @@ namespace {
 
 using form::Control;
 using namespace unit1;
+
+// The form's name of a virtual key.
+form::Key KeyOf(WPARAM key) {
+    switch (key) {
+        case VK_ESCAPE:
+            return form::Key::Escape;
+        case VK_DOWN:
+            return form::Key::Down;
+        case VK_RETURN:
+            return form::Key::Enter;
+        case 'Z':
+            return form::Key::Z;
+        case 'Y':
+            return form::Key::Y;
+        default:
+            return form::Key::Other;
+    }
+}
+
+// The key that sends a character as well, Escape's and Enter's.
+form::Key KeyOfCharacter(WPARAM character) {
+    if (character == 27) return form::Key::Escape;
+    return character == L'\r' ? form::Key::Enter : form::Key::Other;
+}
+
+// The modifiers held as the message being handled was sent.
+form::KeyModifiers ModifiersHeld() {
+    return {.control = GetKeyState(VK_CONTROL) < 0,
+            .shift = GetKeyState(VK_SHIFT) < 0,
+            .alt = GetKeyState(VK_MENU) < 0,
+            .meta = GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0};
+}
+
+// The filters', the lists' and Enter's own keys, which the control's
+// WM_KEYDOWN runs.
+bool IsControlsOwn(form::Command command) {
+    return command == form::Command::ClearFilter || command == form::Command::IntoList ||
+           command == form::Command::Modify;
+}
 
 }  // namespace
 
@@ -57,56 +97,54 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
     return 0;
 }
 
+std::optional<Control> TForm1::ControlOf(HWND window) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i] == window) return static_cast<Control>(i);
+    }
+    return std::nullopt;
+}
+
 LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    const bool filter =
-        control == Window(Control::ItemFilter) || control == Window(Control::ModifierFilter);
-    const bool chooser =
-        control == Window(Control::ListBox1) || control == Window(Control::ListBox3);
-    const bool inList = chooser || control == Window(Control::ListBox2);
-    // Which list, where `inList`.
-    const Control list = control == Window(Control::ListBox1)   ? Control::ListBox1
-                         : control == Window(Control::ListBox2) ? Control::ListBox2
-                                                                : Control::ListBox3;
+    const std::optional<Control> which = ControlOf(control);
+    const bool inList =
+        which == Control::ListBox1 || which == Control::ListBox2 || which == Control::ListBox3;
     const auto* key = reinterpret_cast<const MSG*>(lParam);
     switch (message) {
         case WM_GETDLGCODE:
             // Escape and Down are the filter's own, Enter the list's, not the
             // dialog keys of the window.
             if (key && key->message == WM_KEYDOWN &&
-                ((filter && (key->wParam == VK_ESCAPE || key->wParam == VK_DOWN)) ||
-                 (chooser && key->wParam == VK_RETURN))) {
+                IsControlsOwn(form::CommandForKey(which, {KeyOf(key->wParam), {}, {}}))) {
                 return ControlDefault(control, message, wParam, lParam) | DLGC_WANTMESSAGE;
             }
             break;
         case WM_KEYDOWN:
-            if (filter && (wParam == VK_ESCAPE || wParam == VK_DOWN)) {
-                const Control which = control == Window(Control::ItemFilter)
-                                          ? Control::ItemFilter
-                                          : Control::ModifierFilter;
-                if (wParam == VK_ESCAPE) {
-                    form_.FilterEscape(which);
-                } else {
-                    form_.FilterDown(which);
-                }
-                return 0;
-            }
-            if (chooser && wParam == VK_RETURN) {
-                form_.ListEnter(list);
+            if (const form::Command command =
+                    form::CommandForKey(which, {KeyOf(wParam), ModifiersHeld(), {}});
+                IsControlsOwn(command)) {
+                form_.Run(command, which);
                 return 0;
             }
             break;
-        case WM_CHAR:
+        case WM_CHAR: {
             // The keys handled above would beep as characters.
-            if ((filter && wParam == 27) || (chooser && wParam == L'\r')) return 0;
+            if (IsControlsOwn(form::CommandForKey(which, {KeyOfCharacter(wParam), {}, {}}))) {
+                return 0;
+            }
             // A typed character goes to the form's prefix, not to the list
             // box's own search, which takes each character alone. Half of a
-            // surrogate pair is no character.
-            if (inList && wParam >= L' ' && (wParam < 0xD800 || wParam > 0xDFFF)) {
-                form_.ListTyped(list,
-                                platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam))));
+            // surrogate pair is no character. The character is what the
+            // keyboard made of the keys held, AltGr's too.
+            if (!inList || (wParam >= 0xD800 && wParam <= 0xDFFF)) break;
+            const std::string typed = platform::Utf8(std::wstring(1, static_cast<wchar_t>(wParam)));
+            if (const form::Command command =
+                    form::CommandForKey(which, {form::Key::Other, {}, typed});
+                command == form::Command::TypeInList) {
+                form_.Run(command, which, typed);
                 return 0;
             }
             break;
+        }
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP:
@@ -114,7 +152,7 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
         case WM_RBUTTONUP:
         case WM_MBUTTONDOWN:
         case WM_MBUTTONUP:
-            if (inList) MouseInList(list, message, wParam, lParam);
+            if (inList) MouseInList(*which, message, wParam, lParam);
             break;
         case WM_NCDESTROY:
             // The control's last message: its own procedure takes it back.
@@ -132,26 +170,15 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
 }
 
 bool TForm1::TakeShortcut(const MSG& message) {
-    if (message.message != WM_KEYDOWN || (message.wParam != 'Z' && message.wParam != 'Y')) {
-        return false;
-    }
-    if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
-    if (message.hwnd == Window(Control::ItemFilter) ||
-        message.hwnd == Window(Control::ModifierFilter)) {
-        return false;
-    }
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (!control || GetKeyState(VK_MENU) < 0) return false;
-    const bool undo = message.wParam == 'Z' && !shift;
-    if (!undo && message.wParam == 'Y' && shift) return false;
+    if (message.message != WM_KEYDOWN || !window_) return false;
+    // A child that is none of the controls is the window's own.
+    const form::Command command =
+        form::CommandForKey(ControlOf(message.hwnd), {KeyOf(message.wParam), ModifiersHeld(), {}});
+    if (command != form::Command::Undo && command != form::Command::Redo) return false;
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
     // As in the window's own messages, nothing may unwind into the loop.
     try {
-        if (undo) {
-            form_.Undo();
-        } else {
-            form_.Redo();
-        }
+        form_.Run(command, std::nullopt);
     } catch (...) {
         ShowLastResort(std::current_exception());
     }

@@ -8,24 +8,10 @@
 
 namespace {
 
-TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithTheRestInLowerCase) {
-    struct Case {
-        const char* path;
-        const char* title;
-    } cases[] = {
-        {"/usr/local/bin/inveditor", "inveditor"},
-        {"C:\\Games\\Tessilune\\InvEditor.exe", "Inveditor"},
-        {"C:/Games/INVEDITOR.EXE", "Inveditor"},
-        {"/opt/My.Editor.v2", "My"},
-        {"/opt/ÉDITEUR.exe", "Éditeur"},
-        {"D:\\游戏\\存档Editor.exe", "存档editor"},
-        {"/opt/.hidden", ""},
-        {"inveditor", "inveditor"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(editor::ApplicationTitle(QString::fromUtf8(c.path)).toStdString(), c.title)
-            << c.path;
-    }
+// The title's rule is the form's; Qt lowers what follows its first character.
+TEST(ApplicationTitle, TakesQtsLowerCase) {
+    EXPECT_EQ(editor::LowerCase("NVEDITOR ÉDITEUR 存档V2"), "nveditor éditeur 存档v2");
+    EXPECT_EQ(editor::ApplicationTitle(), "editor_tests");
 }
 
 // Qt's own dialogs speak Chinese with the Chinese window, and stay as they

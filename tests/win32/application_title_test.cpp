@@ -7,21 +7,11 @@
 
 namespace {
 
-TEST(ApplicationTitle, IsTheFileNameUpToItsFirstDotWithTheRestInLowerCase) {
-    struct Case {
-        const wchar_t* path;
-        const char* title;
-    } cases[] = {
-        {L"C:\\Games\\Tessilune\\InvEditor.exe", "Inveditor"},
-        {L"C:\\Games\\inveditor.exe", "inveditor"},
-        {L"D:\\x\\MY.TOOL.EXE", "My"},
-        {L"D:\\游戏\\修改器V2.exe", "修改器v2"},
-        {L"E:/forward/Slashes.exe", "Slashes"},
-        {L"C:\\a.b\\.hidden.exe", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(win32::ApplicationTitle(c.path), c.title);
-    }
+// The title's rule is the form's; the system lowers what follows its first
+// character.
+TEST(ApplicationTitle, TakesTheSystemsLowerCase) {
+    EXPECT_EQ(win32::LowerCase("NVEDITOR ÉDITEUR 存档V2"), "nveditor éditeur 存档v2");
+    EXPECT_EQ(win32::ApplicationTitle(), "win32_tests");
 }
 
 // The system under test is Chinese, so the setting alone turns it English.

@@ -1,0 +1,162 @@
+// The load's steps: the save given on the command line or dropped, the game's
+// folder asked for where it is not known, the file dialog, the save and its
+// catalog read away from the window's thread, and what the window shows once
+// they are in.
+#include <utility>
+
+#include "catalog/entry_filter.h"
+#include "catalog/folder_locations.h"
+#include "catalog/game_folder.h"
+#include "form/editor_form.h"
+#include "form/on_failure.h"
+#include "platform/messages.h"
+
+namespace form {
+namespace {
+
+constexpr char kSaveFilePattern[] = "*.sav";
+
+}  // namespace
+
+void EditorForm::Start(const std::optional<std::string>& save) {
+    if (save) {
+        LoadGiven(*save);
+    } else if (!gameFolder_) {
+        EnsureGameFolder();
+    }
+}
+
+void EditorForm::LoadGiven(const std::string& path) {
+    if (!IsEnabled(Control::Button1)) return;
+    Guarded([&] {
+        if (EnsureGameFolder()) LoadFile(path);
+    });
+}
+
+bool EditorForm::EnsureGameFolder() {
+    if (gameFolder_) return true;
+    const std::optional<std::string> chosen =
+        view_.ChooseFolder(std::string(texts_.chooseGameFolder));
+    if (!chosen) return false;
+    if (!catalog::HoldsModules(*chosen)) {
+        view_.ShowError(title_, platform::FormatMessage(texts_.notAGameFolder, *chosen));
+        return false;
+    }
+    gameFolder_ = *chosen;
+    if (remembered_) remembered_->RememberGameFolder(*chosen);
+    return true;
+}
+
+void EditorForm::Button1Click() {
+    if (IsEnabled(Control::Button1)) Guarded([this] { Load(); });
+}
+
+bool EditorForm::TakesDrops() const { return IsEnabled(Control::Button1); }
+
+bool EditorForm::DropWouldLoad(std::string_view path) const {
+    // Only a save, and only where the load button could be pressed.
+    return TakesDrops() && path.size() >= 4 &&
+           StartsWithFolded(path.substr(path.size() - 4), ".sav");
+}
+
+void EditorForm::FileDropped(const std::string& path) {
+    if (DropWouldLoad(path)) LoadGiven(path);
+}
+
+void EditorForm::Load() {
+    // A cancelled question or dialog ends the command with nothing changed.
+    if (!EnsureGameFolder()) return;
+    const std::optional<std::string> chosen =
+        view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern,
+                         remembered_ ? remembered_->Folders().saveFolder : std::string());
+    if (chosen) LoadFile(*chosen);
+}
+
+void EditorForm::LoadFile(const std::string& chosen) {
+    // Nothing may start a second load, or any other command, while this one
+    // runs; a save that stays loaded takes its commands again after a
+    // failure.
+    const bool couldModify = IsEnabled(Control::Button2);
+    const bool couldSave = IsEnabled(Control::Button3);
+    for (Control button : {Control::Button1, Control::Button2, Control::Button3}) {
+        SetEnabled(button, false);
+    }
+    const FormState before = state_;
+    // "loading.." stands while the load runs; the window takes the loading
+    // state once the save's bytes are read.
+    view_.SetVisible(Control::Label4, true);
+    bool saveRead = false;
+    const OnFailure brokenOff([&] {
+        loading_ = false;
+        SetEnabled(Control::Button1, true);
+        SetEnabled(Control::Button2, couldModify);
+        SetEnabled(Control::Button3, couldSave);
+        if (session_) {
+            // A save stays loaded (its save was refused); it is still edited.
+            view_.SetVisible(Control::Label4, false);
+            state_ = before;
+        } else if (saveRead) {
+            state_ = FormState::BrokenOff;
+        } else {
+            // Ended before the save was read: the window is as it was.
+            view_.SetVisible(Control::Label4, before == FormState::BrokenOff);
+        }
+    });
+
+    // Read whole before the window changes, away from the window's thread so
+    // that it goes on painting and moving: a load that fails leaves the save
+    // that was loaded as it was.
+    std::optional<session::SaveSession> loaded;
+    std::vector<std::size_t> itemWidths;
+    std::vector<std::size_t> modifierWidths;
+    loading_ = true;
+    view_.RunInBackground([&, gameFolder = *gameFolder_](const View::ToWindow& toWindow) {
+        loaded.emplace(
+            session::SaveSession::Open(gameFolder, chosen, session::MissingSave::NoBlock, [&] {
+                toWindow([&] {
+                    saveRead = true;
+                    state_ = FormState::Loading;
+                    view_.PaintNow();
+                });
+            }));
+        itemWidths = FilteredRows::WidthsOf(loaded->Catalog().items);
+        modifierWidths = FilteredRows::WidthsOf(loaded->Catalog().modifiers);
+    });
+    loading_ = false;
+    ShowLoaded(std::move(*loaded), std::move(itemWidths), std::move(modifierWidths));
+}
+
+// The load's last step, on the window's thread: the save read whole and its
+// catalog take the window's lists and fields.
+void EditorForm::ShowLoaded(session::SaveSession loaded, std::vector<std::size_t> itemWidths,
+                            std::vector<std::size_t> modifierWidths) {
+    session_.emplace(std::move(loaded));
+    steps_.Clear();
+    if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
+    lists_.Show(session_->Catalog(), std::move(itemWidths), std::move(modifierWidths));
+    view_.SetEntries(Control::ListBox2, SlotNumberTexts());
+    ShowSlotHints();
+    view_.SetVisible(Control::ListBox2, true);
+    view_.SetVisible(Control::ListBox1, true);
+    view_.SetVisible(Control::ListBox3, true);
+    view_.SetVisible(Control::ItemFilter, true);
+    view_.SetVisible(Control::ModifierFilter, true);
+    for (Control c : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
+        view_.SetVisible(c, true);
+    }
+    SetEnabled(Control::Button2, true);
+    SetEnabled(Control::Button3, true);
+    SetEnabled(Control::Button1, false);
+    view_.SetVisible(Control::Label4, false);
+    view_.SetItemIndex(Control::ListBox1, 0);
+    view_.SetItemIndex(Control::ListBox3, 0);
+    ItemHighlighted();
+    // The fields showed a slot of the save before, if any.
+    for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) view_.SetText(edit, "");
+    state_ = FormState::Loaded;
+    ShowSaveName();
+    // Arrows and typed numbers choose a slot at once.
+    view_.SetFocus(Control::ListBox2);
+}
+
+}  // namespace form
