@@ -11,6 +11,8 @@ _inveditor_cli() {
     local IFS=$'\n'
     local -a answer
     answer=($("${words[0]}" complete -- "${words[@]:1:cword}" 2>/dev/null))
+    # Files after "--option=": readline replaces what follows the "=".
+    [[ "$cur" == -*=* ]] && cur="${cur#*=}"
     case "${answer[0]}" in
         folders)
             _filedir -d

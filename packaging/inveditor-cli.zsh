@@ -7,6 +7,8 @@
 _inveditor-cli() {
     local -a answer
     answer=("${(@f)$(${words[1]} complete -- "${(@)words[2,CURRENT]}" 2>/dev/null)}")
+    # Files after "--option=" complete what follows the "=".
+    [[ $answer[1] != words && $words[CURRENT] == -*=* ]] && compset -P '*='
     case $answer[1] in
         folders)
             _files -/

@@ -8,6 +8,7 @@
 #include "cli/argument_words.h"
 #include "cli/arguments.h"
 #include "cli/texts.h"
+#include "platform/environment.h"
 #include "session/remembered_folders.h"
 #include "session/save_session.h"
 
@@ -36,6 +37,14 @@ const OptionShape* OptionNamed(const std::vector<CommandShape>& shapes, const Co
     return nullptr;
 }
 
+// A path as the shell would give it to the program: the shells pass the
+// words as typed, "~/" unexpanded.
+std::string Expanded(const std::string& path) {
+    if (!path.starts_with("~/")) return path;
+    const std::optional<std::string> home = platform::EnvironmentValue("HOME");
+    return home ? *home + path.substr(1) : path;
+}
+
 Place PlaceOf(const std::vector<CommandShape>& shapes, const std::vector<std::string>& before) {
     Place place;
     for (std::size_t i = 0; i < before.size(); ++i) {
@@ -56,7 +65,7 @@ Place PlaceOf(const std::vector<CommandShape>& shapes, const std::vector<std::st
             } else {
                 place.pending = o;
             }
-            if (value && o->value == ValueKind::Folder) place.game = value;
+            if (value && o->value == ValueKind::Folder) place.game = Expanded(*value);
             continue;
         }
         if (place.command == nullptr && !place.helpCommand) {
@@ -66,7 +75,7 @@ Place PlaceOf(const std::vector<CommandShape>& shapes, const std::vector<std::st
             }
             continue;
         }
-        if (place.argument == 0) place.save = word;
+        if (place.argument == 0) place.save = Expanded(word);
         ++place.argument;
     }
     return place;

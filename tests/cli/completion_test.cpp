@@ -8,6 +8,7 @@
 
 #include "cli/run.h"
 #include "demo_program.h"
+#include "support/scoped_variable.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ TEST(CompletionAnswers, WhatEachPlaceOnTheLineTakes) {
         EXPECT_EQ(out.str(), c.answer);
         EXPECT_EQ(err.str(), "");
     }
+    // The shells pass "~/" as typed.
+    const testsupport::ScopedVariable home("HOME", game);
+    std::ostringstream out, err;
+    cli::RunCli({"complete", "--", "--game", "~/", "modifiers", "~/User/Saves/Demo/demo.sav",
+                 "--for", "itm_long"},
+                "/nonexistent/inveditor-cli", out, err);
+    EXPECT_EQ(out.str(), "words\nitm_long_sword\nitm_long_bow\n");
 }
 
 }  // namespace
