@@ -393,7 +393,7 @@ std::string DiffPartner(std::string_view savePath, const std::optional<std::stri
         if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
         return backups.front();
     }
-    const std::string beside = BesideSave(savePath, *other);
+    std::string beside = BesideSave(savePath, *other);
     if (PathExists(beside)) return beside;
     if (PathExists(*other)) return *other;
     throw platform::Error(

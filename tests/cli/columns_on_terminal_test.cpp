@@ -46,7 +46,7 @@ std::size_t WidestLine(const std::string& text) {
 TEST(ColumnsOnATerminal, LongNamesAreCutToItsWidthAndWholeElsewhere) {
     const DemoProgram demo;
     LengthenTheSword(demo);
-    const std::string game = demo.Folder();
+    const std::string& game = demo.Folder();
     const std::string save = demo.SavePath();
     const auto run = [&](std::vector<std::string> args, std::optional<std::size_t> terminal) {
         args.insert(args.begin(), {"--game", game});

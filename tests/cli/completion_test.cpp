@@ -16,7 +16,7 @@ namespace {
 // then the words, each whole.
 TEST(CompletionAnswers, WhatEachPlaceOnTheLineTakes) {
     const testsupport::DemoProgram demo;
-    const std::string game = demo.Folder();
+    const std::string& game = demo.Folder();
     const std::string save = demo.SavePath();
     const struct {
         std::vector<std::string> words;

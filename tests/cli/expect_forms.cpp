@@ -15,7 +15,7 @@ std::string Text(const std::string& out) {
 
 std::string ErrorText(const std::vector<std::string>& args, int code, const std::string& message) {
     if (message.empty()) return message;
-    const std::string line = "inveditor-cli: error: " + message;
+    std::string line = "inveditor-cli: error: " + message;
     if (code != 2) return line;
     static const std::set<std::string> commands = {"show",   "items",   "modifiers", "set",
                                                    "add",    "restore", "backups",   "check",
