@@ -7,6 +7,7 @@
 
 #include "cli/argument_words.h"
 #include "cli/assignments.h"
+#include "cli/command_shapes.h"
 #include "cli/help_formatter.h"
 #include "cli/texts.h"
 #include "platform/messages.h"
@@ -152,8 +153,10 @@ class Parser {
     }
 
     std::vector<CommandShape> Shapes() const {
-        std::vector<CommandShape> shapes = {Shape(&app_)};
-        for (const Entry& command : commands_) shapes.push_back(Shape(command.app));
+        std::vector<CommandShape> shapes = {ShapeOf(app_, true, choices_)};
+        for (const Entry& command : commands_) {
+            shapes.push_back(ShapeOf(*command.app, false, choices_));
+        }
         return shapes;
     }
 
@@ -169,60 +172,6 @@ class Parser {
         Verb verb;
         CLI::App* app;
     };
-
-    // A help's first phrase, on one line, as a completion's description.
-    static std::string FirstLine(std::string text) {
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        text = text.substr(0, text.find_first_of(".:;("));
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    }
-
-    // What a value of that name stands for; a new option whose value bears
-    // one of these names is completed as the others are.
-    static ValueKind KindOf(const std::string& valueName) {
-        static const std::map<std::string, ValueKind> kinds = {
-            {"DIR", ValueKind::Folder},
-            {"SAVE", ValueKind::Save},
-            {"BACKUP", ValueKind::Backup},
-            {"OTHER", ValueKind::SaveOrBackup},
-            {"FILE", ValueKind::Loadout},
-            {"LOADOUT", ValueKind::Loadout},
-            {"OLD_ITEM_DEFINITIONS", ValueKind::Definitions},
-            {"OLD_MODIFIER_DEFINITIONS", ValueKind::Definitions},
-            {"ITEM", ValueKind::Item},
-            {"ASSIGNMENT", ValueKind::Assignment}};
-        const auto kind = kinds.find(valueName);
-        return kind == kinds.end() ? ValueKind::Text : kind->second;
-    }
-
-    CommandShape Shape(const CLI::App* app) const {
-        CommandShape shape;
-        if (app != &app_) shape.name = app->get_name();
-        shape.about = FirstLine(app->get_description());
-        for (const CLI::Option* o : app->get_options()) {
-            if (o->get_positional()) {
-                // add's ITEM is an addition; --for's ITEM an item alone.
-                shape.arguments.push_back(o->get_name() == "ITEM" ? ValueKind::Addition
-                                                                  : KindOf(o->get_name()));
-                shape.lastRepeats = o->get_items_expected_max() > 1;
-                continue;
-            }
-            OptionShape option;
-            for (const std::string& name : o->get_lnames()) option.names.push_back("--" + name);
-            for (const std::string& name : o->get_snames()) option.names.push_back("-" + name);
-            option.help = FirstLine(o->get_description());
-            option.takesValue = o->get_expected_min() > 0;
-            const auto choices = choices_.find(o);
-            if (choices != choices_.end()) {
-                option.value = ValueKind::Choice;
-                option.choices = choices->second;
-            } else if (option.takesValue) {
-                option.value = KindOf(o->get_type_name());
-            }
-            shape.options.push_back(std::move(option));
-        }
-        return shape;
-    }
 
     // A command takes its save first, and the program's options.
     CLI::App* Command(Verb verb, const std::string& name, std::string_view about) {
@@ -461,8 +410,8 @@ class Parser {
     std::vector<Entry> commands_;
     std::map<std::string, std::string_view> needs_;           // of a value option
     std::map<const CLI::Option*, std::string_view> missing_;  // of an argument, or required option
-    std::map<const CLI::Option*, std::vector<std::string>> choices_;  // the words a value takes
-    std::optional<std::string> unknown_;  // the command's name, if no command's
+    OptionChoices choices_;                                   // the words a value takes
+    std::optional<std::string> unknown_;                      // the command's name, if no command's
 };
 
 }  // namespace
