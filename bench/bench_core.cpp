@@ -26,6 +26,7 @@
 #include "bench/harness.h"
 #include "bench/literal_reference.h"
 #include "bench/options.h"
+#include "bench/standard_map_join.h"
 #include "bench/synthetic_game.h"
 #include "catalog/catalog.h"
 #include "catalog/definition_lists.h"
@@ -210,8 +211,9 @@ struct NamesStep {
     bool sameResult = false;
 };
 
-// The item names of a game joined both ways, from the table's bytes in memory
-// to the joined entries.
+// The item names of a game joined both ways, from the table to the joined
+// entries: ours reads the file line by line (from the system's cache), the
+// direct form decodes and splits the bytes in memory.
 NamesStep MeasureItemNames(const Game& game, int oursRuns, int literalRuns) {
     const std::vector<std::string> files = FilesOfLoad(game);
     platform::TextList definitions;
@@ -223,7 +225,11 @@ NamesStep MeasureItemNames(const Game& game, int oursRuns, int literalRuns) {
     catalog::EntryList ours;
     catalog::EntryList literal;
     step.ours = bench::Measure(
-        oursRuns, [&] { catalog::JoinNames(ours, catalog::DecodeTableText(table)); },
+        oursRuns,
+        [&] {
+            catalog::TableFileLines lines(files[3]);
+            catalog::JoinNames(ours, lines);
+        },
         [&] { ours = bare; });
     step.literal = bench::Measure(
         literalRuns,
@@ -233,6 +239,46 @@ NamesStep MeasureItemNames(const Game& game, int oursRuns, int literalRuns) {
         },
         [&] { literal = bare; });
     step.sameResult = ours == literal;
+    return step;
+}
+
+struct JoinStep {
+    Samples ours;
+    Samples standard;
+    bool sameResult = false;
+};
+
+// The join alone, from the table's lines in memory to the joined entries: the
+// catalog's open-addressing table against the standard library's hash map,
+// in alternation.
+JoinStep MeasureJoin(const Game& game, int runs) {
+    const std::vector<std::string> files = FilesOfLoad(game);
+    platform::TextList definitions;
+    platform::LoadTextList(files[1], definitions);
+    const catalog::EntryList bare = catalog::BuildItemList(definitions);
+    platform::TextList table;
+    catalog::TableFileLines file(files[3]);
+    for (std::string_view line; file.Next(line);) table.emplace_back(line);
+
+    JoinStep step;
+    catalog::EntryList ours;
+    catalog::EntryList standard;
+    auto joinOurs = [&] {
+        platform::ListLines lines(table);
+        catalog::JoinNames(ours, lines);
+    };
+    auto joinStandard = [&] {
+        platform::ListLines lines(table);
+        bench::standard_map::JoinNames(standard, lines);
+    };
+    for (int run = -1; run < runs; ++run) {  // the first, untimed, warms up
+        const double a = bench::TimeOnce(joinOurs, [&] { ours = bare; });
+        const double b = bench::TimeOnce(joinStandard, [&] { standard = bare; });
+        if (run < 0) continue;
+        step.ours.Add(a);
+        step.standard.Add(b);
+    }
+    step.sameResult = ours == standard;
     return step;
 }
 
@@ -325,6 +371,9 @@ int Run(const Options& options) {
     std::cerr << "bench: item names, ours and direct\n";
     const NamesStep names1k = MeasureItemNames(fewItems, runs, options.quick ? 1 : 5);
     const NamesStep names10k = MeasureItemNames(large, runs, 1);
+    std::cerr << "bench: the name join, ours and the standard hash map\n";
+    const JoinStep join10k = MeasureJoin(large, runs);
+    const JoinStep join100k = MeasureJoin(manyItems, runs);
 
     std::cerr << "bench: whole load, direct\n";
     Samples loadFew = bench::Measure(runs, [&] { LoadOnce(fewItems); });
@@ -433,24 +482,36 @@ int Run(const Options& options) {
 
     auto sameness = [](bool same) { return same ? "same entries" : "ENTRIES DIFFER"; };
     std::cout << "Direct form of the rules against ours\n\n";
-    PrintTable({"step", "size", "ours", "direct", "direct runs", "direct/ours", "result"},
-               {{{"anchor search", "S = 64 MiB", FormatMs(search.Median()),
-                  FormatMs(literalSearch.Median()), std::to_string(literalSearch.Runs()),
-                  FormatRatio(literalSearch.Median() / search.Median()), "same offset"}},
-                {{"item names: decode, split, join", "N = 1,000", FormatMs(names1k.ours.Median()),
-                  FormatMs(names1k.literal.Median()), std::to_string(names1k.literal.Runs()),
-                  FormatRatio(names1k.literal.Median() / names1k.ours.Median()),
-                  sameness(names1k.sameResult)}},
-                {{"item names: decode, split, join", "N = 10,000", FormatMs(names10k.ours.Median()),
-                  FormatMs(names10k.literal.Median()), std::to_string(names10k.literal.Runs()),
-                  FormatRatio(names10k.literal.Median() / names10k.ours.Median()),
-                  sameness(names10k.sameResult)}},
-                {{"whole load", SizeText(fewItems.shape), FormatMs(loadFew.Median()),
-                  FormatMs(literalLoadFew.Median()), std::to_string(literalLoadFew.Runs()),
-                  FormatRatio(literalLoadFew.Median() / loadFew.Median()), sameness(sameLoad)}},
-                {{"whole load", SizeText(large.shape), FormatMs(load.Median()),
-                  FormatMs(literalLoadMs), "1", FormatRatio(literalLoadMs / load.Median()), ""}}},
-               {false, false, true, true, true, true, false});
+    PrintTable(
+        {"step", "size", "ours", "direct", "direct runs", "direct/ours", "result"},
+        {{{"anchor search", "S = 64 MiB", FormatMs(search.Median()),
+           FormatMs(literalSearch.Median()), std::to_string(literalSearch.Runs()),
+           FormatRatio(literalSearch.Median() / search.Median()), "same offset"}},
+         {{"item names: read, decode, split, join", "N = 1,000", FormatMs(names1k.ours.Median()),
+           FormatMs(names1k.literal.Median()), std::to_string(names1k.literal.Runs()),
+           FormatRatio(names1k.literal.Median() / names1k.ours.Median()),
+           sameness(names1k.sameResult)}},
+         {{"item names: read, decode, split, join", "N = 10,000", FormatMs(names10k.ours.Median()),
+           FormatMs(names10k.literal.Median()), std::to_string(names10k.literal.Runs()),
+           FormatRatio(names10k.literal.Median() / names10k.ours.Median()),
+           sameness(names10k.sameResult)}},
+         {{"whole load", SizeText(fewItems.shape), FormatMs(loadFew.Median()),
+           FormatMs(literalLoadFew.Median()), std::to_string(literalLoadFew.Runs()),
+           FormatRatio(literalLoadFew.Median() / loadFew.Median()), sameness(sameLoad)}},
+         {{"whole load", SizeText(large.shape), FormatMs(load.Median()), FormatMs(literalLoadMs),
+           "1", FormatRatio(literalLoadMs / load.Median()), ""}}},
+        {false, false, true, true, true, true, false});
+
+    std::cout << "Name join: the catalog's open-addressing table against std::unordered_map\n\n";
+    auto joinRow = [&](const char* size, const JoinStep& j) {
+        return Row{{"item names joined, lines in memory", size, FormatMs(j.ours.Median()),
+                    FormatSpread(j.ours), FormatMs(j.standard.Median()), FormatSpread(j.standard),
+                    FormatRatio(j.standard.Median() / j.ours.Median()), sameness(j.sameResult)}};
+    };
+    PrintTable({"step", "size", "ours (open addressing)", "spread", "std::unordered_map", "spread",
+                "map/ours", "result"},
+               {joinRow("N = 10,000", join10k), joinRow("N = 100,000", join100k)},
+               {false, false, true, true, true, true, true, false});
 
     auto perItem = [](const Samples& s, std::int64_t n) {
         return FormatMs(s.Median() / static_cast<double>(n)) + " per item";
@@ -534,6 +595,12 @@ int Run(const Options& options) {
            met(peakLoad * 1024.0 <= bound)}},
          {{"peak memory ≤ S + 32 MiB, N = 100,000", bench::FormatMiB(peakManyItems * 1024.0),
            met(peakManyItems * 1024.0 <= boundManyItems)}},
+         {{"name join: std::unordered_map ≥ 1.5 × ours, N = 10,000 (else the map serves)",
+           FormatRatio(join10k.standard.Median() / join10k.ours.Median()) + " ×",
+           met(join10k.standard.Median() >= 1.5 * join10k.ours.Median())}},
+         {{"name join: std::unordered_map ≥ 1.5 × ours, N = 100,000 (else the map serves)",
+           FormatRatio(join100k.standard.Median() / join100k.ours.Median()) + " ×",
+           met(join100k.standard.Median() >= 1.5 * join100k.ours.Median())}},
          {{"find in 10,000 entries ≤ 1 ms (the slowest filter text)", FormatMs(slowestFind),
            met(slowestFind <= 1)}},
          {{"save with its checks ≤ 1.5 × floor",

@@ -1,8 +1,11 @@
 #include "bench/literal_reference.h"
 
+#include <cstring>
+
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
 #include "catalog/trim.h"
+#include "platform/messages.h"
 #include "platform/native_file.h"
 #include "savefile/block_locator.h"
 
@@ -51,14 +54,20 @@ std::size_t SequenceAt(std::span<const std::uint8_t> s, std::size_t at) {
 }  // namespace
 
 std::int64_t FindAnchor(platform::MemoryStream& image) {
+    // Three bytes at `offset` as a stream reads them, or "Stream read error".
+    auto read = [&](std::int64_t offset, std::uint8_t* out) {
+        const std::span<const std::uint8_t> bytes = image.Bytes();
+        if (offset < 0 || static_cast<std::uint64_t>(offset) + 3 > bytes.size()) {
+            platform::ThrowStreamReadError();
+        }
+        std::memcpy(out, bytes.data() + offset, 3);
+    };
     std::int64_t result = 0;
     std::uint8_t anchor[3];
-    image.SetPosition(image.Size() - 24);
-    image.ReadBuffer(anchor, 3);
+    read(image.Size() - 24, anchor);
     for (std::int64_t offset = 0; offset <= image.Size() - 3; ++offset) {
         std::uint8_t here[3];
-        image.SetPosition(offset);
-        image.ReadBuffer(here, 3);
+        read(offset, here);
         if (here[0] == anchor[0] && here[1] == anchor[1] && here[2] == anchor[2]) {
             result = offset;
             break;

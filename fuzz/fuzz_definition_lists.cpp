@@ -79,18 +79,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> input(data, size);
     const std::string_view bytes = fuzzsupport::AsText(input);
 
-    const TextList lines = platform::SplitTextLines(bytes);
+    const std::string path = fuzzsupport::ScratchPath("definitions.txt");
+    fuzzsupport::WriteFile(path, input);
+    TextList lines = {"left over"};
+    platform::LoadTextList(path, lines);
     FUZZ_CHECK(lines == LinesByRule(bytes), "the lines differ from the loading rules");
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos,
                    "a line holds a line end or a NUL");
     }
-
-    const std::string path = fuzzsupport::ScratchPath("definitions.txt");
-    fuzzsupport::WriteFile(path, input);
-    TextList loaded = {"left over"};
-    platform::LoadTextList(path, loaded);
-    FUZZ_CHECK(loaded == lines, "loading the file differs from splitting the bytes");
     platform::TextFileLines chunked(path, 1 + size % 7);
     TextList read;
     for (std::string_view line; chunked.Next(line);) read.emplace_back(line);

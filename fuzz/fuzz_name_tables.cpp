@@ -1,13 +1,13 @@
-// A name table's decoding, splitting and joining.
+// A name table file's reading, line by line, and the joining of its names.
 //
 // Input: two bytes (little-endian) giving the length of an entries part, the
 // entries part (one entry per line), and the table's bytes. The identifiers
 // of the table's own lines are added as entries too, so that names are
 // joined on most inputs. Properties:
-// - the decoded text is well-formed UTF-8, equals the table's bytes (less a
-//   leading byte-order mark) when those are well-formed, and keeps every
-//   ASCII byte in order, so that no line end or "|" is lost;
-// - the lines hold no line end and together hold the whole text;
+// - the lines, read in chunks of any size, hold no line end and are
+//   well-formed UTF-8; together they equal the table's bytes (less a leading
+//   byte-order mark and the line ends) when those are well-formed, and keep
+//   every other ASCII byte in order, so that no "|" is lost;
 // - every entry keeps its text and gains at most the name of the first line
 //   whose identifier equals the entry's trimmed text.
 
@@ -90,27 +90,47 @@ bool FirstName(const TextList& lines, std::string_view key, std::string& name) {
     return false;
 }
 
-void CheckDecoding(std::span<const std::uint8_t> table, const std::string& text) {
-    FUZZ_CHECK(IsWellFormedUtf8(text), "the decoded text is not UTF-8");
+std::string WithoutLineEnds(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c != '\r' && c != '\n') out.push_back(c);
+    }
+    return out;
+}
+
+// The lines hold no line end and, together, the decoded text.
+void CheckDecoding(std::span<const std::uint8_t> table, const TextList& lines) {
+    std::string joined;
+    for (const std::string& line : lines) {
+        FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
+        FUZZ_CHECK(IsWellFormedUtf8(line), "a decoded line is not UTF-8");
+        joined += line;
+    }
     std::string_view raw = fuzzsupport::AsText(table);
     if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-    FUZZ_CHECK(text.size() <= raw.size(), "decoding made the text longer");
-    if (IsWellFormedUtf8(raw)) FUZZ_CHECK(text == raw, "well-formed text was changed");
-    FUZZ_CHECK(AsciiWithoutQuestionMarks(text) == AsciiWithoutQuestionMarks(raw),
+    const std::string rawText = WithoutLineEnds(raw);
+    FUZZ_CHECK(joined.size() <= rawText.size(), "decoding made the text longer");
+    if (IsWellFormedUtf8(raw)) FUZZ_CHECK(joined == rawText, "well-formed text was changed");
+    FUZZ_CHECK(AsciiWithoutQuestionMarks(joined) == AsciiWithoutQuestionMarks(rawText),
                "an ASCII byte was lost or added");
 }
 
-void CheckLines(const std::string& text, const TextList& lines) {
-    std::string joined;
-    std::string withoutLineEnds;
-    for (const std::string& line : lines) {
-        FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos, "a line holds a line end");
-        joined += line;
+TextList FileLines(const std::string& path, std::size_t chunk) {
+    catalog::TableFileLines file(path, chunk);
+    TextList read;
+    for (std::string_view line; file.Next(line);) read.emplace_back(line);
+    return read;
+}
+
+TextList EntryLines(std::string_view text) {
+    TextList entries;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos;
+         start = end + 1) {
+        entries.emplace_back(text.substr(start, end - start));
     }
-    for (const char c : text) {
-        if (c != '\r' && c != '\n') withoutLineEnds.push_back(c);
-    }
-    FUZZ_CHECK(joined == withoutLineEnds, "the lines do not hold the whole text");
+    if (start < text.size()) entries.emplace_back(text.substr(start));
+    return entries;
 }
 
 }  // namespace
@@ -122,24 +142,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> entriesPart(data + 2, entriesSize);
     const std::span<const std::uint8_t> table(data + 2 + entriesSize, size - 2 - entriesSize);
 
-    const std::string text = catalog::DecodeTableText(table);
-    CheckDecoding(table, text);
-    const TextList lines = catalog::SplitTableLines(text);
-    CheckLines(text, lines);
-
     const std::string path = fuzzsupport::ScratchPath("item_kinds.csv");
     fuzzsupport::WriteFile(path, table);
-    catalog::TableFileLines file(path, 1 + size % 5);
-    TextList read;
-    for (std::string_view line; file.Next(line);) read.emplace_back(line);
-    FUZZ_CHECK(read == lines, "reading the file in small chunks differs");
+    const TextList lines = FileLines(path, std::size_t{1} << 16);
+    CheckDecoding(table, lines);
+    FUZZ_CHECK(FileLines(path, 1 + size % 5) == lines, "reading the file in small chunks differs");
 
-    catalog::EntryList entries = platform::SplitLines(fuzzsupport::AsText(entriesPart));
+    catalog::EntryList entries = EntryLines(fuzzsupport::AsText(entriesPart));
     for (const std::string& line : lines) {
         entries.push_back(line.substr(0, line.find('|')) + " ");
     }
     const catalog::EntryList before = entries;
-    catalog::JoinNames(entries, text);
+    catalog::TableFileLines file(path);
+    catalog::JoinNames(entries, file);
     FUZZ_CHECK(entries.size() == before.size(), "the number of entries changed");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         FUZZ_CHECK(entries[i].compare(0, before[i].size(), before[i]) == 0,

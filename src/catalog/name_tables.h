@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,27 +23,19 @@ bool IsSafeLanguageCode(std::string_view code);
 std::optional<std::string> ChooseNameTable(std::string_view languageCode,
                                            const std::string& primary, const std::string& fallback);
 
-// UTF-8 text as it is shown: every well-formed sequence (one to four bytes) is
-// kept, each malformed or cut-short sequence becomes "?", and a byte-order
-// mark at the start is dropped.
-std::string DecodeTableText(std::span<const std::uint8_t> bytes);
-
-// The lines of a table's text: CR LF, LF and CR each end a line, and the last
-// line counts without a line end.
-platform::TextList SplitTableLines(std::string_view text);
-
 // Appends to every entry the name of the first table line whose identifier
 // (the trimmed text before its first "|") equals the entry's trimmed text, so
 // that "itm_axe " becomes "itm_axe 斧". A line without "|" has the empty
 // identifier and the whole line as its name. Linear in entries plus lines;
 // what it holds beside the entries grows with them, not with the table.
 void JoinNames(EntryList& entries, platform::LineSource& tableLines);
-// The same with the lines of a table's text, split as SplitTableLines does.
-void JoinNames(EntryList& entries, std::string_view tableText);
 
-// The lines of a table file, each decoded as DecodeTableText decodes the
-// whole file and split as SplitTableLines splits it, read a chunk at a time:
-// a table of any size costs a line of memory. Fails with "Cannot open file
+// The lines of a table file, read a chunk at a time: a table of any size
+// costs a line of memory. A byte-order mark at the start is dropped; CR LF,
+// LF and CR each end a line, and the last line counts without a line end.
+// Each line is UTF-8 as it is shown: every well-formed sequence (one to four
+// bytes) is kept, and each malformed or cut-short sequence becomes "?". Fails with "Cannot open
+// file
 // ..." when it exists but cannot be opened or read.
 class TableFileLines final : public platform::LineSource {
   public:

@@ -1,5 +1,6 @@
 #include "editor/unit1.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QDropEvent>
 #include <QFont>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QUrl>
-#include <initializer_list>
 #include <utility>
 
 #include "editor/application_title.h"
@@ -341,20 +340,28 @@ void TForm1::dropEvent(QDropEvent* event) {
     form_.FileDropped(urls.first().toLocalFile().toStdString());
 }
 
+std::optional<form::Control> TForm1::ControlOf(const QObject* widget) const {
+    for (std::size_t c = 0; c < form::kControlCount; ++c) {
+        const auto control = static_cast<form::Control>(c);
+        if (widget == Widget(control)) return control;
+    }
+    return std::nullopt;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        for (std::size_t c = 0; c < form::kControlCount; ++c) {
-            const auto control = static_cast<form::Control>(c);
-            if (watched != Widget(control)) continue;
-            if (TakeKey(control, *static_cast<QKeyEvent*>(event))) return true;
-            break;
+        if (const std::optional<form::Control> control = ControlOf(watched);
+            control && TakeKey(control, *static_cast<QKeyEvent*>(event))) {
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!TakeKey(std::nullopt, *event)) QWidget::keyPressEvent(event);
+    // What a control left to the window still means what it means there: a
+    // filter box's Ctrl+Y is no redo of the window's.
+    if (!TakeKey(ControlOf(QApplication::focusWidget()), *event)) QWidget::keyPressEvent(event);
 }
 
 bool TForm1::TakeKey(std::optional<form::Control> focus, const QKeyEvent& event) {

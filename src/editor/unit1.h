@@ -127,6 +127,8 @@ class TForm1 : public QWidget, public form::View {
     QWidget* CreateControl(form::Control control);
     QWidget* Widget(form::Control control) const;
     TListBox* List(form::Control list) const;
+    // Which control a widget is; none for the window itself or another.
+    std::optional<form::Control> ControlOf(const QObject* widget) const;
     // Runs what the key means in `focus` (none: the window itself); false
     // when it means nothing there.
     bool TakeKey(std::optional<form::Control> focus, const QKeyEvent& event);

@@ -7,7 +7,6 @@
 
 #include "platform/error.h"
 #include "platform/file_stamp_native.h"
-#include "platform/messages.h"
 #include "platform/native_file.h"
 
 namespace platform {
@@ -76,12 +75,6 @@ void AddBytesAsRead(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead)
 
 void AddBytesHash(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead) {
     if (stamp.exists) stamp.bytesHash = detail::HashOfBytes(bytesAsRead);
-}
-
-void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead) {
-    if (ChangedSince(path, whenRead)) {
-        throw ChangedSinceLoad(FullPath(path));
-    }
 }
 
 }  // namespace platform

@@ -60,8 +60,4 @@ void AddBytesHash(FileStamp& stamp, std::span<const std::uint8_t> bytesAsRead);
 // A file that is gone is no change: our copy is then the only one left.
 bool ChangedSince(std::string_view path, const FileStamp& whenRead);
 
-// Fails, naming the file, when ChangedSince: another program (the game)
-// wrote it meanwhile, and writing our copy over it would throw that away.
-void RefuseIfChangedSince(std::string_view path, const FileStamp& whenRead);
-
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/int_text.h"
 
-#include <limits>
+#include <charconv>
+#include <system_error>
 
 #include "platform/error.h"
 #include "platform/messages.h"
@@ -8,31 +9,15 @@
 namespace platform {
 
 std::int32_t StrToInt(std::string_view text) {
+    // std::from_chars takes a minus but no plus; a plus before a minus stays
+    // and fails there.
     std::string_view digits = text;
-    bool negative = false;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-        negative = digits.front() == '-';
-        digits.remove_prefix(1);
-    }
-    std::int64_t value = 0;
-    bool ok = !digits.empty();
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            ok = false;
-            break;
-        }
-        value = value * 10 + (c - '0');
-        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) {
-            ok = false;
-            break;
-        }
-    }
-    if (negative) value = -value;
-    if (!ok || value > std::numeric_limits<std::int32_t>::max() ||
-        value < std::numeric_limits<std::int32_t>::min()) {
-        throw Error(FormatMessage(msg::kNotAnInteger, text));
-    }
-    return static_cast<std::int32_t>(value);
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
+    std::int32_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc() || stop != end) throw Error(FormatMessage(msg::kNotAnInteger, text));
+    return value;
 }
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }

@@ -34,12 +34,6 @@ bool MemoryStream::Inside(std::size_t count) const noexcept {
     return start <= buffer_.size && count <= buffer_.size - start;
 }
 
-void MemoryStream::ReadBuffer(void* destination, std::size_t count) {
-    if (!Inside(count)) ThrowStreamReadError();
-    if (count) std::memcpy(destination, buffer_.data.get() + position_, count);
-    position_ += static_cast<std::int64_t>(count);
-}
-
 void MemoryStream::WriteBuffer(const void* source, std::size_t count) {
     if (!Inside(count)) ThrowStreamWriteError();
     if (count) std::memcpy(buffer_.data.get() + position_, source, count);

@@ -28,12 +28,8 @@ class MemoryStream {
     void Clear();
 
     std::int64_t Size() const noexcept { return static_cast<std::int64_t>(buffer_.size); }
-    std::int64_t Position() const noexcept { return position_; }
     void SetPosition(std::int64_t position) noexcept { position_ = position; }
 
-    // Reads exactly `count` bytes at the position and moves past them; fails
-    // with "Stream read error", reading nothing, when not all are there.
-    void ReadBuffer(void* destination, std::size_t count);
     // Overwrites `count` bytes at the position and moves past them; fails with
     // "Stream write error", writing nothing, when they do not all lie inside.
     void WriteBuffer(const void* source, std::size_t count);

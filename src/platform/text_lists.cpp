@@ -34,8 +34,6 @@ bool CutLine(std::string_view text, bool complete, std::size_t& from, Cut& cut) 
     return true;
 }
 
-std::string_view BeforeNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
-
 TextList AllLines(LineSource& source) {
     TextList lines;
     for (std::string_view line; source.Next(line);) lines.emplace_back(line);
@@ -44,31 +42,9 @@ TextList AllLines(LineSource& source) {
 
 }  // namespace
 
-TextList SplitTextLines(std::string_view bytes) {
-    TextLines lines(bytes, true);
-    return AllLines(lines);
-}
-
-TextList SplitLines(std::string_view text) {
-    TextLines lines(text);
-    return AllLines(lines);
-}
-
 void LoadTextList(std::string_view path, TextList& list) {
     TextFileLines lines(path);
     list = AllLines(lines);
-}
-
-TextLines::TextLines(std::string_view text, bool endAtNul)
-    : rest_(endAtNul ? BeforeNul(text) : text) {}
-
-bool TextLines::Next(std::string_view& line) {
-    Cut cut;
-    std::size_t from = 0;
-    if (rest_.empty() || !CutLine(rest_, true, from, cut)) return false;
-    line = rest_.substr(0, cut.length);
-    rest_.remove_prefix(cut.taken);
-    return true;
 }
 
 bool ListLines::Next(std::string_view& line) {

@@ -10,18 +10,11 @@ namespace platform {
 
 using TextList = std::vector<std::string>;
 
-// Splits text into lines: CR LF, a lone LF and a lone CR each end a line, and
-// a line end at the very end adds no empty line.
-TextList SplitLines(std::string_view text);
-
-// Splits bytes into lines as a list loads a text file: CR LF, a lone LF and a
+// Loads a text file into a list as a list loads one: CR LF, a lone LF and a
 // lone CR each end a line (so LF CR is two line ends), a line end at the very
 // end adds no empty line, and the text ends at the first NUL byte. The bytes
-// are kept as they are.
-TextList SplitTextLines(std::string_view bytes);
-
-// Loads a text file into a list by the rules above. A file that cannot be
-// opened fails with "Cannot open file ..." and `list` is left as it was.
+// are kept as they are. A file that cannot be opened fails with "Cannot open
+// file ..." and `list` is left as it was.
 void LoadTextList(std::string_view path, TextList& list);
 
 // Lines handed out one at a time, each valid until the next is taken; what
@@ -31,17 +24,6 @@ class LineSource {
     virtual ~LineSource() = default;
     // The next line, or false once there is none.
     virtual bool Next(std::string_view& line) = 0;
-};
-
-// The lines of a text in memory, by the rules of SplitLines, or of
-// SplitTextLines with `endAtNul`.
-class TextLines final : public LineSource {
-  public:
-    explicit TextLines(std::string_view text, bool endAtNul = false);
-    bool Next(std::string_view& line) override;
-
-  private:
-    std::string_view rest_;
 };
 
 // The lines of a list.
@@ -56,8 +38,8 @@ class ListLines final : public LineSource {
 };
 
 // The lines of a text file by the rules of LoadTextList (or, without
-// `endAtNul`, of SplitLines), read a chunk at a time. Fails with "Cannot open
-// file ..." when the file cannot be opened or read, as LoadTextList does.
+// `endAtNul`, the same but for a NUL, which is kept), read a chunk at a time. Fails with "Cannot
+// open file ..." when the file cannot be opened or read, as LoadTextList does.
 class TextFileLines final : public LineSource {
   public:
     explicit TextFileLines(std::string_view path, std::size_t chunkBytes = std::size_t{1} << 16,

@@ -17,6 +17,10 @@
 #include "win32/dialogs.h"
 #include "win32/system_language.h"
 
+namespace win32test {
+class WindowDriver;
+}  // namespace win32test
+
 namespace win32 {
 
 // The editor's one window, made of the system's own controls. Its controls
@@ -40,9 +44,6 @@ class TForm1 : public form::View {
     HWND Handle() const { return window_; }
     // The control's own window.
     HWND Window(form::Control control) const;
-    // The tooltip that shows what the hovered row of a list stands for: one
-    // tool per list, the list's own window its id.
-    HWND RowTips() const { return tips_; }
 
     // The text that a list's row shows; empty past its last row.
     const std::string& RowText(form::Control list, int row) const;
@@ -97,6 +98,12 @@ class TForm1 : public form::View {
     void Close() override;
 
   private:
+    // The tests' driver looks at what only the tests ask for.
+    friend class win32test::WindowDriver;
+    // The tooltip that shows what the hovered row of a list stands for: one
+    // tool per list, the list's own window its id.
+    HWND RowTips() const { return tips_; }
+
     // The window and its messages (unit1.cpp).
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

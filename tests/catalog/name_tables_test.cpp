@@ -10,16 +10,6 @@ namespace {
 
 using catalog::EntryList;
 
-std::string Decode(std::string_view bytes) {
-    return catalog::DecodeTableText(
-        {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-}
-
-EntryList Joined(EntryList entries, std::string_view tableBytes) {
-    catalog::JoinNames(entries, Decode(tableBytes));
-    return entries;
-}
-
 // The lines of a table file read in chunks of `chunk` bytes.
 platform::TextList FileLines(const std::string& path, std::size_t chunk) {
     catalog::TableFileLines file(path, chunk);
@@ -28,68 +18,76 @@ platform::TextList FileLines(const std::string& path, std::size_t chunk) {
     return lines;
 }
 
+// The entries with the names of a table file of these bytes.
+EntryList Joined(EntryList entries, const std::string& tableBytes) {
+    testsupport::TempDir dir;
+    catalog::TableFileLines lines(dir.Write("item_kinds.csv", tableBytes));
+    catalog::JoinNames(entries, lines);
+    return entries;
+}
+
 constexpr std::size_t kChunks[] = {1, 2, 5, 65536};
 
-TEST(DecodeTableText, KeepsWellFormedTextAndMarksEachBrokenSequence) {
+TEST(TableFileLines, KeepsWellFormedTextAndMarksEachBrokenSequence) {
     struct Case {
         const char* name;
         std::string bytes;
-        std::string text;
+        platform::TextList lines;
     };
     const Case cases[] = {
-        {"ascii", "A|Axe", "A|Axe"},
+        {"ascii", "A|Axe", {"A|Axe"}},
         {"bom dropped",
          "\xEF\xBB\xBF"
          "A|斧",
-         "A|斧"},
-        {"bom only at the start", "A\xEF\xBB\xBF", "A\xEF\xBB\xBF"},
+         {"A|斧"}},
+        {"bom only at the start", "A\xEF\xBB\xBF", {"A\xEF\xBB\xBF"}},
         // The mark goes before the text is split: alone it leaves no line.
-        {"bom alone", "\xEF\xBB\xBF", ""},
-        {"bom then a line end", "\xEF\xBB\xBF\r\n", "\r\n"},
-        {"bom then a lone cr", "\xEF\xBB\xBF\r", "\r"},
+        {"bom alone", "\xEF\xBB\xBF", {}},
+        {"bom then a line end", "\xEF\xBB\xBF\r\n", {""}},
+        {"bom then a lone cr", "\xEF\xBB\xBF\r", {""}},
         {"bom then a partial line",
          "\xEF\xBB\xBF"
          "A|",
-         "A|"},
-        {"bom then a cut-short sequence", "\xEF\xBB\xBF\xE6\x96", "?"},
-        {"bom cut short", "\xEF\xBB", "?"},
-        {"bom cut short then a line", "\xEF\xBB\nA", "?\nA"},
-        {"two boms", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF"},
-        {"four bytes kept", "A|\xF0\x9F\x98\x80", "A|\xF0\x9F\x98\x80"},
+         {"A|"}},
+        {"bom then a cut-short sequence", "\xEF\xBB\xBF\xE6\x96", {"?"}},
+        {"bom cut short", "\xEF\xBB", {"?"}},
+        {"bom cut short then a line", "\xEF\xBB\nA", {"?", "A"}},
+        {"two boms", "\xEF\xBB\xBF\xEF\xBB\xBF", {"\xEF\xBB\xBF"}},
+        {"four bytes kept", "A|\xF0\x9F\x98\x80", {"A|\xF0\x9F\x98\x80"}},
         {"stray continuation",
          "A\x80"
          "B",
-         "A?B"},
+         {"A?B"}},
         {"invalid byte",
          "A\xFF"
          "B",
-         "A?B"},
-        {"cut short at the end", "A\xE6\x96", "A?"},
+         {"A?B"}},
+        {"cut short at the end", "A\xE6\x96", {"A?"}},
         {"cut short before ascii",
          "\xE6\x96"
          "B",
-         "?B"},
+         {"?B"}},
         {"overlong",
          "\xC0\xAF"
          "B",
-         "??B"},
-        {"surrogate", "\xED\xA0\x80", "???"},
-        {"above the last character", "\xF4\x90\x80\x80", "????"},
-        {"first character ? kept", "?A", "?A"},
+         {"??B"}},
+        {"surrogate", "\xED\xA0\x80", {"???"}},
+        {"above the last character", "\xF4\x90\x80\x80", {"????"}},
+        {"first character ? kept", "?A", {"?A"}},
         {"bom on a later line kept",
          "A\r\n\xEF\xBB\xBF"
          "B\xE6\x96\r\n",
-         "A\r\n\xEF\xBB\xBF"
-         "B?\r\n"},
+         {"A",
+          "\xEF\xBB\xBF"
+          "B?"}},
+        {"line ends", "a\r\nb\nc\rd\n\re", {"a", "b", "c", "d", "", "e"}},
     };
     testsupport::TempDir dir;
     for (const auto& c : cases) {
-        EXPECT_EQ(Decode(c.bytes), c.text) << c.name;
-        // A file read line by line, in chunks of any size, decodes alike.
+        // In chunks of any size, a sequence or a line end at a chunk's edge.
         const std::string path = dir.Write("table.csv", c.bytes);
         for (const std::size_t chunk : kChunks) {
-            EXPECT_EQ(FileLines(path, chunk), catalog::SplitTableLines(c.text))
-                << c.name << ", chunks of " << chunk;
+            EXPECT_EQ(FileLines(path, chunk), c.lines) << c.name << ", chunks of " << chunk;
         }
     }
 }
@@ -111,7 +109,6 @@ TEST(JoinNames, FindsTheNamesWhateverTheTablesShape) {
     };
     testsupport::TempDir dir;
     for (const char* table : tables) {
-        EXPECT_EQ(Joined(entries, table), expected) << table;
         const std::string path = dir.Write("item_kinds.csv", table);
         for (const std::size_t chunk : kChunks) {
             EntryList fromFile = entries;
@@ -143,6 +140,7 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
 TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
     platform::TextList lines;
     std::string table;
+    testsupport::TempDir dir;
     for (int i = 0; i < 5000; ++i) {
         std::string line = "k";
         line += std::to_string(i * 7919 % 1500) + "|n" + std::to_string(i);
@@ -164,7 +162,8 @@ TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
         }
         expected.push_back(id + " " + name);
     }
-    catalog::JoinNames(entries, table);
+    catalog::TableFileLines file(dir.Write("item_kinds.csv", table));
+    catalog::JoinNames(entries, file);
     EXPECT_EQ(entries, expected);
 }
 

@@ -21,7 +21,8 @@ TEST(StrToInt, AcceptsPlainDecimalsWithinRange) {
 TEST(StrToInt, RejectsEverythingElseWithTheTextInTheMessage) {
     const char* cases[] = {"",    " 1",         "1 ",          "-",
                            "+",   "1.5",        "0x10",        "abc",
-                           "12a", "2147483648", "-2147483649", "99999999999999999999"};
+                           "12a", "2147483648", "-2147483649", "99999999999999999999",
+                           "+-5", "-+5",        "++5",         "--5"};
     for (const char* text : cases) {
         EXPECT_EQ(testsupport::MessageOf([&] { platform::StrToInt(text); }),
                   std::string("'") + text + "' is not a valid integer value");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,40 +26,35 @@ struct Access {
     bool inside;
 };
 
-// Reads and writes are checked against the content wherever the position was
-// set; a failed one moves nothing.
-TEST(MemoryStream, ReadsAndWritesOnlyInsideTheContent) {
+// Writes are checked against the content wherever the position was set; a
+// failed one changes nothing, and one that lands moves past what it wrote.
+TEST(MemoryStream, WritesOnlyInsideTheContent) {
     const Access cases[] = {{0, 10, true},        {7, 3, true},   {10, 0, true},
                             {-1, 1, false},       {-1, 0, false}, {8, 3, false},
                             {10, 1, false},       {11, 0, false}, {INT64_MIN, 1, false},
                             {INT64_MAX, 1, false}};
+    const std::vector<std::uint8_t> before = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     for (const auto& c : cases) {
-        MemoryStream s = StreamOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        SCOPED_TRACE(testing::Message() << "write of " << c.count << " at " << c.position);
+        MemoryStream s = StreamOf(before);
         std::array<std::uint8_t, 16> buffer{};
+        buffer.fill(0xEE);
         s.SetPosition(c.position);
-        EXPECT_EQ(s.Position(), c.position);
+        std::vector<std::uint8_t> expected = before;
         if (c.inside) {
-            s.ReadBuffer(buffer.data(), c.count);
-            EXPECT_EQ(s.Position(), c.position + static_cast<std::int64_t>(c.count));
-            if (c.count) {
-                EXPECT_EQ(buffer[0], c.position);
-            }
-            s.SetPosition(c.position);
-            buffer.fill(0xEE);
             s.WriteBuffer(buffer.data(), c.count);
-            if (c.count) {
-                EXPECT_EQ(s.Bytes()[static_cast<std::size_t>(c.position)], 0xEE);
+            std::fill_n(expected.begin() + c.position, c.count, 0xEE);
+            // The next write goes behind this one, where it fits.
+            if (c.position + static_cast<std::int64_t>(c.count) < 10) {
+                const std::uint8_t next = 0xDD;
+                s.WriteBuffer(&next, 1);
+                expected[static_cast<std::size_t>(c.position) + c.count] = 0xDD;
             }
         } else {
-            EXPECT_EQ(testsupport::MessageOf([&] { s.ReadBuffer(buffer.data(), c.count); }),
-                      "Stream read error")
-                << "read at " << c.position;
             EXPECT_EQ(testsupport::MessageOf([&] { s.WriteBuffer(buffer.data(), c.count); }),
-                      "Stream write error")
-                << "write at " << c.position;
-            EXPECT_EQ(s.Position(), c.position);
+                      "Stream write error");
         }
-        EXPECT_EQ(s.Size(), 10);
+        EXPECT_EQ(std::vector<std::uint8_t>(s.Bytes().begin(), s.Bytes().end()), expected);
     }
 }
 
@@ -80,7 +76,9 @@ TEST(MemoryStream, LoadReplacesTheContentAndAFailedLoadKeepsIt) {
     ASSERT_EQ(s.Size(), 4);
     EXPECT_EQ(s.Bytes()[0], 0);
     EXPECT_EQ(s.Bytes()[3], 'z');
-    EXPECT_EQ(s.Position(), 0);
+    // The position starts again at the start.
+    s.WriteBuffer("w", 1);
+    EXPECT_EQ(s.Bytes()[0], 'w');
 
     s.LoadFromFile(dir.Write("empty.sav", ""));
     EXPECT_EQ(s.Size(), 0);

@@ -16,7 +16,7 @@ struct SplitCase {
     TextList lines;
 };
 
-TEST(SplitTextLines, FollowsTheLineEndRules) {
+TEST(TextFileLines, FollowsTheLineEndRules) {
     const SplitCase cases[] = {
         {"empty", "", {}},
         {"no line end", "abc", {"abc"}},
@@ -32,7 +32,6 @@ TEST(SplitTextLines, FollowsTheLineEndRules) {
     };
     testsupport::TempDir dir;
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::SplitTextLines(c.bytes), c.lines) << c.name;
         // A file read a chunk at a time, a line end or a NUL falling at the
         // edge of a chunk, gives the same lines.
         const std::string path = dir.Write("lines.txt", c.bytes);
