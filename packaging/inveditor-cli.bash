@@ -12,17 +12,18 @@ _inveditor_cli() {
     local -a answer
     answer=($("${words[0]}" complete -- "${words[@]:1:cword}" 2>/dev/null))
     # Files after "--option=": readline replaces what follows the "=".
-    [[ "$cur" == -*=* ]] && cur="${cur#*=}"
+    local typed="$cur"
+    [[ "$cur" == -*=* ]] && typed="${cur#*=}"
     case "${answer[0]}" in
         folders)
-            _filedir -d
+            cur="$typed" _filedir -d
             ;;
         files\ *)
             local IFS=' ' extensions
             read -r -a extensions <<<"${answer[0]#files }"
             local pattern
             pattern="@($(IFS='|'; echo "${extensions[*]}"))"
-            _filedir "$pattern"
+            cur="$typed" _filedir "$pattern"
             ;;
         words)
             local word

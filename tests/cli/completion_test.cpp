@@ -162,6 +162,10 @@ TEST_F(Completion, EachShellOffersTypesIdentifiersAndItems) {
         const std::vector<std::string> items = Offers(shell, "modifiers " + save + " --for ");
         EXPECT_EQ(items.size(), 42u);
         EXPECT_TRUE(std::binary_search(items.begin(), items.end(), "itm_kite_shield"));
+        const std::string typeLead = shell == "bash" ? "" : "--type=";
+        EXPECT_EQ(Offers(shell, "items " + save + " --type=shield,bo"),
+                  (std::vector<std::string>{typeLead + "shield,body", typeLead + "shield,bolts",
+                                            typeLead + "shield,book", typeLead + "shield,bow"}));
         EXPECT_EQ(
             Offers(shell, "set " + save + " 1=itm_club:imod_fi"),
             (std::vector<std::string>{shell == "bash" ? "imod_fine" : "1=itm_club:imod_fine"}));
