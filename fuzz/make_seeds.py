@@ -115,8 +115,35 @@ def read_first_line():
     write(t, "long_line", b"x" * 5000 + b"\r\n")
 
 
+def loadout():
+    t = "fuzz_loadout"
+    head = b'{"format": "inveditor-loadout", "version": 1, "module": "Demo", "slots": ['
+    write(t, "two_slots", head + b'\n{"slot": 1, "item": "itm_axe", "modifier": "imod_sharp"},'
+          b'\n{"slot": 2, "item": null, "modifier": null}\n]}\n')
+    write(t, "hex", head + b'{"slot": 3, "item": {"hex": "69746dff"}, "modifier": null}]}')
+    write(t, "escapes", head + b'{"slot": 4, "item": "\\u001b[31m\\u009b", "modifier": "a"}]}')
+    write(t, "key_twice", head + b'{"slot": 5, "slot": 6, "item": null}]}')
+    write(t, "overflow", head + b'{"slot": 1e309, "item": null}]}')
+    write(t, "deep", b"[" * 40 + b"]" * 40)
+
+
+def backup_record():
+    t = "fuzz_backup_record"
+    name = b"s.sav"
+    write(t, "v2", bytes([len(name)]) + name + b"inveditor backups 2\n"
+          b"1772600767\t2049\t131\t6144\t1772600767123456789\tlanded\ts.sav.20260304-050607.bak\n"
+          b"1772600768\t2049\t132\t6144\t1772600768123456789\tpending\ts.sav.20260304-050608-2.bak\n")
+    odd = b"a\nb%.sav"
+    write(t, "escaped", bytes([len(odd)]) + odd + b"inveditor backups 2\n"
+          b"1\t2\t3\t4\t5\tlanded\ta%0Ab%25.sav.20260304-050607.bak\n")
+    write(t, "v1", bytes([len(name)]) + name + b"inveditor backups 1\n"
+          b"1772600767\t131\ts.sav.20260304-050607.bak\n1\t1\t../s.sav.20260304-050607.bak\n")
+
+
 if __name__ == "__main__":
     slot_block()
     definition_lists()
     name_tables()
     read_first_line()
+    loadout()
+    backup_record()

@@ -14,6 +14,7 @@
 #include "cli/json_text.h"
 #include "cli/texts.h"
 #include "platform/backups.h"
+#include "platform/echoed_text.h"
 #include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -29,8 +30,9 @@ Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*te
 
 Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
 
+// An entry of the game's files as printed: with its control characters escaped.
 std::string Shown(const std::string* entry) {
-    return entry ? *entry : std::string(msg::kCliNotInList);
+    return entry ? platform::EscapedControls(*entry) : std::string(msg::kCliNotInList);
 }
 
 // A list's entries at the positions, as text or JSON; `jsonFacts` gives the
@@ -57,7 +59,7 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
     std::vector<std::size_t> factWidths;
     for (const std::size_t i : positions) {
         numbers.push_back(std::to_string(i));
-        entries.push_back(list[i]);
+        entries.push_back(Shown(&list[i]));
         facts.push_back(textFacts(i));
         factWidths.resize(std::max(factWidths.size(), facts.back().size()));
         for (std::size_t f = 0; f < facts.back().size(); ++f) {
@@ -96,18 +98,25 @@ SlotViews SlotsOf(const session::SaveSession& save) {
     return slots;
 }
 
-// Stores the save as the mode asks, or only checks that it could be.
-session::Stored StoreAs(session::SaveSession& save, SetMode mode) {
-    return mode == SetMode::DryRun
-               ? save.CheckStore()
-               : save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+// Stores the save as the mode asks, or only checks that it could be. A save
+// with other names (hard links) keeps the old bytes under those: said once,
+// after the store.
+session::Stored StoreAs(session::SaveSession& save, SetMode mode, std::ostream& out) {
+    if (mode == SetMode::DryRun) return save.CheckStore();
+    const bool otherNames = platform::HasOtherNames(save.SavePath());
+    const session::Stored stored =
+        save.Store(mode == SetMode::Store ? session::Backup::Keep : session::Backup::None);
+    if (otherNames && stored == session::Stored::Written) {
+        out << platform::FormatMessage(msg::kCliOtherNamesKeepOld, save.SavePath()) << "\n";
+    }
+    return stored;
 }
 
 // Stores the save and prints set's line for each slot whose numbers differ
 // from `before`.
 void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode mode,
                     std::ostream& out) {
-    if (StoreAs(save, mode) == session::Stored::NothingToWrite) {
+    if (StoreAs(save, mode, out) == session::Stored::NothingToWrite) {
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
                    save.SavePath())
@@ -356,7 +365,7 @@ void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
     }
     const auto changed =
         session::Remap(save, oldItems, oldModifiers ? &*oldModifiers : nullptr, missing);
-    StoreAs(save, mode);
+    StoreAs(save, mode, out);
     for (const session::RemappedSlot& r : changed) {
         // An emptied slot's item is gone from the module: its number names
         // nothing now, and "0 itm_gone" would read as if item 0 were it.
@@ -431,9 +440,11 @@ void PrintBackups(std::string_view savePath, bool json, std::ostream& out) {
         const std::string name = platform::Utf8Of(platform::FsPath(b.path).filename());
         if (json) {
             out << (first ? "" : ", ") << "{\"file\": " << JsonString(name)
-                << ", \"time\": " << JsonString(b.localTime) << ", \"size\": " << b.size << "}";
+                << ", \"time\": " << JsonString(b.localTime) << ", \"size\": " << b.size
+                << ", \"recorded\": " << (b.recorded ? "true" : "false") << "}";
         } else {
-            out << name << "  " << b.localTime << "  " << b.size << "\n";
+            out << platform::EscapedControls(name) << "  " << b.localTime << "  " << b.size
+                << (b.recorded ? "" : msg::kCliNotRecorded) << "\n";
         }
         first = false;
     }

@@ -84,12 +84,16 @@ void RefuseMissing(const std::string& path, std::string_view message) {
         throw platform::Error(platform::FormatMessage(message, platform::FullPath(path)));
 }
 
-// The save's session; a save too short for its slot block is named with its
-// size, which the runtime's text leaves out.
-session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath) {
+// The save's session, locked first for a command that writes it; a save too
+// short for its slot block is named with its size, which the runtime's text
+// leaves out.
+session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath,
+                              bool toWrite = false) {
     try {
-        return session::SaveSession::Open(gameFolder, savePath,
-                                          session::MissingSave::NameTheReason);
+        return toWrite ? session::SaveSession::OpenToWrite(gameFolder, savePath,
+                                                           session::MissingSave::NameTheReason)
+                       : session::SaveSession::Open(gameFolder, savePath,
+                                                    session::MissingSave::NameTheReason);
     } catch (const platform::Error& e) {
         if (e.Message() != platform::msg::kStreamRead) throw;
         std::error_code ec;
@@ -158,7 +162,12 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // A slot list that names no slots is told before the save is read.
         const session::SlotSet slots =
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
-        session::SaveSession save = OpenSave(*game.folder, inv.savePath);
+        // Commands that write take the save's lock before they read it: a
+        // second one waits for the first to land and works on its bytes.
+        const bool writes = (inv.verb == Verb::Set || inv.verb == Verb::Add ||
+                             inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
+                            !inv.dryRun;
+        session::SaveSession save = OpenSave(*game.folder, inv.savePath, writes);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, lineWidth, out);

@@ -105,7 +105,9 @@ inline constexpr std::string_view kCliRestoreAbout =
     "own files, links and folders of such names are left alone.";
 inline constexpr std::string_view kCliBackupsAbout =
     "Lists the backups that the editor made of SAVE and still keeps, newest first,\n"
-    "one a line: file name, local time it was made, size in bytes.";
+    "one a line: file name, local time it was made, size in bytes. Files named as\n"
+    "its backups that its record does not name follow, marked (not recorded):\n"
+    "restore takes one of them only when it is named.";
 inline constexpr std::string_view kCliExportAbout =
     "Writes the 96 slots of SAVE as a loadout: a UTF-8 JSON file that names each\n"
     "slot's item and modifier by identifier (itm_..., imod_...), never by number,\n"
@@ -184,7 +186,7 @@ inline constexpr std::string_view kCliFindOption =
     "or the name; Latin letters match in either case, and spaces\n"
     "inside a name do not count (木棒 finds \"木 棒\")";
 inline constexpr std::string_view kCliJsonBackupsOption =
-    "a JSON list of objects with file, time and size";
+    "a JSON list of objects with file, time, size and recorded";
 // --game as the commands that need no game word it.
 inline constexpr std::string_view kCliGameRestoreOption =
     "accepted as by every command; restore needs no game";
@@ -329,6 +331,16 @@ inline constexpr std::string_view kCliBadAssignments = "%s. Nothing was written"
 inline constexpr std::string_view kCliNoSuchSlot = "slot %s does not exist (1 to 96)";
 inline constexpr std::string_view kCliSlotNoSuchEntry = "slot %s: no %s \"%s\"";
 inline constexpr std::string_view kCliSlotProblem = "slot %s: %s";
+
+// After a backup in `backups` that the editor's record does not name (an
+// earlier version's, or one whose record was lost): restore takes it only by
+// name, and the editor never removes it.
+inline constexpr std::string_view kCliNotRecorded = "  (not recorded)";
+
+// Said once by a command that wrote a save with other names (hard links).
+inline constexpr std::string_view kCliOtherNamesKeepOld =
+    "Note: \"%s\" has other names (hard links); they still hold the old bytes, and only this "
+    "name holds the new ones";
 
 // What restore prints once the backup is back in the save's place.
 inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";

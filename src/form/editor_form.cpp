@@ -9,6 +9,7 @@
 #include "form/facts_line.h"
 #include "form/failure_text.h"
 #include "form/on_failure.h"
+#include "platform/backups.h"
 #include "platform/error.h"
 #include "platform/int_text.h"
 #include "platform/messages.h"
@@ -220,12 +221,17 @@ void EditorForm::Save() {
         SetEnabled(Control::Button3, true);
         if (session_->ChangedOnDisk()) SetEnabled(Control::Button1, true);
     });
-    session_->Store();
+    // The replacement gives the save's name a new file; its other names keep
+    // the old one. Said with the save's message, the one time it lands.
+    const bool otherNames = platform::HasOtherNames(session_->SavePath());
+    const bool written = session_->Store() == session::Stored::Written;
     SetEnabled(Control::Button1, false);
     session_->ReleaseImage();
     state_ = FormState::Finished;
     ShowSaveName();
-    view_.ShowMessage(title_, std::string(texts_.saved));
+    std::string message(texts_.saved);
+    if (otherNames && written) message.append("\n").append(texts_.otherNamesKeepOld);
+    view_.ShowMessage(title_, message);
 }
 
 // Only while modify may be pressed: not before the load, nor during a save,

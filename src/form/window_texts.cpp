@@ -14,6 +14,7 @@ constexpr WindowTexts kChinese = {
     .saveButton = "保存存档",
     .saveFilesFilter = "存档",
     .saved = "ok保存成功,请关闭修改器进行游戏",
+    .otherNamesKeepOld = "注意：这个存档还有其他名字（硬链接），那些名字下仍是修改前的内容。",
     .unsavedMark = " (未保存)",
     .closeQuestion = "存档有尚未保存的修改。关闭前保存吗?",
     .closeSave = "保存",
@@ -65,6 +66,8 @@ constexpr WindowTexts kEnglish = {
     .saveButton = "Save",
     .saveFilesFilter = "Saves",
     .saved = "ok, saved. Close the editor to play the game",
+    .otherNamesKeepOld =
+        "Note: this save has other names (hard links); those still hold the save as it was.",
     .unsavedMark = " (not saved)",
     .closeQuestion = "The save has edits that are not saved yet. Save them before closing?",
     .closeSave = "Save",

@@ -20,8 +20,10 @@ struct WindowTexts {
     std::string_view saveButton;
     std::string_view saveFilesFilter;  // the file dialog's description of *.sav
     std::string_view saved;            // after a save that landed
-    std::string_view unsavedMark;      // after the save's name while edits are not saved
-    std::string_view closeQuestion;    // closing with edits not saved
+    // A second line after `saved` when the save had other names (hard links).
+    std::string_view otherNamesKeepOld;
+    std::string_view unsavedMark;    // after the save's name while edits are not saved
+    std::string_view closeQuestion;  // closing with edits not saved
     std::string_view closeSave;
     std::string_view closeDontSave;
     std::string_view closeCancel;

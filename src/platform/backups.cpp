@@ -1,13 +1,14 @@
 #include "platform/backups.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
+#include "platform/backup_record.h"
 #include "platform/error.h"
 #include "platform/file_replace.h"
 #include "platform/file_stamp.h"
@@ -15,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/name_hash.h"
 #include "platform/native_file.h"
+#include "platform/own_file.h"
 
 namespace fs = std::filesystem;
 
@@ -84,78 +86,34 @@ std::string LocalStamp(std::chrono::system_clock::time_point now) {
     return LocalTime(std::chrono::system_clock::to_time_t(now), "%Y%m%d-%H%M%S");
 }
 
-// One line of the record: when the backup was made, the identity of the file
-// made (so that a file put under its name later is not taken for it), and
-// its name in the save's folder.
-struct RecordLine {
-    std::int64_t madeAt = 0;
-    std::uint64_t fileId = 0;
-    std::string name;
-};
+using detail::FileIdentity;
+using detail::RecordEntry;
 
-constexpr std::string_view kRecordHead = "inveditor backups 1";
-constexpr std::uintmax_t kLongestRecord = std::uintmax_t{1} << 20;
-
-template <typename Number>
-bool ReadNumber(std::string_view text, Number& value) {
-    if (!AllDigits(text)) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+FileIdentity IdentityOf(const FileStamp& stamp) {
+    return {stamp.volume, stamp.fileId, stamp.size, stamp.modified};
 }
 
-// The record's lines in the order the backups were made, oldest first. What
-// cannot be read (a missing file, a damaged line, a name that is no backup
-// name of this save, which could otherwise lead the pruning to another file)
-// is left out.
-std::vector<RecordLine> ReadRecord(const fs::path& save) {
-    std::vector<RecordLine> lines;
-    const std::string saveName = Utf8Of(save.filename());
-    const std::string record = BackupRecordOf(Utf8Of(save));
-    std::error_code ec;
-    // Far more than any record of ours: not one, so read as none.
-    if (fs::file_size(FsPath(record), ec) > kLongestRecord || ec) return lines;
-    std::vector<std::uint8_t> bytes;
-    try {
-        MemoryStream stream;
-        stream.LoadFromFile(record);
-        bytes.assign(stream.Bytes().begin(), stream.Bytes().end());
-    } catch (const Error&) {
-        return lines;
+// The record's entries, oldest first. A record that is not a plain file of
+// ours, or larger than any of ours, is read as damaged: as none.
+std::vector<RecordEntry> ReadRecord(const fs::path& save) {
+    std::string text;
+    if (ReadOwnFile(BackupRecordOf(Utf8Of(save)), detail::kLongestRecord, text) !=
+        OwnFileRead::Read) {
+        return {};
     }
-    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::size_t tab1 = line.find('\t');
-        const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (tab2 == std::string_view::npos) continue;
-        RecordLine parsed;
-        parsed.name = std::string(line.substr(tab2 + 1));
-        if (!ReadNumber(line.substr(0, tab1), parsed.madeAt) ||
-            !ReadNumber(line.substr(tab1 + 1, tab2 - tab1 - 1), parsed.fileId) ||
-            !ParseBackupName(parsed.name, saveName)) {
-            continue;
-        }
-        // A name recorded twice counts where it was recorded last.
-        std::erase_if(lines, [&](const RecordLine& l) { return l.name == parsed.name; });
-        lines.push_back(std::move(parsed));
-    }
-    return lines;
+    return detail::ParseBackupRecord(text, Utf8Of(save.filename()));
 }
 
-void WriteRecord(const fs::path& save, const std::vector<RecordLine>& lines, SaveLockHeld held) {
-    std::string text(kRecordHead);
-    text += '\n';
-    for (const RecordLine& l : lines) {
-        text += std::to_string(l.madeAt) + '\t' + std::to_string(l.fileId) + '\t' + l.name + '\n';
-    }
+// Writes the record through the safe replacement, never through a link: what
+// stands under its name and is not a plain file of ours is replaced.
+void WriteRecord(const fs::path& save, const std::vector<RecordEntry>& entries, SaveLockHeld held) {
+    const std::string text = detail::BackupRecordText(entries);
     const std::string record = BackupRecordOf(Utf8Of(save));
-    const bool isNew = !IsRegularFile(record);
+    std::string old;
+    const bool isNew = ReadOwnFile(record, detail::kLongestRecord, old) != OwnFileRead::Read;
     ReplaceSteps steps;
     steps.lockHeld = held == SaveLockHeld::Yes;
+    steps.ownFile = true;
     ReplaceFileContents(record,
                         std::span<const std::uint8_t>(
                             reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
@@ -164,22 +122,72 @@ void WriteRecord(const fs::path& save, const std::vector<RecordLine>& lines, Sav
     if (isNew) MarkHidden(record);
 }
 
-// The file under the recorded name is still the one the editor made: a
-// regular file (a link, a folder or anything else under that name is not),
-// with the identity recorded.
-bool StillOurs(const fs::path& folder, const RecordLine& line) {
-    const fs::path path = folder / FsPath(line.name);
+bool IsRegularName(const fs::path& path) {
     std::error_code ec;
-    if (fs::symlink_status(path, ec).type() != fs::file_type::regular || ec) return false;
-    const FileStamp stamp = StampOf(Utf8Of(path));
-    return stamp.exists && stamp.fileId == line.fileId;
+    return fs::symlink_status(path, ec).type() == fs::file_type::regular && !ec;
+}
+
+bool SameFile(const FileStamp& a, const FileStamp& b) {
+    return a.exists && b.exists && a.volume == b.volume && a.fileId == b.fileId;
+}
+
+// Whether a reader or a writer (under the save's lock) settles the record.
+enum class Settling { Look, Write };
+
+// The entries whose files are still the very files the editor made: regular
+// files (a link, a folder or anything else under the name is not) with the
+// identity recorded. Anything else is forgotten and left alone. A backup not
+// marked as landed that is the save itself (a hard link made for a save that
+// died before its landing) is no backup of an earlier version: a writer
+// removes that name, which leaves the save's bytes under the save's name. One
+// not marked that is another file belongs to a save that landed and died
+// before it could say so: it is the newest backup, and a writer marks it.
+std::vector<RecordEntry> Settled(const fs::path& save, std::vector<RecordEntry> entries,
+                                 Settling settling) {
+    const fs::path folder = save.parent_path();
+    const FileStamp saveNow = StampOf(Utf8Of(save));
+    std::vector<RecordEntry> kept;
+    for (RecordEntry& e : entries) {
+        const fs::path path = folder / FsPath(e.name);
+        if (!IsRegularName(path)) continue;
+        const FileStamp stamp = StampOf(Utf8Of(path));
+        if (!stamp.exists) continue;
+        const FileIdentity now = IdentityOf(stamp);
+        if (e.inodeOnly ? now.fileId != e.identity.fileId : !(now == e.identity)) continue;
+        if (!e.landed && SameFile(stamp, saveNow)) {
+            if (settling == Settling::Write) DropBackup(Utf8Of(path));
+            continue;
+        }
+        if (settling == Settling::Write) {
+            e.identity = now;
+            e.inodeOnly = false;
+            e.landed = true;
+        }
+        kept.push_back(std::move(e));
+    }
+    return kept;
 }
 
 std::int64_t SecondsOf(std::chrono::system_clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
 }
 
+// A file's modification time, as FileStamp keeps it, in seconds since 1970.
+std::int64_t SecondsOfModified(std::int64_t modified) {
+#ifdef _WIN32
+    return (modified - 116444736000000000LL) / 10000000;
+#else
+    return modified / 1000000000;
+#endif
+}
+
 }  // namespace
+
+bool HasOtherNames(std::string_view savePath) {
+    std::error_code ec;
+    const fs::path save = FsPath(FullPath(savePath));
+    return IsRegularName(fs::canonical(save, ec)) && !ec && NamesOfFile(Utf8Of(save)) > 1;
+}
 
 bool IsBackupName(std::string_view fileName, std::string_view saveFileName) {
     return ParseBackupName(fileName, saveFileName).has_value();
@@ -195,8 +203,14 @@ std::string BackupRecordOf(std::string_view savePath) {
     return Utf8Of(save.parent_path() / FsPath(name));
 }
 
-std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
-                       BackupMethod method) {
+namespace {
+
+// Tells the record of a backup: before a link is made (`linkedTo` is then the
+// save's stamp, which a link shares), or once a copy is.
+using NoteOfBackup = std::function<void(const std::string& path, const FileStamp* linkedTo)>;
+
+std::string MakeBackupNoting(std::string_view savePath, std::chrono::system_clock::time_point now,
+                             BackupMethod method, const NoteOfBackup& note) {
     const std::string full = FullPath(savePath);
     const fs::path save = FsPath(full);
     std::error_code ec;
@@ -204,6 +218,11 @@ std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::tim
     fs::path source = fs::canonical(save, ec);
     if (ec) throw CannotKeepBackup(full, ec.message());
 
+    // A save with other names (hard links) keeps its old file under those
+    // once the replacement gives the save's name a new one: a backup linked
+    // to it would change whenever a program writes into one of them, so it
+    // is a copy.
+    const bool link = method == BackupMethod::LinkWhereAllowed && !HasOtherNames(full);
     const std::string saveName = Utf8Of(save.filename());
     const std::string stamp = LocalStamp(now);
     const std::string base = BackupStem(saveName) + "." + stamp;
@@ -215,21 +234,30 @@ std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::tim
         const auto parsed = ParseBackupName(Utf8Of(it->path().filename()), saveName);
         if (parsed && parsed->stamp == stamp) first = std::max(first, parsed->number + 1);
     }
+    const FileStamp sourceStamp = StampOf(Utf8Of(source));
     fs::path backup;
     for (unsigned number = first;; ++number) {
         const std::string name =
             number == 1 ? base + ".bak" : base + "-" + std::to_string(number) + ".bak";
         backup = save.parent_path() / FsPath(name);
+        const std::string path = Utf8Of(backup);
         // An existing name is never overwritten: that file is another one.
         ec.clear();
-        if (method == BackupMethod::LinkWhereAllowed) {
+        if (fs::symlink_status(backup, ec).type() != fs::file_type::not_found) {
+            ec = std::make_error_code(std::errc::file_exists);
+        } else if (link) {
+            ec.clear();
+            if (note) note(path, &sourceStamp);
             fs::create_hard_link(source, backup, ec);
             if (ec && ec != std::errc::file_exists) {
                 ec.clear();
                 fs::copy_file(source, backup, fs::copy_options::none, ec);
+                if (!ec && note) note(path, nullptr);
             }
         } else {
+            ec.clear();
             fs::copy_file(source, backup, fs::copy_options::none, ec);
+            if (!ec && note) note(path, nullptr);
         }
         if (!ec) break;
         if (ec != std::errc::file_exists || number > 99999) {
@@ -241,9 +269,52 @@ std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::tim
     return Utf8Of(backup);
 }
 
+// Names the backup in the record, as not yet landed, with its identity.
+void NoteEntry(const fs::path& save, const std::string& backupPath, const FileIdentity& identity,
+               std::chrono::system_clock::time_point now, SaveLockHeld held) {
+    try {
+        RecordEntry made;
+        made.name = Utf8Of(FsPath(backupPath).filename());
+        made.madeAt = SecondsOf(now);
+        made.identity = identity;
+        // An entry of the same name is of a file that was there before this
+        // one (a failed save's backup, removed again), whatever it says.
+        std::vector<RecordEntry> read = ReadRecord(save);
+        std::erase_if(read, [&](const RecordEntry& e) { return e.name == made.name; });
+        std::vector<RecordEntry> entries = Settled(save, std::move(read), Settling::Write);
+        entries.push_back(std::move(made));
+        WriteRecord(save, entries, held);
+    } catch (const Error& e) {
+        DropBackup(backupPath);
+        throw CannotKeepBackup(Utf8Of(save), e.Message());
+    }
+}
+
+}  // namespace
+
+std::string MakeBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
+                       BackupMethod method) {
+    return MakeBackupNoting(savePath, now, method, {});
+}
+
+std::string MakeNotedBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
+                            SaveLockHeld held, BackupMethod method) {
+    const fs::path save = FsPath(FullPath(savePath));
+    return MakeBackupNoting(
+        savePath, now, method, [&](const std::string& path, const FileStamp* linkedTo) {
+            NoteEntry(save, path, IdentityOf(linkedTo ? *linkedTo : StampOf(path)), now, held);
+        });
+}
+
 void DropBackup(std::string_view backupPath) noexcept {
     std::error_code ignored;
     fs::remove(FsPath(backupPath), ignored);
+}
+
+void NoteBackup(std::string_view savePath, std::string_view backupPath,
+                std::chrono::system_clock::time_point now, SaveLockHeld held) {
+    NoteEntry(FsPath(FullPath(savePath)), std::string(backupPath), IdentityOf(StampOf(backupPath)),
+              now, held);
 }
 
 void RecordBackup(std::string_view savePath, std::string_view backupPath,
@@ -251,36 +322,44 @@ void RecordBackup(std::string_view savePath, std::string_view backupPath,
     try {
         const fs::path save = FsPath(FullPath(savePath));
         const fs::path folder = save.parent_path();
-        std::vector<RecordLine> lines = ReadRecord(save);
-        // Those that are no longer the editor's files are forgotten, untouched.
-        std::erase_if(lines, [&](const RecordLine& l) { return !StillOurs(folder, l); });
-        RecordLine made;
-        made.madeAt = SecondsOf(now);
-        made.name = Utf8Of(FsPath(backupPath).filename());
-        const FileStamp stamp = StampOf(backupPath);
-        if (!stamp.exists) return;
-        made.fileId = stamp.fileId;
-        std::erase_if(lines, [&](const RecordLine& l) { return l.name == made.name; });
-        lines.push_back(made);
+        const std::string name = Utf8Of(FsPath(backupPath).filename());
+        std::vector<RecordEntry> read = ReadRecord(save);
+        // One that NoteBackup did not note is added now, as the newest.
+        if (std::none_of(read.begin(), read.end(),
+                         [&](const RecordEntry& e) { return e.name == name; })) {
+            const FileStamp stamp = StampOf(backupPath);
+            if (!stamp.exists) return;
+            RecordEntry made;
+            made.name = name;
+            made.madeAt = SecondsOf(now);
+            made.identity = IdentityOf(stamp);
+            read.push_back(std::move(made));
+        }
+        // The one just made is the newest whatever the clock says.
+        const auto it = std::find_if(read.begin(), read.end(),
+                                     [&](const RecordEntry& e) { return e.name == name; });
+        std::rotate(it, it + 1, read.end());
+        read.back().landed = true;
+        std::vector<RecordEntry> entries = Settled(save, std::move(read), Settling::Write);
 
-        // The oldest stays, and the newest kBackupsKept; the one just made is
-        // the newest whatever the clock says.
-        std::vector<RecordLine> kept;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const bool keep = i == 0 || i + kBackupsKept >= lines.size();
+        // The oldest stays, and the newest kBackupsKept. Only those whose
+        // identity was just found to be the one recorded are removed.
+        std::vector<RecordEntry> kept;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const bool keep = i == 0 || i + kBackupsKept >= entries.size();
             std::error_code ec;
-            if (!keep && fs::remove(folder / FsPath(lines[i].name), ec)) continue;
-            kept.push_back(lines[i]);  // one that cannot go now goes next time
+            if (!keep && fs::remove(folder / FsPath(entries[i].name), ec)) continue;
+            kept.push_back(entries[i]);  // one that cannot go now goes next time
         }
         WriteRecord(save, kept, held);
     } catch (...) {
-        // The save has landed; an unrecorded backup is only kept longer.
+        // The save has landed, and the record names the backup already.
     }
 }
 
 std::string KeepBackup(std::string_view savePath, std::chrono::system_clock::time_point now,
                        BackupMethod method) {
-    std::string made = MakeBackup(savePath, now, method);
+    std::string made = MakeNotedBackup(savePath, now, SaveLockHeld::No, method);
     RecordBackup(savePath, made, now, SaveLockHeld::No);
     return made;
 }
@@ -289,23 +368,45 @@ std::vector<BackupEntry> BackupEntriesOf(std::string_view savePath) {
     const fs::path save = FsPath(FullPath(savePath));
     const fs::path folder = save.parent_path();
     std::vector<BackupEntry> entries;
-    const std::vector<RecordLine> lines = ReadRecord(save);
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (!StillOurs(folder, *it)) continue;
-        const fs::path path = folder / FsPath(it->name);
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(path, ec);
-        if (ec) continue;
-        entries.push_back({Utf8Of(path), it->madeAt,
+    const std::vector<RecordEntry> recorded = Settled(save, ReadRecord(save), Settling::Look);
+    for (auto it = recorded.rbegin(); it != recorded.rend(); ++it) {
+        entries.push_back({Utf8Of(folder / FsPath(it->name)), it->madeAt,
                            LocalTime(static_cast<std::time_t>(it->madeAt), "%Y-%m-%d %H:%M:%S"),
-                           static_cast<std::int64_t>(size)});
+                           it->identity.size, true});
+    }
+    // Files named as the editor names backups of this save that the record
+    // does not name (kept by an earlier version, or a record lost): listed,
+    // newest name first, never chosen by a restore nor removed.
+    const std::string saveName = Utf8Of(save.filename());
+    const FileStamp saveNow = StampOf(Utf8Of(save));
+    std::vector<BackupEntry> unrecorded;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8Of(it->path().filename());
+        if (!IsBackupName(name, saveName) || !IsRegularName(it->path()) ||
+            std::any_of(recorded.begin(), recorded.end(),
+                        [&](const RecordEntry& e) { return e.name == name; })) {
+            continue;
+        }
+        const FileStamp stamp = StampOf(Utf8Of(it->path()));
+        if (!stamp.exists || SameFile(stamp, saveNow)) continue;
+        const std::int64_t madeAt = SecondsOfModified(stamp.modified);
+        unrecorded.push_back({Utf8Of(it->path()), madeAt, std::string(), stamp.size, false});
+    }
+    std::sort(unrecorded.begin(), unrecorded.end(),
+              [](const BackupEntry& a, const BackupEntry& b) { return a.path > b.path; });
+    for (BackupEntry& e : unrecorded) {
+        e.localTime = LocalTime(static_cast<std::time_t>(e.madeAt), "%Y-%m-%d %H:%M:%S");
+        entries.push_back(std::move(e));
     }
     return entries;
 }
 
 std::vector<std::string> BackupsOf(std::string_view savePath) {
     std::vector<std::string> paths;
-    for (BackupEntry& e : BackupEntriesOf(savePath)) paths.push_back(std::move(e.path));
+    for (BackupEntry& e : BackupEntriesOf(savePath)) {
+        if (e.recorded) paths.push_back(std::move(e.path));
+    }
     return paths;
 }
 

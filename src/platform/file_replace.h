@@ -37,6 +37,12 @@ struct ReplaceSteps {
     // The caller already holds the lock that guards this file (a step of
     // another replacement in the same folder writes it): none is taken.
     bool lockHeld = false;
+    // The file is one of the editor's own beside a save (its record of
+    // backups), in a folder that may come from anywhere: a link under its
+    // name is replaced, never followed, and anything else that is not a
+    // plain file with that one name (an empty folder, a pipe, a device, a
+    // hard link to another file) is removed before the new file is written.
+    bool ownFile = false;
     // Only the checks made before anything is written: the replacement
     // fails as it would, or returns the file's stamp having written nothing.
     bool checkOnly = false;
@@ -105,6 +111,24 @@ class SaveReadGuard {
     ~SaveReadGuard();
     SaveReadGuard(const SaveReadGuard&) = delete;
     SaveReadGuard& operator=(const SaveReadGuard&) = delete;
+
+  private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
+
+// Holds the lock that our own saves of a file take (see
+// ReplaceFileIfUnchanged) for as long as it lives: a command that reads the
+// save, changes it and writes it back takes it before the read, so that a
+// second one waits for the first to land and then reads the new bytes, in
+// place of refusing a file changed since its read. Its replacements then pass
+// ReplaceSteps::lockHeld. Waits as a save waits, then fails the same way.
+class SaveWriteLock {
+  public:
+    explicit SaveWriteLock(std::string_view path, std::chrono::milliseconds wait = kSaveLockWait);
+    ~SaveWriteLock();
+    SaveWriteLock(const SaveWriteLock&) = delete;
+    SaveWriteLock& operator=(const SaveWriteLock&) = delete;
 
   private:
     struct Held;

@@ -164,6 +164,20 @@ void CopyExtendedAttributes(int from, int to) {
     }
 }
 
+// What stands under the name of one of our own files and is not a plain
+// file with that one name goes: a link (not what it points to), a pipe, a
+// device, an empty folder, another file's hard link. A folder with files in
+// it is the user's, and stays: the write then fails.
+void RemoveWhatIsNotOurs(int folder, const std::string& full, const std::string& fileName) {
+    struct stat st {};
+    if (::fstatat(folder, fileName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (S_ISREG(st.st_mode) && st.st_nlink == 1) return;
+    const int flags = S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0;
+    if (::unlinkat(folder, fileName.c_str(), flags) != 0) {
+        ThrowCannotCreateFile(full, std::strerror(S_ISDIR(st.st_mode) ? EISDIR : errno));
+    }
+}
+
 bool NoExchangeHere(int code) { return code == EINVAL || code == ENOSYS || code == ENOTSUP; }
 
 std::string WriteFailureReason(int code) {
@@ -178,7 +192,7 @@ std::string WriteFailureReason(int code) {
 FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
                   const FileStamp* whenRead, const ReplaceSteps& steps) {
     const std::string full = FullPath(path);  // as messages name it
-    const std::string target = FinalTarget(full);
+    const std::string target = steps.ownFile ? full : FinalTarget(full);
     const std::string folder = FolderOf(target);
     const std::string fileName = FileNameOf(target);
     const SaveLock lock(folder, full, steps.lockWait, !steps.lockHeld);
@@ -186,7 +200,9 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     if (steps.bytesUnderLock) bytes = steps.bytesUnderLock();
 
     struct stat oldStat {};
-    const bool exists = ::stat(target.c_str(), &oldStat) == 0;
+    if (steps.ownFile) RemoveWhatIsNotOurs(dir, full, fileName);
+    const bool exists =
+        (steps.ownFile ? ::lstat(target.c_str(), &oldStat) : ::stat(target.c_str(), &oldStat)) == 0;
     if (exists) {
         RefuseReadOnly(full, oldStat);
         if (::access(target.c_str(), W_OK) != 0) ThrowCannotCreateFile(full, std::strerror(errno));
@@ -201,7 +217,8 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     Fd old;
     FileStamp expected;
     if (exists) {
-        old = Fd(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        old = Fd(::open(target.c_str(),
+                        O_RDONLY | O_CLOEXEC | O_NONBLOCK | (steps.ownFile ? O_NOFOLLOW : 0)));
         if (!old.IsOpen()) ThrowCannotCreateFile(full, std::strerror(errno));
         const FileStamp now = detail::StampOfOpenFile(old.Get());
         if (whenRead && whenRead->exists) {
@@ -347,6 +364,17 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 }
 
 }  // namespace detail
+
+struct SaveWriteLock::Held {
+    Held(const std::string& full, std::chrono::milliseconds wait)
+        : lock(detail::FolderOf(detail::FinalTarget(full)), full, wait) {}
+    detail::SaveLock lock;
+};
+
+SaveWriteLock::SaveWriteLock(std::string_view path, std::chrono::milliseconds wait)
+    : held_(std::make_unique<Held>(FullPath(path), wait)) {}
+
+SaveWriteLock::~SaveWriteLock() = default;
 
 // One rename puts the new file in place: a load sees the old file or the new.
 struct SaveReadGuard::Held {};

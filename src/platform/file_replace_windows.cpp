@@ -143,6 +143,29 @@ std::string_view WriteFailureReason(const OsError& error) {
     return error.text;
 }
 
+// What stands under the name of one of our own files and is not a plain
+// file with that one name goes: a reparse point (not what it points to), an
+// empty folder, another file's hard link. A folder with files in it is the
+// user's, and stays: the write then fails.
+void RemoveWhatIsNotOurs(const std::wstring& target, const std::string& full) {
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 && !folder) {
+        Handle h(CreateFileW(target.c_str(), 0,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        BY_HANDLE_FILE_INFORMATION info{};
+        if (!h.IsOpen() || !GetFileInformationByHandle(h.Get(), &info) ||
+            info.nNumberOfLinks <= 1) {
+            return;
+        }
+    }
+    if (!(folder ? RemoveDirectoryW(target.c_str()) : DeleteFileW(target.c_str()))) {
+        ThrowCannotCreateFile(full, LastOsError().text);
+    }
+}
+
 }  // namespace
 
 FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
@@ -154,6 +177,7 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
     const SaveLock lock(full, steps.lockWait, !steps.lockHeld);
     if (steps.bytesUnderLock) bytes = steps.bytesUnderLock();
 
+    if (steps.ownFile) RemoveWhatIsNotOurs(target, full);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
@@ -293,6 +317,16 @@ FileStamp Replace(std::string_view path, std::span<const std::uint8_t> bytes,
 }
 
 }  // namespace detail
+
+struct SaveWriteLock::Held {
+    Held(const std::string& full, std::chrono::milliseconds wait) : lock(full, wait) {}
+    detail::SaveLock lock;
+};
+
+SaveWriteLock::SaveWriteLock(std::string_view path, std::chrono::milliseconds wait)
+    : held_(std::make_unique<Held>(FullPath(path), wait)) {}
+
+SaveWriteLock::~SaveWriteLock() = default;
 
 struct SaveReadGuard::Held {
     explicit Held(const std::string& full) : lock(full, kSaveLockWait) {}

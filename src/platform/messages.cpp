@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/echoed_text.h"
 #include "platform/error.h"
 
 namespace platform {

@@ -56,6 +56,10 @@ inline constexpr std::string_view kNotALoadout =
 // Why a file is not a loadout, the second value of kNotALoadout.
 inline constexpr std::string_view kLoadoutNotJson = "it is not JSON (%s)";
 inline constexpr std::string_view kLoadoutNotAnObject = "it is not one JSON object";
+inline constexpr std::string_view kLoadoutTooLarge =
+    "it is larger than %s bytes, far more than any loadout";
+inline constexpr std::string_view kLoadoutTooDeep = "its lists and objects nest deeper than %s";
+inline constexpr std::string_view kLoadoutKeyTwice = "it gives the key %s twice in one object";
 inline constexpr std::string_view kLoadoutFormat = "its format is %s, not \"inveditor-loadout\"";
 inline constexpr std::string_view kLoadoutVersion =
     "its version is %s, and only version 1 is known";

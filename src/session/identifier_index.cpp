@@ -1,5 +1,6 @@
 #include "session/identifier_index.h"
 
+#include "platform/echoed_text.h"
 #include "platform/messages.h"
 
 namespace session {
@@ -27,8 +28,9 @@ std::optional<std::int32_t> IdentifierPlacer::Place(int slot, const IdentifierIn
                                   : platform::FormatMessage(platform::msg::kIdentifierAtPositions,
                                                             platform::ListedPositions(found));
     listed_.append(listed_.empty() ? "" : ", ")
-        .append(platform::FormatMessage(platform::msg::kIdentifierNotPlaced,
-                                        {std::to_string(slot), what, identifier, where}));
+        .append(platform::FormatMessage(
+            platform::msg::kIdentifierNotPlaced,
+            {std::to_string(slot), what, platform::EscapedControls(identifier), where}));
     return std::nullopt;
 }
 

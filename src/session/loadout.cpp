@@ -1,19 +1,58 @@
 #include "session/loadout.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/memory_stream.h"
+#include "platform/echoed_text.h"
 #include "platform/messages.h"
+#include "session/json_input.h"
 
 namespace session {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = InputJson;
 
 constexpr std::string_view kFormat = "inveditor-loadout";
 constexpr int kVersion = 1;
 
-Json IdentifierOrNull(const std::optional<std::string>& id) { return id ? Json(*id) : Json(); }
+constexpr const char* kHexKey = "hex";
+
+// An identifier as the file holds it: a text, or for one that is not UTF-8
+// (a game file in another encoding), its bytes in hex, {"hex": "..."}, which
+// no text of JSON can hold and which reads back as the same bytes.
+Json IdentifierOrNull(const std::optional<std::string>& id) {
+    if (!id) return Json();
+    if (IsUtf8(*id)) return Json(*id);
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : *id) {
+        hex += kDigits[static_cast<unsigned char>(c) >> 4];
+        hex += kDigits[static_cast<unsigned char>(c) & 15];
+    }
+    return Json{{kHexKey, hex}};
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of {"hex": "..."}, or none when it is not of that form.
+std::optional<std::string> BytesOfHex(const Json& value) {
+    if (!value.is_object() || value.size() != 1 || !value.contains(kHexKey) ||
+        !value[kHexKey].is_string()) {
+        return std::nullopt;
+    }
+    const std::string& hex = value[kHexKey].get_ref<const std::string&>();
+    if (hex.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        const int high = HexDigit(hex[i]);
+        const int low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    return bytes;
+}
 
 // Reads a loadout's JSON; every refusal names the file and the reason.
 class Reader {
@@ -37,8 +76,9 @@ class Reader {
     std::optional<std::string> Identifier(const Json& object, const char* name) const {
         const auto it = object.find(name);
         if (it == object.end() || it->is_null()) return std::nullopt;
-        if (!it->is_string()) WrongType(name, "a text or null");
-        return it->get<std::string>();
+        if (it->is_string()) return it->get<std::string>();
+        if (auto bytes = BytesOfHex(*it)) return bytes;
+        WrongType(name, "a text or null");
     }
 
     [[noreturn]] void WrongType(const char* name, std::string_view type) const {
@@ -53,6 +93,14 @@ class Reader {
 
 std::string Dumped(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// A value of the file as a refusal shows it: short, and with nothing in it
+// that a terminal would act on.
+std::string Echoed(const Json& value) {
+    std::string text = Dumped(value);
+    if (text.size() > 80) text = text.substr(0, 77) + "...";
+    return platform::EscapedControls(text);
 }
 
 std::string LoadoutText(const Loadout& loadout) {
@@ -78,17 +126,12 @@ std::string LoadoutText(const Loadout& loadout) {
 
 Loadout ReadLoadout(std::string_view text, std::string_view source) {
     const Reader r(source);
-    Json doc;
-    try {
-        doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        r.Refuse(platform::msg::kLoadoutNotJson, e.what());
-    }
+    const Json doc = ParseJsonInput(text, [&](std::string_view reason) { r.Refuse(reason); });
     if (!doc.is_object()) r.Refuse(platform::msg::kLoadoutNotAnObject);
     const Json& format = r.Member(doc, "format");
-    if (format != kFormat) r.Refuse(platform::msg::kLoadoutFormat, format.dump());
+    if (format != kFormat) r.Refuse(platform::msg::kLoadoutFormat, Echoed(format));
     const Json& version = r.Member(doc, "version");
-    if (version != kVersion) r.Refuse(platform::msg::kLoadoutVersion, version.dump());
+    if (version != kVersion) r.Refuse(platform::msg::kLoadoutVersion, Echoed(version));
     Loadout loadout;
     const Json& module = r.Member(doc, "module");
     if (!module.is_string()) r.WrongType("module", "a text");
@@ -111,10 +154,10 @@ Loadout ReadLoadout(std::string_view text, std::string_view source) {
 }
 
 Loadout LoadLoadoutFile(std::string_view path) {
-    platform::MemoryStream bytes;
-    bytes.LoadFromFile(path);
-    const auto b = bytes.Bytes();
-    return ReadLoadout(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()), path);
+    const Reader r(path);
+    const std::string text = ReadJsonInputFile(path, kLongestJsonInput,
+                                               [&](std::string_view reason) { r.Refuse(reason); });
+    return ReadLoadout(text, path);
 }
 
 }  // namespace session

@@ -57,8 +57,10 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
 
 // The steps of a replacement that keeps the file replaced as a backup, under
 // the replacement's lock, so that the backup is the very file replaced. The
-// backup is part of the save: it goes again when the save fails, and becomes
-// one of the editor's (and older ones are pruned) only once the save landed.
+// backup is part of the save: the record names it before the save lands (a
+// record that cannot be written fails the save with nothing written), it goes
+// again when the save fails, and it is marked as landed (and older ones are
+// pruned) once the save is in place.
 platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     platform::ReplaceSteps steps;
     auto made = std::make_shared<std::optional<std::string>>();
@@ -66,7 +68,7 @@ platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     steps.beforeReplace = [savePath, made, when] {
         if (platform::IsRegularFile(savePath)) {
             *when = std::chrono::system_clock::now();
-            *made = platform::MakeBackup(savePath, *when);
+            *made = platform::MakeNotedBackup(savePath, *when, platform::SaveLockHeld::Yes);
         }
     };
     steps.ifFailed = [made] {
@@ -131,6 +133,14 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
         s.onDisk_[slot - 1] = NumbersOf(s.tables_, slot);
     }
     s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_);
+    return s;
+}
+
+SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
+                                     MissingSave missing) {
+    auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
+    SaveSession s = Open(gameFolder, savePath, missing);
+    s.writeLock_ = std::move(lock);
     return s;
 }
 
@@ -207,6 +217,7 @@ Stored SaveSession::CheckStore() const {
     RefuseFalseAnchor(block);
     platform::ReplaceSteps steps;
     steps.checkOnly = true;
+    steps.lockHeld = writeLock_ != nullptr;
     (void)platform::ReplaceFileIfUnchanged(savePath_, {}, StampWithBytes(), steps);
     return Stored::Written;
 }
@@ -215,8 +226,9 @@ Stored SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
-    const platform::ReplaceSteps steps =
+    platform::ReplaceSteps steps =
         backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
+    steps.lockHeld = writeLock_ != nullptr;
     stamp_ = StampWithBytes();  // before the image takes the new block
     tables_.WriteBlock(image_, anchorOffset_, block);
     // What is on disk then is our own copy; a further save may replace it.

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
@@ -49,6 +51,13 @@ class SaveSession {
     // outside the new session is changed then.
     static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
                             MissingSave missing, const std::function<void()>& saveRead = {});
+
+    // Open for a command that reads the save, changes it and writes it back:
+    // the save's lock (platform::SaveWriteLock) is taken before the read and
+    // held while the session lives, so that a second such command waits for
+    // this one's store to land and then reads the new bytes.
+    static SaveSession OpenToWrite(std::string_view gameFolder, std::string_view savePath,
+                                   MissingSave missing);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -105,6 +114,7 @@ class SaveSession {
     platform::FileStamp StampWithBytes() const;
 
     std::string savePath_;
+    std::unique_ptr<platform::SaveWriteLock> writeLock_;  // held from before the read
     platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
     savefile::SaveImage image_;
     std::int64_t anchorOffset_ = 0;

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "demo_program.h"
+#include "platform/backups.h"
 #include "platform/native_file.h"
 #include "support/changed_bytes.h"
 #include "support/run_program.h"
@@ -200,7 +201,9 @@ TEST(Backups, ListsTheEditorsBackupsNewestFirstAsTextOrJson) {
     r = demo.Run({"backups", "@S@", "--json"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("[{\"file\": \"" + listed[0] + "\", \"time\": \"", 0), 0u) << r.out;
-    EXPECT_NE(r.out.find("\"size\": " + std::to_string(size) + "}]\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"size\": " + std::to_string(size) + ", \"recorded\": true}]\n"),
+              std::string::npos)
+        << r.out;
 }
 
 // restore chooses its backup under the lock of the save: a set that lands
@@ -228,6 +231,78 @@ TEST(Restore, ASetAndARestoreAtOnceNeverRollBackTwoVersions) {
             EXPECT_NE(ReadBytes(demo.SavePath()), original) << "the set's save was rolled back too";
         }
     }
+}
+
+// Commands that write take the save's lock before they read it: of two at
+// once, the second waits and then changes the bytes the first wrote, so both
+// land, and each backup holds the save as the other left it.
+TEST(SetOptions, TwoWritersAtOnceBothLand) {
+    using Args = std::vector<std::string>;
+    const Args set3 = {"--game", "@D@", "set", "@S@", "3=13"};
+    const Args set5 = {"--game", "@D@", "set", "@S@", "5=1"};
+    const Args import7 = {"--game", "@D@", "import", "@S@", "@D@/l.json", "--slots", "7"};
+    // Each writer's command again as a dry run: nothing would change once
+    // both have landed.
+    auto dry = [](Args args) {
+        args.insert(args.begin() + 3, "--dry-run");
+        return args;
+    };
+    const Args pairs[][2] = {{set3, set5}, {import7, set5}};
+    const int rounds = UnderWine() ? 6 : 20;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        const DemoProgram demo;
+        ASSERT_EQ(demo.Run({"--game", "@D@", "export", "@S@", "-o", "@D@/l.json"}).code, 0);
+        ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "7=13"}).code, 0);
+        const Args* pair = pairs[round % 2];
+        ProgramResult runs[2];
+        std::thread programs[2];
+        for (int i = 0; i < 2; ++i) {
+            programs[i] = std::thread([&, i] { runs[i] = demo.Run(pair[i]); });
+        }
+        for (std::thread& t : programs) t.join();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(runs[i].code, 0) << runs[i].err;
+            const ProgramResult check = demo.Run(dry(pair[i]));
+            EXPECT_EQ(check.out.rfind("Nothing would change", 0), 0u) << check.out;
+        }
+    }
+}
+
+// A save with another name keeps its old bytes under that name, which the
+// set says once; the backup is a copy that a write into the other name
+// leaves as it was. A backup the record does not name is listed as such.
+TEST(SetOptions, ASaveWithOtherNamesIsSaidOnceAndBackedUpAsACopy) {
+    const DemoProgram demo;
+    const std::string other = demo.Folder() + "/User/Saves/Demo/other.sav";
+    const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+    std::error_code ec;
+    std::filesystem::create_hard_link(platform::FsPath(demo.SavePath()), platform::FsPath(other),
+                                      ec);
+    if (ec) GTEST_SKIP() << "no hard links here: " << ec.message();
+    ProgramResult r = Set(demo, "");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Note: \"@D@/User/Saves/Demo/demo.sav\" has other names (hard links); they "
+              "still hold the old bytes, and only this name holds the new ones\n" +
+                  kChanges);
+    EXPECT_EQ(ReadBytes(other), before);
+    r = demo.Run({"--game", "@D@", "set", "@S@", "5=1"});
+    EXPECT_EQ(r.out.find("Note:"), std::string::npos) << r.out;
+
+    const std::vector<std::string> names = Backups(demo);
+    ASSERT_EQ(names.size(), 3u);  // two backups and the other name
+    const std::string first = platform::BackupsOf(demo.SavePath()).back();
+    std::filesystem::resize_file(platform::FsPath(other), 10);  // written into in place
+    EXPECT_EQ(ReadBytes(first), before);
+
+    const std::string unrecorded = "demo.sav.20200101-000000.bak";
+    std::filesystem::copy_file(platform::FsPath(first),
+                               platform::FsPath(demo.Folder() + "/User/Saves/Demo/" + unrecorded));
+    r = demo.Run({"backups", "@S@"});
+    EXPECT_NE(r.out.find(unrecorded + "  "), std::string::npos) << r.out;
+    EXPECT_TRUE(r.out.ends_with("  (not recorded)\n")) << r.out;
+    EXPECT_EQ(demo.Run({"restore", "@S@"}).out.find(unrecorded), std::string::npos);
 }
 
 TEST(Restore, FailsWithoutABackupOrWithAFileThatIsNoneAndWritesNothing) {

@@ -67,6 +67,30 @@ TEST(FormSave, WritesTheSlotsAndFinishesTheRun) {
     EXPECT_TRUE(h.view.errors.empty());
 }
 
+// A save with another name (a hard link): the replacement leaves the old
+// bytes under that name, and the message of the save says so.
+TEST(FormSave, ASaveWithOtherNamesSaysTheyKeepTheOldBytes) {
+    FormHarness h;
+    const std::string other = h.dir / "user/Saves/Demo/other.sav";
+    std::error_code ec;
+    std::filesystem::create_hard_link(platform::FsPath(h.game.savePath), platform::FsPath(other),
+                                      ec);
+    if (ec) GTEST_SKIP() << "no hard links here: " << ec.message();
+    const std::vector<std::uint8_t> before = testsupport::ReadBytes(h.game.savePath);
+    ASSERT_TRUE(h.Load());
+    GiveItem(h, 5, 3);
+
+    h.form.Button3Click();
+
+    EXPECT_TRUE(h.view.errors.empty());
+    EXPECT_EQ(
+        h.view.messages,
+        (std::vector<formtest::ShownBox>{
+            {kTitle, std::string(kSaved) + "\n" +
+                         "注意：这个存档还有其他名字（硬链接），那些名字下仍是修改前的内容。"}}));
+    EXPECT_EQ(testsupport::ReadBytes(other), before);
+}
+
 // Written with the anchor 03 00 00: item 3 in an empty slot then puts the
 // anchor's bytes inside the block, before the anchor.
 void WriteSaveWithAnchor030000(const FormHarness& h) {
