@@ -227,14 +227,24 @@ struct KeystrokeSamples {
 // The edit field takes a typed letter and a Backspace as it takes a user's.
 void Type(HWND edit, wchar_t key) { SendMessageW(edit, WM_CHAR, key, 1); }
 
-KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64_t items,
-                                        int runs) {
+// With `sort` above 0, the item list is first sorted by that entry of the
+// sort choice, as the player chooses it.
+KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64_t items, int runs,
+                                        int sort = 0) {
     KeystrokeSamples samples;
     int errors = 0;
     std::unique_ptr<win32::TForm1> form = ReadyWindow(game, errors);
     SendMessageW(form->Window(Control::Button1), BM_CLICK, 0, 0);
     if (!IsLoaded(*form, items) || errors) {
         throw std::runtime_error("the window did not reach its loaded state on " + game.savePath);
+    }
+    if (sort > 0) {
+        HWND choice = form->Window(Control::SortChoice);
+        SendMessageW(choice, CB_SETCURSEL, static_cast<WPARAM>(sort), 0);
+        SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(choice), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(choice));
+        if (Count(*form, Control::ListBox1) != items || errors)
+            throw std::runtime_error("the sort choice lost items");
     }
     PaintNow(form->Handle());
     HWND filter = form->Window(Control::ItemFilter);
@@ -356,6 +366,9 @@ int Run(const Options& options) {
         MeasureStart(game.gameFolder, options.runs, L"--bare-start-once");
     const LoadSamples large = MeasureLoad(game, shape.items, options.runs);
     const KeystrokeSamples keystroke = MeasureFilterKeystroke(game, shape.items, options.runs);
+    constexpr int kByPrice = 1;
+    const KeystrokeSamples sorted =
+        MeasureFilterKeystroke(game, shape.items, options.runs, kByPrice);
 
     std::cout << "Windows window (Win32), median of " << large.loaded.Runs()
               << " runs, each load on a new window\n\n";
@@ -377,6 +390,14 @@ int Run(const Options& options) {
              keystroke.bareNarrowed, "");
     PrintRow("floor: the bare item list given the full row count, painted", keystroke.bareWidened,
              "");
+    PrintRow("N = 10,000, sorted by price: a letter typed in the item filter to the list painted",
+             sorted.narrowed, Within(sorted.narrowed, 16));
+    PrintRow("N = 10,000, sorted by price: the letter taken back to the full list painted",
+             sorted.widened, Within(sorted.widened, 16));
+    PrintRow("floor: the bare item list given the letter's row count, painted (sorted run)",
+             sorted.bareNarrowed, "");
+    PrintRow("floor: the bare item list given the full row count, painted (sorted run)",
+             sorted.bareWidened, "");
     std::cout << "\n";
     return 0;
 }

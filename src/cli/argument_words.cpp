@@ -50,6 +50,15 @@ AssignmentText SplitAddition(const std::string& text) {
     return parts;
 }
 
+catalog::ItemSortKey SortKeyOf(const std::string& text) {
+    if (const auto key = catalog::ItemSortKeyNamed(text)) return *key;
+    std::string keys;
+    for (const std::string_view name : catalog::kItemSortKeyNames) {
+        keys.append(keys.empty() ? "" : ", ").append(name);
+    }
+    ThrowUsageError("%s", platform::FormatMessage(msg::kUsageUnknownSortKey, text, keys));
+}
+
 int CountOf(const std::string& text) {
     int count = 0;
     for (const char c : text) {

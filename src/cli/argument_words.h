@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalog/entry_facts.h"
+#include "catalog/item_order.h"
 #include "cli/arguments.h"
 
 // What the words of a command line mean, one word at a time: an assignment,
@@ -19,6 +20,9 @@ AssignmentText SplitAddition(const std::string& text);
 
 // The types of --type: words of msg::kTypeWords, separated by commas.
 std::vector<catalog::ItemType> TypesOf(const std::string& text);
+
+// items --sort: one of catalog::kItemSortKeyNames.
+catalog::ItemSortKey SortKeyOf(const std::string& text);
 
 // add's --count: 1 to 96 slots.
 int CountOf(const std::string& text);

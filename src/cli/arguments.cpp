@@ -42,6 +42,9 @@ class Parser {
                                   msg::kCliTypeOption, msg::kCliTypeListed);
         choices_[type] = {msg::kTypeWords.begin() + 1, msg::kTypeWords.end()};
         choices_[type].emplace_back(msg::kTypeWords.front());
+        CLI::Option* sort =
+            Value(items, "--sort", msg::kCliSortValue, msg::kCliSortNeeds, msg::kCliSortOption);
+        choices_[sort] = {catalog::kItemSortKeyNames.begin(), catalog::kItemSortKeyNames.end()};
         CLI::App* modifiers = ListCommand(Verb::Modifiers, "modifiers", msg::kCliModifiersAbout);
         Value(modifiers, "--for", msg::kCliForValue, msg::kCliForNeeds, msg::kCliForOption);
         CLI::App* set = Command(Verb::Set, "set", msg::kCliSetAbout);
@@ -117,6 +120,7 @@ class Parser {
         inv.noTrim = Given(command.app, "--no-trim");
         inv.find = Word(command.app, "--find");
         if (const auto types = Word(command.app, "--type")) inv.types = TypesOf(*types);
+        if (const auto sort = Word(command.app, "--sort")) inv.sort = SortKeyOf(*sort);
         inv.forItem = Word(command.app, "--for");
         inv.noBackup = Given(command.app, "--no-backup");
         inv.dryRun = Given(command.app, "--dry-run");

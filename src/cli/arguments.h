@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalog/entry_facts.h"
+#include "catalog/item_order.h"
 
 namespace cli {
 
@@ -44,21 +45,22 @@ struct Invocation {
     bool noTrim = false;                                  // --no-trim of show, items, modifiers
     std::optional<std::string> find;                      // --find TEXT, for items and modifiers
     std::optional<std::vector<catalog::ItemType>> types;  // items --type TYPE[,TYPE...]
-    std::optional<std::string> forItem;                   // modifiers --for ITEM
-    std::vector<AssignmentText> assignments;              // for set
-    AssignmentText addition;                              // for add: its item and modifier
-    int count = 1;                                        // add --count N
-    bool noBackup = false;                                // --no-backup of set, import, remap
-    bool dryRun = false;                                  // --dry-run of set, import, remap
-    std::optional<std::string> backupPath;                // for restore: the backup named, if any
-    std::optional<std::string> outputPath;                // export -o FILE
-    bool skipUnknown = false;                             // export --skip-unknown
-    std::string loadoutPath;                              // for import
-    std::optional<std::string> slots;                     // import --slots LIST, as written
-    std::string oldItemDefinitions;                       // remap --from
-    std::optional<std::string> oldModifierDefinitions;    // remap --modifiers-from
-    bool emptyMissing = false;                            // remap --empty-missing
-    std::optional<std::string> otherPath;                 // for diff: the other save, if any
+    catalog::ItemSortKey sort = catalog::ItemSortKey::ModuleOrder;  // items --sort KEY
+    std::optional<std::string> forItem;                             // modifiers --for ITEM
+    std::vector<AssignmentText> assignments;                        // for set
+    AssignmentText addition;                            // for add: its item and modifier
+    int count = 1;                                      // add --count N
+    bool noBackup = false;                              // --no-backup of set, import, remap
+    bool dryRun = false;                                // --dry-run of set, import, remap
+    std::optional<std::string> backupPath;              // for restore: the backup named, if any
+    std::optional<std::string> outputPath;              // export -o FILE
+    bool skipUnknown = false;                           // export --skip-unknown
+    std::string loadoutPath;                            // for import
+    std::optional<std::string> slots;                   // import --slots LIST, as written
+    std::string oldItemDefinitions;                     // remap --from
+    std::optional<std::string> oldModifierDefinitions;  // remap --modifiers-from
+    bool emptyMissing = false;                          // remap --empty-missing
+    std::optional<std::string> otherPath;               // for diff: the other save, if any
 };
 
 // Reads the arguments after the program's name. "help [COMMAND]" asks for

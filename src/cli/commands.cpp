@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "catalog/entry_filter.h"
+#include "catalog/item_order.h"
 #include "cli/assignments.h"
 #include "cli/columns.h"
 #include "cli/json_facts.h"
@@ -216,8 +217,16 @@ void PrintSlots(const session::SaveSession& save, bool json, LineWidth lineWidth
 
 void PrintItems(const catalog::Catalog& c, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                LineWidth lineWidth, std::ostream& out) {
+                LineWidth lineWidth, std::ostream& out, catalog::ItemSortKey sort) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.items, filterText);
+    if (sort != catalog::ItemSortKey::ModuleOrder) {
+        std::vector<bool> found(c.items.size());
+        for (const std::size_t i : positions) found[i] = true;
+        positions.clear();
+        for (const std::size_t i : catalog::ItemOrder(c.itemFacts, sort)) {
+            if (i < found.size() && found[i]) positions.push_back(i);
+        }
+    }
     if (types) {
         positions = Only(std::move(positions), [&](std::size_t i) {
             const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));

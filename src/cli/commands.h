@@ -25,10 +25,11 @@ void PrintSlots(const session::SaveSession& save, bool json, LineWidth lineWidth
 // The items' positions and entries, as text or JSON, with their facts: those
 // that match the filter text (catalog::EntryMatches; an empty one matches
 // all) and, given `types`, are of one of them, each at its own position and,
-// as text, in columns as wide as what they print.
+// as text, in columns as wide as what they print; in the order of `sort`.
 void PrintItems(const catalog::Catalog& catalog, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                LineWidth lineWidth, std::ostream& out);
+                LineWidth lineWidth, std::ostream& out,
+                catalog::ItemSortKey sort = catalog::ItemSortKey::ModuleOrder);
 
 // The modifiers in the same way; given `forItem` (a position or an
 // identifier), only those that the item gets.

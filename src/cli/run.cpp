@@ -154,7 +154,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
             const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, lineWidth, out);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, lineWidth, out,
+                           inv.sort);
             else
                 PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, lineWidth, out);
             return 0;

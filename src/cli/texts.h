@@ -22,6 +22,7 @@ inline constexpr std::string_view kUsageUnexpectedArgument = "unexpected argumen
 inline constexpr std::string_view kUsageNeedsValue = "%s needs %s";
 // The type that is none of kTypeWords, and the words, separated by ", ".
 inline constexpr std::string_view kUsageUnknownType = "unknown type '%s' (one of %s)";
+inline constexpr std::string_view kUsageUnknownSortKey = "unknown sort key '%s' (one of %s)";
 inline constexpr std::string_view kUsageTakesNoValue = "%s takes no value";
 inline constexpr std::string_view kUsageNoAssignment =
     "set needs at least one SLOT=ITEM[:MODIFIER]";
@@ -166,6 +167,8 @@ inline constexpr std::string_view kCliFindNeeds = "a text";
 inline constexpr std::string_view kCliTypeValue = "TYPE[,TYPE...]";
 inline constexpr std::string_view kCliTypeListed = "TYPE";
 inline constexpr std::string_view kCliTypeNeeds = "TYPE[,TYPE...]";
+inline constexpr std::string_view kCliSortValue = "KEY";
+inline constexpr std::string_view kCliSortNeeds = "a sort key";
 inline constexpr std::string_view kCliForValue = "ITEM";
 inline constexpr std::string_view kCliForNeeds = "an item";
 inline constexpr std::string_view kCliFileValue = "FILE";
@@ -199,6 +202,11 @@ inline constexpr std::string_view kCliTypeOption =
     "one-handed, two-handed, polearm, arrows, bolts, shield, bow,\n"
     "crossbow, thrown, goods, head, body, foot, hand, pistol, musket,\n"
     "bullets, animal, book, other";
+inline constexpr std::string_view kCliSortOption =
+    "the items in this order: module (as the module lists them, the\n"
+    "default), price, armor (the most of head, body and leg), damage\n"
+    "(the more of thrust and swing), length, speed, each largest first,\n"
+    "or weight, lightest first; items without figures last";
 inline constexpr std::string_view kCliForOption =
     "only the modifiers that the game gives ITEM, a number in the\n"
     "item list or an identifier (itm_...)";

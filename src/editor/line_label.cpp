@@ -7,12 +7,14 @@ namespace editor {
 
 void TLineLabel::paintEvent(QPaintEvent* /*event*/) {
     const QRect room = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    const QString tip = shown == text() ? QString() : text();
+    const int flags = static_cast<int>(alignment()) | Qt::TextWordWrap;
+    const QRect needs = fontMetrics().boundingRect(room, flags, text());
+    const QString tip =
+        needs.height() <= room.height() && needs.width() <= room.width() ? QString() : text();
     if (toolTip() != tip) setToolTip(tip);
     QPainter painter(this);
-    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
-                          shown, foregroundRole());
+    painter.setClipRect(room);
+    style()->drawItemText(&painter, room, flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 }  // namespace editor

@@ -4,10 +4,10 @@
 
 namespace editor {
 
-// A label of one line that ends in "…" where its text is wider than the
-// label, and then shows the whole text when hovered: the facts line of a
-// long English name with all its figures does not fit the window's first
-// width. text() stays the whole text.
+// The facts line: a label that breaks its text onto as many lines as its
+// height holds (two in the window's layout), between words and between CJK
+// characters, rather than cutting it; a text that needs more lines still
+// shows whole when hovered. text() stays the whole text.
 class TLineLabel final : public QLabel {
     Q_OBJECT
 

@@ -1,10 +1,13 @@
 #include "editor/list_box.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "editor/list_model.h"
@@ -47,6 +50,23 @@ TListBox::TListBox(QWidget* parent) : QListView(parent), model_(new ListModel(th
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new FixedHeightDelegate(&scrollWidth_, this));
     model_->SetGreyColour(palette().color(QPalette::Disabled, QPalette::Text));
+    // A scroll puts another row under the pointer, whose tip it shows.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { RetipUnderPointer(); });
+    // Sideways only where a row is wider than the list.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TListBox::RetipUnderPointer() {
+    if (!QToolTip::isVisible()) return;
+    const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+    if (!viewport()->rect().contains(at)) return;
+    const QModelIndex row = indexAt(at);
+    const QString tip = row.isValid() ? row.data(Qt::ToolTipRole).toString() : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(QCursor::pos(), tip, viewport());
+    }
 }
 
 int TListBox::ItemIndex() const {
@@ -87,11 +107,13 @@ QString TListBox::ToolTip(int index) const {
 void TListBox::SetRows(const form::ListRows& rows) {
     model_->SetRows(rows);
     MeasureExtent();
+    RetipUnderPointer();
 }
 
 void TListBox::SetEntries(const std::vector<std::string>& entries) {
     model_->SetEntries(entries);
     MeasureExtent();
+    RetipUnderPointer();
 }
 
 void TListBox::MeasureExtent() {
@@ -104,9 +126,16 @@ void TListBox::MeasureExtent() {
     });
 }
 
-void TListBox::SetToolTips(const std::vector<std::string>& tips) { model_->SetToolTips(tips); }
+void TListBox::SetToolTips(const std::vector<std::string>& tips) {
+    model_->SetToolTips(tips);
+    RetipUnderPointer();
+}
 
-void TListBox::RepaintRows() { model_->RowsLookChanged(); }
+void TListBox::RepaintRows() {
+    model_->RowsLookChanged();
+    MeasureExtent();
+    RetipUnderPointer();
+}
 
 bool TListBox::Grey(int index) const {
     return model_->index(index).data(Qt::ForegroundRole).isValid();

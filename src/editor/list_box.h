@@ -92,6 +92,9 @@ class TListBox : public QListView {
 
   private:
     void ClickIfChanged(int before);
+    // A tip on screen shows the row now under the pointer: after a scroll,
+    // a filter or new rows, not the row that was there when it came up.
+    void RetipUnderPointer();
     void MeasureExtent();
 
     ListModel* model_;

@@ -26,7 +26,8 @@ void ListModel::SetToolTips(const std::vector<std::string>& tips) {
 
 void ListModel::RowsLookChanged() {
     if (rowCount() > 0) {
-        emit dataChanged(index(0), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+        emit dataChanged(index(0), index(rowCount() - 1),
+                         {Qt::DisplayRole, Qt::ForegroundRole, Qt::ToolTipRole});
     }
 }
 

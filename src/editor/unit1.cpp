@@ -5,12 +5,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
@@ -18,6 +21,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
 #include "editor/application_title.h"
@@ -51,7 +55,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, std::string_view text) {
 TListBox* MakeListBox(QWidget* parent, const char* name) {
     auto* list = new TListBox(parent);
     list->setObjectName(QString::fromUtf8(name));
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return list;
 }
 
@@ -120,6 +123,28 @@ form::CloseAnswer AskWithThreeButtons(QWidget* parent, const QString& caption, c
     return form::CloseAnswer::Cancel;
 }
 
+// The menu at the pointer, or under the selected row when asked for by keys.
+int PopUpMenu(QWidget* at, const std::vector<form::MenuEntry>& entries) {
+    QMenu menu(at);
+    std::vector<QAction*> actions;
+    for (const form::MenuEntry& entry : entries) {
+        QAction* action = menu.addAction(Text(entry.text));
+        if (!entry.keys.empty()) action->setShortcut(QKeySequence(Text(entry.keys)));
+        action->setEnabled(entry.enabled);
+        actions.push_back(action);
+    }
+    QPoint where = QCursor::pos();
+    if (!at->rect().contains(at->mapFromGlobal(where))) where = at->mapToGlobal(QPoint(0, 0));
+    if (auto* list = qobject_cast<TListBox*>(at);
+        list && list->ItemIndex() >= 0 && !at->underMouse()) {
+        const QRect row = list->visualItemRect(list->item(list->ItemIndex()));
+        where = list->viewport()->mapToGlobal(row.bottomLeft());
+    }
+    QAction* chosen = menu.exec(where);
+    const auto found = std::find(actions.begin(), actions.end(), chosen);
+    return chosen && found != actions.end() ? static_cast<int>(found - actions.begin()) : -1;
+}
+
 }  // namespace
 
 TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language,
@@ -129,6 +154,7 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskWithThreeButtons),
+      MenuChooser(PopUpMenu),
       form_(*this, std::move(gameFolder), ApplicationTitle().toStdString(), language, remembered) {
     CreateControls();
     form_.FormCreate();
@@ -138,10 +164,15 @@ void TForm1::CreateControls() {
     const form::WindowTexts& texts = form_.Texts();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(texts.caption));
+    // Qt scales the window itself: its pixels are those of 96 dpi, and so
+    // is its screen's area. No larger than the screen holds.
     form::Rect first = form::kFirstWindow;
+    form::Rect smallest = form::SmallestWindow();
     if (const QScreen* screen = this->screen()) {
         const QRect a = screen->availableGeometry();
-        first = form::FitOnScreen(first, {a.left(), a.top(), a.width(), a.height()});
+        const form::Rect available = {a.left(), a.top(), a.width(), a.height()};
+        first = form::FirstWindowOn(available);
+        smallest = form::SmallestWindowOn(available);
     }
     setGeometry(first.left, first.top, first.width, first.height);
     setFont(QtFont(form::Font::Form));
@@ -158,7 +189,7 @@ void TForm1::CreateControls() {
         control->setFont(QtFont(form::FontOf(c)));
         if (form::SizedToItsText(c)) control->adjustSize();
     }
-    setMinimumSize(form::kFirstWindow.width, form::kFirstWindow.height);
+    setMinimumSize(smallest.width, smallest.height);
     setAcceptDrops(true);
 
     for (std::size_t i = 1; i < form::kTabOrder.size(); ++i) {
@@ -173,6 +204,11 @@ void TForm1::CreateControls() {
     connect(ListBox3, &TListBox::Click, this, &TForm1::ListBox3Click);
     // The player's own picks and clicks only; the form's fire nothing.
     connect(TypeChoice, &QComboBox::activated, this, &TForm1::TypeChosen);
+    connect(SortChoice, &QComboBox::activated, this,
+            [this](int choice) { form_.SortChosen(choice); });
+    ListBox2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListBox2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { form_.SlotListMenu(ListBox2->indexAt(at).row()); });
     connect(OnlyAllowedBox, &QCheckBox::clicked, this, &TForm1::OnlyAllowedClicked);
     // Typing, the clear button and the form's own clearing all change the text.
     connect(ItemFilter, &QLineEdit::textChanged, this, &TForm1::ItemFilterEdited);
@@ -237,8 +273,13 @@ QWidget* TForm1::CreateControl(form::Control control) {
         case Control::FactsLine:
             FactsLine = new TLineLabel(this);
             FactsLine->setObjectName(QStringLiteral("FactsLine"));
-            FactsLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            FactsLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             return FactsLine;
+        case Control::SortChoice:
+            SortChoice = new QComboBox(this);
+            SortChoice->setObjectName(QStringLiteral("SortChoice"));
+            SortChoice->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+            return SortChoice;
     }
     return nullptr;
 }
@@ -248,7 +289,7 @@ QWidget* TForm1::Widget(form::Control control) const {
     QWidget* const widgets[] = {Label1,   Label2,     Label3,         Label4,     ListBox1,
                                 ListBox2, Button1,    Button2,        ListBox3,   Edit1,
                                 Edit2,    Edit3,      Button3,        ItemFilter, ModifierFilter,
-                                SaveName, TypeChoice, OnlyAllowedBox, FactsLine};
+                                SaveName, TypeChoice, OnlyAllowedBox, FactsLine,  SortChoice};
     static_assert(std::size(widgets) == form::kControlCount);
     return widgets[static_cast<std::size_t>(control)];
 }
@@ -395,6 +436,10 @@ std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescripti
     OpenDialog1.InitialDir = QString::fromStdString(startFolder);
     if (!OpenDialog1.Execute(this)) return std::nullopt;
     return OpenDialog1.FileName;
+}
+
+int TForm1::ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) {
+    return MenuChooser(Widget(at), entries);
 }
 
 std::optional<std::string> TForm1::ChooseFolder(const std::string& caption) {

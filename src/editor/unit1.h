@@ -57,6 +57,7 @@ class TForm1 : public QWidget, public form::View {
     QComboBox* TypeChoice;      // the item list's type choice
     QCheckBox* OnlyAllowedBox;  // only the modifiers that the highlighted item gets
     QLabel* FactsLine;          // the facts of the highlighted item and modifier
+    QComboBox* SortChoice;      // the item list's order
     TOpenDialog OpenDialog1;
     // The folder chooser that asks for the game's folder; tests answer it.
     FolderChooser FolderDialog;
@@ -69,6 +70,9 @@ class TForm1 : public QWidget, public form::View {
                                     const QString& save, const QString& dontSave,
                                     const QString& cancel)>
         CloseQuestion;
+    // The menu that pops up over a control; the entry chosen, -1 for none.
+    // Tests answer it.
+    std::function<int(QWidget* at, const std::vector<form::MenuEntry>& entries)> MenuChooser;
 
     // form::View
     void SetEnabled(form::Control control, bool enabled) override;
@@ -93,6 +97,7 @@ class TForm1 : public QWidget, public form::View {
     std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
+    int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override;
     void PaintNow() override;
     void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
     void Close() override { close(); }

@@ -25,6 +25,8 @@ class EditSteps {
     std::optional<EditStep> Undo();
     std::optional<EditStep> Redo();
     void Clear();
+    bool CanUndo() const noexcept { return done_ > 0; }
+    bool CanRedo() const noexcept { return done_ < steps_.size(); }
 
   private:
     std::vector<EditStep> steps_;

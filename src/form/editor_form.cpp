@@ -115,6 +115,12 @@ void EditorForm::ShowSlotHints() {
         hints.push_back(std::move(hint));
     }
     view_.SetToolTips(Control::ListBox2, hints);
+    ShowSlotRows();
+}
+
+void EditorForm::ShowSlotRows() {
+    slotRows_.Show(*session_, texts_);
+    view_.RepaintRows(Control::ListBox2);
 }
 
 void EditorForm::FormCreate() {
@@ -124,12 +130,8 @@ void EditorForm::FormCreate() {
     view_.SetVisible(Control::ListBox2, false);
     view_.SetVisible(Control::ListBox1, false);
     view_.SetVisible(Control::Label4, false);
-    // The filters belong to their lists.
-    view_.SetVisible(Control::ItemFilter, false);
-    view_.SetVisible(Control::ModifierFilter, false);
-    for (Control c : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
-        view_.SetVisible(c, false);
-    }
+    // The filters and choices belong to their lists.
+    for (Control c : kShownWithTheLists) view_.SetVisible(c, false);
     state_ = FormState::Waiting;
 }
 
@@ -153,7 +155,7 @@ void EditorForm::ShowSlot() {
         view_.SetText(Control::Edit2, *slot.itemEntry);
         lists_.SelectPosition(Control::ListBox1, slot.item);
     } else {
-        view_.SetItemIndex(Control::ListBox1, -1);
+        lists_.Highlight(Control::ListBox1, -1);
     }
     // Before the modifier: which modifiers the list shows follows the item.
     ItemHighlighted();
@@ -161,7 +163,7 @@ void EditorForm::ShowSlot() {
         view_.SetText(Control::Edit3, *slot.modifierEntry);
         lists_.SelectPosition(Control::ListBox3, slot.modifier);
     } else {
-        view_.SetItemIndex(Control::ListBox3, -1);
+        lists_.Highlight(Control::ListBox3, -1);
     }
     ShowFacts();
     if (!slot.itemEntry) throw platform::ListIndexOutOfBounds(slot.item);
@@ -229,6 +231,7 @@ void EditorForm::Save() {
     session_->ReleaseImage();
     state_ = FormState::Finished;
     ShowSaveName();
+    ShowSlotRows();
     std::string message(texts_.saved);
     if (otherNames && written) message.append("\n").append(texts_.otherNamesKeepOld);
     view_.ShowMessage(title_, message);
@@ -277,6 +280,7 @@ void EditorForm::FilterDown(Control filter) {
     const Control list = ListOfFilter(filter);
     if (lists_.ShownCount(list) == 0) return;
     if (view_.ItemIndex(list) < 0) view_.SetItemIndex(list, 0);
+    lists_.RememberHighlight(list);
     if (session_) ItemHighlighted();
     view_.SetFocus(list);
 }
@@ -293,6 +297,7 @@ void EditorForm::ListTyped(Control list, std::string_view character) {
         if (list == Control::ListBox2) {
             ListBox2Click();
         } else {
+            lists_.RememberHighlight(list);
             ItemHighlighted();
         }
         return;
@@ -307,6 +312,11 @@ void EditorForm::ItemHighlighted() {
 void EditorForm::ShowFacts() {
     const int item = PositionOfRow(Control::ListBox1, view_.ItemIndex(Control::ListBox1));
     const int modifier = PositionOfRow(Control::ListBox3, view_.ItemIndex(Control::ListBox3));
+    // The empty slot's item holds nothing whose facts would matter.
+    if (item == kEmptySlotItem) {
+        view_.SetText(Control::FactsLine, std::string(texts_.emptySlot));
+        return;
+    }
     view_.SetText(
         Control::FactsLine,
         item < 0 ? std::string()
@@ -316,11 +326,15 @@ void EditorForm::ShowFacts() {
 }
 
 void EditorForm::ListBox1Click() {
-    if (session_) ItemHighlighted();
+    if (!session_) return;
+    lists_.RememberHighlight(Control::ListBox1);
+    ItemHighlighted();
 }
 
 void EditorForm::ListBox3Click() {
-    if (session_) ShowFacts();
+    if (!session_) return;
+    lists_.RememberHighlight(Control::ListBox3);
+    ShowFacts();
 }
 
 void EditorForm::TypeChosen(int choice) {
@@ -370,9 +384,7 @@ bool EditorForm::CloseQuery() {
         return false;
     }
     if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
-    switch (view_.AskBeforeClose(title_, std::string(texts_.closeQuestion),
-                                 std::string(texts_.closeSave), std::string(texts_.closeDontSave),
-                                 std::string(texts_.closeCancel))) {
+    switch (AskAboutEdits(texts_.closeQuestion)) {
         case CloseAnswer::DontSave:
             return true;
         case CloseAnswer::Cancel:
@@ -383,6 +395,11 @@ bool EditorForm::CloseQuery() {
     if (!IsEnabled(Control::Button3)) return false;
     Button3Click();
     return state_ == FormState::Finished;
+}
+
+CloseAnswer EditorForm::AskAboutEdits(std::string_view question) {
+    return view_.AskBeforeClose(title_, std::string(question), std::string(texts_.closeSave),
+                                std::string(texts_.closeDontSave), std::string(texts_.closeCancel));
 }
 
 }  // namespace form

@@ -10,6 +10,7 @@
 #include "form/edit_steps.h"
 #include "form/keys.h"
 #include "form/list_filters.h"
+#include "form/slot_rows.h"
 #include "form/typed_prefix.h"
 #include "form/view.h"
 #include "form/window_texts.h"
@@ -72,6 +73,20 @@ class EditorForm {
     // modifier list hides, or shows again, those that the highlighted item
     // does not get.
     void OnlyAllowedClicked(bool checked);
+    // The player picked entry `choice` of the sort choice (SortChoice), in
+    // the order of catalog::ItemSortKey: the item list shows its rows in
+    // that order.
+    void SortChosen(int choice);
+    // The menu of the slot list, asked for over `row` (-1: by keys, or
+    // where no row is): that row is chosen first as a click chooses it.
+    // Undo, redo and emptying the chosen slot, each greyed where it would
+    // do nothing.
+    void SlotListMenu(int row);
+    // Gives the chosen slot item 0 and modifier 0, as one modify.
+    void EmptySlot();
+    bool CanUndo() const { return MayModify() && steps_.CanUndo(); }
+    bool CanRedo() const { return MayModify() && steps_.CanRedo(); }
+    bool CanEmptySlot() const;
     // Enter in the item or the modifier list presses modify.
     void ListEnter(Control list);
     // Runs what CommandForKey gave for a key pressed in `focus`; `text` is
@@ -106,6 +121,11 @@ class EditorForm {
     const session::SaveSession* Session() const noexcept { return session_ ? &*session_ : nullptr; }
 
   private:
+    // What stands and goes with the three lists, besides them.
+    static constexpr std::array kShownWithTheLists = {
+        Control::ItemFilter, Control::ModifierFilter, Control::TypeChoice,
+        Control::SortChoice, Control::OnlyAllowedBox, Control::FactsLine};
+
     void Guarded(const std::function<void()>& body);
     void SetEnabled(Control control, bool enabled);
     void Load();
@@ -123,6 +143,14 @@ class EditorForm {
     void ShowFacts();
     void ShowSaveName();
     void ShowSlotHints();
+    // The slot list's rows follow the slots, the list keeping its selection.
+    void ShowSlotRows();
+    // With edits not saved, asks before another save replaces this one;
+    // true when the load may go on.
+    bool MayLoadOver();
+    // The question asked before edits not saved would be lost, with the
+    // three answers of the close question.
+    CloseAnswer AskAboutEdits(std::string_view question);
     const catalog::EntryList& EntriesOf(Control list) const;
     // The slot list's entries, "1" to "96".
     static const std::vector<std::string>& SlotNumberTexts();
@@ -143,6 +171,7 @@ class EditorForm {
     FormState state_ = FormState::Waiting;
     std::array<bool, kControlCount> enabled_{};
     ListFilters lists_;
+    SlotRows slotRows_;
     std::optional<session::SaveSession> session_;
     EditSteps steps_;
     // A load runs, away from the window's thread; the window was asked to

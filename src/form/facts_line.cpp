@@ -150,6 +150,8 @@ void AddFigures(Parts& parts, const catalog::ItemFacts& facts, const WindowTexts
 
 }  // namespace
 
+std::string EntryName(const std::string& entry) { return NameOf(entry); }
+
 std::string FactsLine(const catalog::Catalog& catalog, std::int64_t item,
                       std::optional<std::int64_t> modifier, const WindowTexts& texts) {
     const auto inList = [](std::int64_t i, const catalog::EntryList& list) {

@@ -9,6 +9,13 @@
 
 namespace form {
 
+// The name of a list's entry as the window shows it: its name, or its
+// identifier when it has none.
+std::string EntryName(const std::string& entry);
+
+// Item 0 is what an empty slot holds, whatever the module calls it.
+inline constexpr std::int64_t kEmptySlotItem = 0;
+
 // The line that tells what an item is with a modifier, both positions in the
 // catalog's lists: the full name as the game shows it, then, when the item
 // has facts, its type, its price with the modifier's factor, its weight and

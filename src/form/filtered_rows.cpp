@@ -11,6 +11,10 @@ namespace form {
 
 const catalog::EntryList FilteredRows::kNone;
 
+namespace {
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+}  // namespace
+
 std::vector<std::size_t> FilteredRows::WidthsOf(const catalog::EntryList& entries) {
     std::vector<std::size_t> cells(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) cells[i] = WidthInCells(entries[i]);
@@ -20,6 +24,7 @@ std::vector<std::size_t> FilteredRows::WidthsOf(const catalog::EntryList& entrie
 void FilteredRows::SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths) {
     entries_ = &entries;
     cells_ = std::move(widths);
+    rank_.clear();
     Filter("");
 }
 
@@ -31,6 +36,22 @@ void FilteredRows::Filter(std::string_view filter) {
         positions_ = catalog::MatchingPositions(*entries_, filter);
     }
     if (keeps_) std::erase_if(positions_, [this](std::size_t p) { return !keeps_(p); });
+    if (rank_.empty()) return;
+    // Once per entry, not a sort of the matches: a keystroke costs the same
+    // with an order as without.
+    std::vector<std::size_t> byRank(rank_.size(), kNoRow);
+    for (const std::size_t p : positions_) byRank[rank_[p]] = p;
+    positions_.clear();
+    for (const std::size_t p : byRank) {
+        if (p != kNoRow) positions_.push_back(p);
+    }
+}
+
+void FilteredRows::SetOrder(std::vector<std::size_t> order) {
+    rank_.clear();
+    if (order.size() != entries_->size()) return;
+    rank_.resize(order.size());
+    for (std::size_t r = 0; r < order.size(); ++r) rank_[order[r]] = r;
 }
 
 std::vector<std::size_t> FilteredRows::WidestRows(std::size_t count) const {
@@ -60,9 +81,13 @@ int FilteredRows::PositionOfRow(int row) const {
 }
 
 int FilteredRows::RowOfPosition(int position) const {
-    if (position < 0) return -1;
+    if (position < 0 || static_cast<std::size_t>(position) >= entries_->size()) return -1;
     const auto target = static_cast<std::size_t>(position);
-    const auto row = std::lower_bound(positions_.begin(), positions_.end(), target);
+    // The rows are in the order's ranks, or in list order without one.
+    const auto rank = [this](std::size_t p) { return rank_.empty() ? p : rank_[p]; };
+    const auto row =
+        std::lower_bound(positions_.begin(), positions_.end(), target,
+                         [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
     return row != positions_.end() && *row == target ? static_cast<int>(row - positions_.begin())
                                                      : -1;
 }

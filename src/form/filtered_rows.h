@@ -25,8 +25,13 @@ class FilteredRows final : public ListRows {
     // The list to filter, read until the next call, with its WidthsOf. It
     // shows all its entries.
     void SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths);
-    // Shows the entries that `filter` matches and the narrowing keeps.
+    // Shows the entries that `filter` matches and the narrowing keeps, in
+    // the order given.
     void Filter(std::string_view filter);
+    // The order the rows show the entries in: every position of the list
+    // once, best first (catalog::ItemOrder); none, the list's own order.
+    // Taken at the next Filter.
+    void SetOrder(std::vector<std::size_t> order);
 
     // Which entries, by position, the list may show at all, besides what its
     // filter matches; every entry without one. Asked per entry at Filter.
@@ -63,6 +68,7 @@ class FilteredRows final : public ListRows {
     const catalog::EntryList* entries_ = &kNone;
     std::vector<std::size_t> cells_;  // per entry of the list
     std::vector<std::size_t> positions_;
+    std::vector<std::size_t> rank_;  // per position, its place in the order; none in list order
     std::string noMatch_;
     ByPosition keeps_;
     ByPosition grey_;

@@ -29,7 +29,7 @@ void EditorForm::Start(const std::optional<std::string>& save) {
 void EditorForm::LoadGiven(const std::string& path) {
     if (!IsEnabled(Control::Button1)) return;
     Guarded([&] {
-        if (EnsureGameFolder()) LoadFile(path);
+        if (EnsureGameFolder() && MayLoadOver()) LoadFile(path);
     });
 }
 
@@ -69,7 +69,16 @@ void EditorForm::Load() {
     const std::optional<std::string> chosen =
         view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern,
                          remembered_ ? remembered_->Folders().saveFolder : std::string());
-    if (chosen) LoadFile(*chosen);
+    if (chosen && MayLoadOver()) LoadFile(*chosen);
+}
+
+// Asked as closing asks; saving ends the run, as every save does, so the
+// other save is not loaded then.
+bool EditorForm::MayLoadOver() {
+    if (!session_ || state_ == FormState::Finished || !session_->HasUnsavedEdits()) return true;
+    const CloseAnswer answer = AskAboutEdits(texts_.reloadQuestion);
+    if (answer == CloseAnswer::Save && IsEnabled(Control::Button3)) Save();
+    return answer == CloseAnswer::DontSave;
 }
 
 void EditorForm::LoadFile(const std::string& chosen) {
@@ -134,22 +143,19 @@ void EditorForm::ShowLoaded(session::SaveSession loaded, std::vector<std::size_t
     steps_.Clear();
     if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
     lists_.Show(session_->Catalog(), std::move(itemWidths), std::move(modifierWidths));
-    view_.SetEntries(Control::ListBox2, SlotNumberTexts());
+    slotRows_.Show(*session_, texts_);
+    view_.SetRows(Control::ListBox2, slotRows_);
     ShowSlotHints();
     view_.SetVisible(Control::ListBox2, true);
     view_.SetVisible(Control::ListBox1, true);
     view_.SetVisible(Control::ListBox3, true);
-    view_.SetVisible(Control::ItemFilter, true);
-    view_.SetVisible(Control::ModifierFilter, true);
-    for (Control c : {Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine}) {
-        view_.SetVisible(c, true);
-    }
+    for (Control c : kShownWithTheLists) view_.SetVisible(c, true);
     SetEnabled(Control::Button2, true);
     SetEnabled(Control::Button3, true);
     SetEnabled(Control::Button1, false);
     view_.SetVisible(Control::Label4, false);
-    view_.SetItemIndex(Control::ListBox1, 0);
-    view_.SetItemIndex(Control::ListBox3, 0);
+    lists_.Highlight(Control::ListBox1, 0);
+    lists_.Highlight(Control::ListBox3, 0);
     ItemHighlighted();
     // The fields showed a slot of the save before, if any.
     for (Control edit : {Control::Edit1, Control::Edit2, Control::Edit3}) view_.SetText(edit, "");

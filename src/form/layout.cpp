@@ -4,14 +4,23 @@
 
 namespace form {
 
+Rect SmallestWindow(int dpi) {
+    Rect smallest = ScaledToDpi(kFirstWindow, dpi);
+    smallest.height -= ScaledToDpi(kListsShrinkBy, dpi);
+    return smallest;
+}
+
 std::array<Rect, kControlCount> LayoutFor(int width, int height, int dpi) {
     const Rect first = ScaledToDpi(kFirstWindow, dpi);
     const int dx = std::max(0, width - first.width);
-    const int dy = std::max(0, height - first.height);
-    // The item list gets three fifths of the extra width, the modifier list
-    // the rest: item names are the longer ones.
-    const int itemsWider = dx * 3 / 5;
-    const int modifiersWider = dx - itemsWider;
+    const int dy = std::max(height, SmallestWindow(dpi).height) - first.height;
+    // The slot list gets a quarter of the extra width, the item list half,
+    // the modifier list the rest: item names are the longer ones.
+    const int slotsWider = dx / 4;
+    const int itemsWider = dx / 2;
+    const int modifiersWider = dx - slotsWider - itemsWider;
+    const int afterSlots = slotsWider;
+    const int afterItems = slotsWider + itemsWider;
     std::array<Rect, kControlCount> at{};
     // A control as drawn, scaled, then moved and widened by `grown`: room
     // that the window has beyond its first size is in pixels already.
@@ -20,28 +29,31 @@ std::array<Rect, kControlCount> LayoutFor(int width, int height, int dpi) {
         at[static_cast<std::size_t>(c)] = {r.left + grown.left, r.top + grown.top,
                                            r.width + grown.width, r.height + grown.height};
     };
-    put(Control::Label1, {16, 448, 65, 25}, {0, dy, 0, 0});
-    put(Control::Label2, {16, 472, 65, 25}, {0, dy, 0, 0});
-    put(Control::Label3, {16, 496, 65, 25}, {0, dy, 0, 0});
-    put(Control::Label4, {640, 280, 108, 24}, {dx, 0, 0, 0});
-    put(Control::ListBox1, {64, 40, 313, 401}, {0, 0, itemsWider, dy});
-    put(Control::ListBox2, {16, 40, 41, 401}, {0, 0, 0, dy});
-    put(Control::Button1, {648, 480, 113, 41}, {dx, dy, 0, 0});
-    put(Control::Button2, {504, 472, 97, 49}, {dx, dy, 0, 0});
-    put(Control::ListBox3, {384, 40, 193, 401}, {itemsWider, 0, modifiersWider, dy});
-    put(Control::Edit1, {88, 448, 385, 21}, {0, dy, 0, 0});
-    put(Control::Edit2, {88, 472, 385, 21}, {0, dy, 0, 0});
-    put(Control::Edit3, {88, 496, 385, 21}, {0, dy, 0, 0});
-    put(Control::Button3, {640, 368, 121, 57}, {dx, dy, 0, 0});
-    // The item list's filter row shares its width with the type choice, which
-    // keeps its size; the check box stands right of the modifier filter, above
-    // the save's name.
-    put(Control::ItemFilter, {64, 16, 181, 21}, {0, 0, itemsWider, 0});
-    put(Control::TypeChoice, {249, 16, 128, 21}, {itemsWider, 0, 0, 0});
-    put(Control::ModifierFilter, {384, 16, 193, 21}, {itemsWider, 0, modifiersWider, 0});
-    put(Control::OnlyAllowedBox, {584, 16, 180, 21}, {dx, 0, 0, 0});
-    put(Control::SaveName, {592, 40, 180, 40}, {dx, 0, 0, 0});
-    put(Control::FactsLine, {16, 528, 745, 21}, {0, dy, dx, 0});
+    // The slots stand left, as high as the window allows; the item and
+    // modifier lists under their filter row and the row of their choices.
+    put(Control::ListBox2, {16, 16, 160, 449}, {0, 0, slotsWider, dy});
+    put(Control::ListBox1, {182, 64, 220, 401}, {afterSlots, 0, itemsWider, dy});
+    put(Control::ListBox3, {408, 64, 169, 401}, {afterItems, 0, modifiersWider, dy});
+    put(Control::ItemFilter, {182, 16, 220, 21}, {afterSlots, 0, itemsWider, 0});
+    put(Control::TypeChoice, {182, 40, 124, 21}, {afterSlots, 0, 0, 0});
+    put(Control::SortChoice, {310, 40, 92, 21}, {afterSlots, 0, 0, 0});
+    put(Control::ModifierFilter, {408, 16, 169, 21}, {afterItems, 0, modifiersWider, 0});
+    put(Control::OnlyAllowedBox, {408, 40, 169, 21}, {afterItems, 0, modifiersWider, 0});
+    // The save's name and "loading.." right of the lists.
+    put(Control::SaveName, {584, 16, 177, 48}, {dx, 0, 0, 0});
+    put(Control::Label4, {600, 240, 108, 24}, {dx, dy / 2, 0, 0});
+    // Below the lists: the fields, modify beside them, then save and load.
+    put(Control::Label1, {16, 472, 65, 24}, {0, dy, 0, 0});
+    put(Control::Label2, {16, 496, 65, 24}, {0, dy, 0, 0});
+    put(Control::Label3, {16, 520, 65, 24}, {0, dy, 0, 0});
+    put(Control::Edit1, {88, 472, 385, 21}, {0, dy, 0, 0});
+    put(Control::Edit2, {88, 496, 385, 21}, {0, dy, 0, 0});
+    put(Control::Edit3, {88, 520, 385, 21}, {0, dy, 0, 0});
+    put(Control::Button2, {488, 472, 121, 69}, {dx, dy, 0, 0});
+    put(Control::Button3, {624, 472, 137, 33}, {dx, dy, 0, 0});
+    put(Control::Button1, {624, 508, 137, 33}, {dx, dy, 0, 0});
+    // Two lines for the facts, which break rather than end in "...".
+    put(Control::FactsLine, {16, 552, 745, 34}, {0, dy, dx, 0});
     return at;
 }
 
@@ -53,6 +65,21 @@ Rect FitOnScreen(Rect window, Rect available) {
     window.left = fit(window.left, window.width, available.left, available.width);
     window.top = fit(window.top, window.height, available.top, available.height);
     return window;
+}
+
+Rect SmallestWindowOn(Rect available, int dpi) {
+    Rect smallest = SmallestWindow(dpi);
+    smallest.width = std::min(smallest.width, available.width);
+    smallest.height = std::min(smallest.height, available.height);
+    return smallest;
+}
+
+Rect FirstWindowOn(Rect available, int dpi) {
+    Rect first = ScaledToDpi(kFirstWindow, dpi);
+    const Rect smallest = SmallestWindowOn(available, dpi);
+    first.width = std::max(std::min(first.width, available.width), smallest.width);
+    first.height = std::max(std::min(first.height, available.height), smallest.height);
+    return FitOnScreen(first, available);
 }
 
 }  // namespace form

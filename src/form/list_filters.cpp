@@ -24,6 +24,7 @@ ListFilters::ListFilters(View& view, const WindowTexts& texts,
     // An item's tip tells what it is without a modifier, so that it stays
     // as it is while the player tries modifiers.
     rows_[Side(Control::ListBox1)].SetLook(nullptr, [this](std::size_t position) {
+        if (position == kEmptySlotItem) return std::string(texts_.emptySlot);
         return FactsLine(*catalog_, static_cast<std::int64_t>(position), std::nullopt, texts_);
     });
     rows_[Side(Control::ListBox3)].SetLook(
@@ -37,11 +38,18 @@ void ListFilters::Show(const catalog::Catalog& catalog, std::vector<std::size_t>
     catalog_ = &catalog;
     rows_[Side(Control::ListBox1)].SetList(catalog.items, std::move(itemWidths));
     rows_[Side(Control::ListBox3)].SetList(catalog.modifiers, std::move(modifierWidths));
+    if (sort_ != catalog::ItemSortKey::ModuleOrder) {
+        rows_[Side(Control::ListBox1)].SetOrder(catalog::ItemOrder(catalog.itemFacts, sort_));
+    }
+    highlighted_ = {-1, -1};
     types_.SetItems(catalog.itemFacts);
     fit_.SetCatalog(catalog);
     fit_.SetItem(-1);
     Narrow();
     view_.SetChoices(Control::TypeChoice, types_.Entries(texts_), types_.Chosen());
+    view_.SetChoices(Control::SortChoice,
+                     std::vector<std::string>(texts_.sortNames.begin(), texts_.sortNames.end()),
+                     static_cast<int>(sort_));
     view_.SetChecked(Control::OnlyAllowedBox, fit_.OnlyFitting());
     ShowRows(Control::ListBox1);
     ShowRows(Control::ListBox3);
@@ -92,6 +100,22 @@ void ListFilters::FollowItem(int position) {
     }
 }
 
+void ListFilters::SortItems(catalog::ItemSortKey key) {
+    sort_ = key;
+    if (!catalog_) return;
+    rows_[Side(Control::ListBox1)].SetOrder(catalog::ItemOrder(catalog_->itemFacts, key));
+    Refilter(Control::ListBox1);
+}
+
+void ListFilters::RememberHighlight(Control list) {
+    highlighted_[Side(list)] = PositionOfRow(list, view_.ItemIndex(list));
+}
+
+void ListFilters::Highlight(Control list, int position) {
+    highlighted_[Side(list)] = position;
+    view_.SetItemIndex(list, rows_[Side(list)].RowOfPosition(position));
+}
+
 int ListFilters::PositionOfRow(Control list, int row) const {
     return rows_[Side(list)].PositionOfRow(row);
 }
@@ -110,9 +134,8 @@ void ListFilters::ShowRows(Control list) {
 }
 
 void ListFilters::Refilter(Control list) {
-    const int chosen = PositionOfRow(list, view_.ItemIndex(list));
     ShowRows(list);
-    const int row = rows_[Side(list)].RowOfPosition(chosen);
+    const int row = rows_[Side(list)].RowOfPosition(highlighted_[Side(list)]);
     if (row >= 0) view_.SetItemIndex(list, row);
 }
 
@@ -128,6 +151,7 @@ void ListFilters::Unnarrow(Control list) {
 }
 
 void ListFilters::SelectPosition(Control list, std::int32_t position) {
+    highlighted_[Side(list)] = position;
     FilteredRows& rows = rows_[Side(list)];
     int row = rows.RowOfPosition(position);
     if (row < 0 && position >= 0 && !rows.Keeps(static_cast<std::size_t>(position))) {

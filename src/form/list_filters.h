@@ -2,8 +2,10 @@
 
 // The item and the modifier lists as the window shows them: each list's
 // filter text and the rows it lets through, narrowed further by the type
-// choice (items) and by "only modifiers this item gets" (modifiers), with the
-// view's lists, filter boxes, type choice and check box kept in step.
+// choice (items) and by "only modifiers this item gets" (modifiers), the item
+// list in the sort choice's order, and the entry that each list highlighted
+// last, with the view's lists, filter boxes, choices and check box kept in
+// step.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "catalog/catalog.h"
+#include "catalog/item_order.h"
 #include "form/filtered_rows.h"
 #include "form/modifier_fit.h"
 #include "form/type_choice.h"
@@ -54,9 +57,20 @@ class ListFilters {
     // The highlighted item, by position (-1 for none): the modifier list
     // greys, or hides, those that it does not get.
     void FollowItem(int position);
+    // The order the item list shows its entries in: its rows again, the
+    // highlighted entry kept. Kept over a load.
+    void SortItems(catalog::ItemSortKey key);
+
+    // The list's highlighted entry is now the one at its row in the view, or
+    // none: the player highlighted it.
+    void RememberHighlight(Control list);
+    // Highlights the entry at `position` where the rows show it (-1: none),
+    // and remembers it.
+    void Highlight(Control list, int position);
 
     // Shows the list's rows again, the highlighted entry kept where they
-    // still show it.
+    // still show it. An entry that a filter, the type choice or the check box
+    // hid while it was highlighted is highlighted again once they show it.
     void Refilter(Control list);
     // Selects the entry at `position`, first ending the type choice or the
     // check box and clearing the list's filter where they hide that entry,
@@ -83,7 +97,11 @@ class ListFilters {
     // Per list, the item list first: the filter's text and the rows it shows.
     std::array<std::string, 2> filter_;
     std::array<FilteredRows, 2> rows_;
+    // Per list, the entry by position that the player or the chosen slot
+    // highlighted last, -1 for none.
+    std::array<int, 2> highlighted_{-1, -1};
     TypeChoice types_;
+    catalog::ItemSortKey sort_ = catalog::ItemSortKey::ModuleOrder;
     ModifierFit fit_;
 };
 

@@ -8,8 +8,7 @@ int ListExtent(const ListRows& entries, const std::function<int(std::size_t i)>&
     int widest = 0;
     for (const std::size_t i : entries.WidestRows(kWidestToMeasure))
         widest = std::max(widest, width(i));
-    return std::max(ScaledToDpi(kListExtent, dpi),
-                    widest + ScaledToDpi(kRoomAfterWidestEntry, dpi));
+    return widest + ScaledToDpi(kRoomAfterWidestEntry, dpi);
 }
 
 }  // namespace form

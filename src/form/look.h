@@ -41,12 +41,12 @@ constexpr FontFace FaceOf(Font font, int dpi = kStandardDpi) {
     return {"MS Sans Serif", ScaledToDpi(11, dpi)};
 }
 
-// The item and modifier lists show Chinese names in the list font, the
-// "loading.." label stands large; everything else, the slot list too, is in
-// the form's font.
+// The three lists show Chinese names in the list font, the "loading.."
+// label stands large; everything else is in the form's font.
 constexpr Font FontOf(Control control) {
     switch (control) {
         case Control::ListBox1:
+        case Control::ListBox2:
         case Control::ListBox3:
             return Font::List;
         case Control::Label4:
@@ -63,14 +63,12 @@ constexpr int ListItemHeight(int fontNeeds, int dpi = kStandardDpi) {
     return std::max(ScaledToDpi(kListItemHeight, dpi), fontNeeds);
 }
 
-// The lists scroll sideways over at least this many pixels, so that each
-// shows its horizontal scroll bar; further where an entry is wider.
-inline constexpr int kListExtent = 500;
 // Room after the widest entry, so that its last letter is not on the edge.
 inline constexpr int kRoomAfterWidestEntry = 8;
 
 // How far a list of `entries` scrolls sideways: over its widest entry with
-// room after it, and at least kListExtent, both scaled to `dpi`. `width`
+// room after it, scaled to `dpi`; a list at least that wide shows no
+// horizontal scroll bar. `width`
 // gives the pixels that the view draws entry `i` in at that DPI, its own
 // margins included; it is asked only for the entries that may be the widest
 // (ListRows::WidestRows).
@@ -88,18 +86,19 @@ inline constexpr std::array<Control, kControlCount> kCreationOrder = {
     Control::ListBox1,   Control::ListBox2,       Control::Button1,        Control::Button2,
     Control::ListBox3,   Control::Edit1,          Control::Edit2,          Control::Edit3,
     Control::Button3,    Control::ItemFilter,     Control::ModifierFilter, Control::SaveName,
-    Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine,
+    Control::TypeChoice, Control::OnlyAllowedBox, Control::FactsLine,      Control::SortChoice,
 };
 
-// The controls that Tab visits, in reading order: the item filter, the type
-// choice and their list, the slots, the modifier filter, its check box and
-// its list, the fields, then the buttons as they stand on the screen, top to
-// bottom and left to right. Labels take no focus.
+// The controls that Tab visits, in reading order, column by column: the
+// slots, then the item filter, the type and sort choices and their list,
+// then the modifier filter, its check box and its list, the fields, then the
+// buttons as they stand on the screen, top to bottom and left to right:
+// modify, save, load. Labels take no focus.
 inline constexpr std::array kTabOrder = {
-    Control::ItemFilter,     Control::TypeChoice,     Control::ListBox1, Control::ListBox2,
-    Control::ModifierFilter, Control::OnlyAllowedBox, Control::ListBox3, Control::Edit1,
-    Control::Edit2,          Control::Edit3,          Control::Button3,  Control::Button2,
-    Control::Button1,
+    Control::ListBox2, Control::ItemFilter,     Control::TypeChoice,     Control::SortChoice,
+    Control::ListBox1, Control::ModifierFilter, Control::OnlyAllowedBox, Control::ListBox3,
+    Control::Edit1,    Control::Edit2,          Control::Edit3,          Control::Button2,
+    Control::Button3,  Control::Button1,
 };
 
 constexpr bool IsTabStop(Control control) {

@@ -35,9 +35,20 @@ enum class Control {
     TypeChoice,      // the item list's type choice, beside its filter
     OnlyAllowedBox,  // "only modifiers this item gets", beside the modifier filter
     FactsLine,       // the facts of the highlighted item and modifier, below the fields
+    SortChoice,      // the item list's order, beside its type choice
 };
 
-inline constexpr int kControlCount = static_cast<int>(Control::FactsLine) + 1;
+inline constexpr int kControlCount = static_cast<int>(Control::SortChoice) + 1;
+
+// An entry of a menu that the form offers: its text, the keys that do the
+// same (shown beside it, in every language alike), and whether it would do
+// anything now; one that would not is drawn grey and cannot be chosen.
+struct MenuEntry {
+    std::string text;
+    std::string keys;
+    bool enabled = true;
+    friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
+};
 
 // The player's answer when the window is closed with edits not yet saved.
 enum class CloseAnswer { Save, DontSave, Cancel };
@@ -104,6 +115,10 @@ class View {
     virtual CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
                                        const std::string& save, const std::string& dontSave,
                                        const std::string& cancel) = 0;
+
+    // The menu that pops up at the mouse over a control, or under its
+    // selected row when opened by keys; the entry chosen, -1 for none.
+    virtual int ChooseFromMenu(Control at, const std::vector<MenuEntry>& entries) = 0;
 
     // Paints what changed at once, without waiting for the event loop.
     virtual void PaintNow() = 0;

@@ -8,7 +8,8 @@
 
 namespace form {
 
-WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
+WindowArguments ParseWindowArguments(const std::vector<std::string>& args,
+                                     const WindowUsageTexts& texts) {
     WindowArguments parsed;
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") parsed.help = true;
@@ -21,19 +22,18 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
         if (!onlySave && arg == "--") {
             onlySave = true;
         } else if (!onlySave && (arg == "--game" || arg.starts_with("--game="))) {
-            if (parsed.gameFolder)
-                platform::ThrowUsageError(msg::kWindowUnexpectedArgument, "--game");
+            if (parsed.gameFolder) platform::ThrowUsageError(texts.unexpectedArgument, "--game");
             if (arg != "--game") {
                 parsed.gameFolder = arg.substr(std::string_view("--game=").size());
             } else if (i + 1 < args.size() && args[i + 1] != "--") {
                 parsed.gameFolder = args[++i];
             } else {
-                platform::ThrowUsageError(msg::kWindowGameNeedsFolder);
+                platform::ThrowUsageError(texts.gameNeedsFolder);
             }
-            if (parsed.gameFolder->empty()) platform::ThrowUsageError(msg::kWindowGameNeedsFolder);
+            if (parsed.gameFolder->empty()) platform::ThrowUsageError(texts.gameNeedsFolder);
         } else if (parsed.save || (!onlySave && arg.size() > 1 && arg.starts_with('-'))) {
             // An option it does not know, or a second save.
-            platform::ThrowUsageError(msg::kWindowUnexpectedArgument, arg);
+            platform::ThrowUsageError(texts.unexpectedArgument, arg);
         } else {
             parsed.save = arg;
         }
@@ -42,17 +42,18 @@ WindowArguments ParseWindowArguments(const std::vector<std::string>& args) {
 }
 
 std::optional<std::string> AnswerWithoutWindow(const std::vector<std::string>& args,
-                                               WindowArguments& arguments, int& code) {
+                                               WindowArguments& arguments, int& code,
+                                               const WindowUsageTexts& texts) {
     try {
-        arguments = ParseWindowArguments(args);
+        arguments = ParseWindowArguments(args, texts);
     } catch (const platform::Error& error) {
         code = 2;
-        return platform::FormatMessage(msg::kWindowUsageErrorLine, error.Message()) + "\n\n" +
-               std::string(msg::kWindowUsage);
+        return platform::FormatMessage(texts.errorLine, error.Message()) + "\n\n" +
+               std::string(texts.usage);
     }
     if (arguments.help) {
         code = 0;
-        return std::string(msg::kWindowUsage);
+        return std::string(texts.usage);
     }
     if (arguments.version) {
         code = 0;

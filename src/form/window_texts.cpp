@@ -53,6 +53,14 @@ constexpr WindowTexts kChinese = {
     .bodyArmor = "身体护甲 %d",
     .legArmor = "腿部护甲 %d",
     .notAllowed = "游戏不会给此物品这个前缀",
+    .emptySlotRow = "—",
+    .editedSlotMark = " *",
+    .emptySlot = "空格",
+    .reloadQuestion = "存档有尚未保存的修改。载入前保存吗?",
+    .undo = "撤销",
+    .redo = "重做",
+    .emptyThisSlot = "清空此格",
+    .sortNames = {"模块顺序", "按价格", "按重量", "按护甲", "按伤害", "按长度", "按速度"},
 };
 
 constexpr WindowTexts kEnglish = {
@@ -124,6 +132,16 @@ constexpr WindowTexts kEnglish = {
     .bodyArmor = "body armor %d",
     .legArmor = "leg armor %d",
     .notAllowed = "this item does not get this modifier",
+    .emptySlotRow = "—",
+    .editedSlotMark = " *",
+    .emptySlot = "Empty slot",
+    .reloadQuestion =
+        "The save has edits that are not saved yet. Save them before loading another?",
+    .undo = "Undo",
+    .redo = "Redo",
+    .emptyThisSlot = "Empty this slot",
+    .sortNames = {"Module order", "By price", "By weight", "By armor", "By damage", "By length",
+                  "By speed"},
 };
 
 }  // namespace

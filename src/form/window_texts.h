@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "catalog/entry_facts.h"
+#include "catalog/item_order.h"
 #include "form/window_language.h"
 
 namespace form {
@@ -58,6 +59,19 @@ struct WindowTexts {
     std::string_view bodyArmor;
     std::string_view legArmor;
     std::string_view notAllowed;  // the item does not get the modifier
+
+    // The slot list's rows and the facts of an empty slot.
+    std::string_view emptySlotRow;    // in place of the item of an empty slot
+    std::string_view editedSlotMark;  // after a slot's row while its edit is not saved
+    std::string_view emptySlot;       // the facts line of an empty slot
+    // Loading another save with edits not saved.
+    std::string_view reloadQuestion;
+    // The slot list's menu; the keys are the same in every language.
+    std::string_view undo;
+    std::string_view redo;
+    std::string_view emptyThisSlot;
+    // The item list's order, by catalog::ItemSortKey.
+    std::array<std::string_view, catalog::kItemSortKeyCount> sortNames;
 };
 
 const WindowTexts& WindowTextsIn(WindowLanguage language);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "form/window_language.h"
+
 // The window's program on its command line: its usage, its version line and
 // its usage errors. They are English, like the command line's.
 namespace form::msg {
@@ -25,3 +27,22 @@ inline constexpr std::string_view kWindowUsage =
     "the window asks for it.\n";
 
 }  // namespace form::msg
+
+namespace form {
+
+// The usage, the usage errors and the line that leads them, as one system's
+// program shows them.
+struct WindowUsageTexts {
+    std::string_view errorLine;  // "%s", the error
+    std::string_view unexpectedArgument;
+    std::string_view gameNeedsFolder;
+    std::string_view usage;
+};
+
+// The program on Linux prints to its terminal, in English as the command line
+// does. On Windows it answers in a message box, in the window's language and
+// with the rules of that system, its paragraphs broken by the box itself.
+const WindowUsageTexts& LinuxWindowUsage();
+const WindowUsageTexts& WindowsWindowUsage(WindowLanguage language);
+
+}  // namespace form

@@ -178,9 +178,14 @@ void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
 
 bool SaveSession::HasUnsavedEdits() const {
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        if (NumbersOf(tables_, slot) != onDisk_[slot - 1]) return true;
+        if (SlotIsEdited(slot)) return true;
     }
     return false;
+}
+
+bool SaveSession::SlotIsEdited(int slot) const {
+    return slot >= 1 && slot <= savefile::kSlotCount &&
+           NumbersOf(tables_, slot) != onDisk_[static_cast<std::size_t>(slot - 1)];
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {

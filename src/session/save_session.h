@@ -81,6 +81,8 @@ class SaveSession {
 
     // True when a slot holds numbers other than those now on disk.
     bool HasUnsavedEdits() const;
+    // The same for one slot, 1 to 96; false for any other number.
+    bool SlotIsEdited(int slot) const;
 
     // Writes the slots into the image and the image over the save, in one
     // step that leaves the old file whole when anything fails. Refused, with

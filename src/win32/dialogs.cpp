@@ -124,4 +124,20 @@ std::optional<std::string> ChooseFolderToOpen(HWND owner, const std::string& cap
     return chosen;
 }
 
+int PopUpMenu(HWND owner, POINT at, const std::vector<form::MenuEntry>& entries) {
+    HMENU menu = CreatePopupMenu();
+    if (!menu) return -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const form::MenuEntry& entry = entries[i];
+        // The keys stand right of the text, as in every menu of the system.
+        const std::wstring text =
+            platform::Wide(entry.keys.empty() ? entry.text : entry.text + "\t" + entry.keys);
+        AppendMenuW(menu, MF_STRING | (entry.enabled ? 0 : MF_GRAYED), i + 1, text.c_str());
+    }
+    const int chosen = static_cast<int>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));
+    DestroyMenu(menu);
+    return chosen - 1;
+}
+
 }  // namespace win32

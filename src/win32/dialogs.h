@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "form/view.h"
 #include "platform/windows_api.h"
@@ -25,6 +26,12 @@ void ShowMessageDialog(HWND owner, const std::string& caption, const std::string
 using CloseQuestionFunction = std::function<form::CloseAnswer(
     HWND owner, const std::string& caption, const std::string& text, const std::string& save,
     const std::string& dontSave, const std::string& cancel)>;
+
+// The menu that pops up at a point of the screen, its entries greyed where
+// they do nothing; the entry chosen, -1 for none.
+using MenuFunction =
+    std::function<int(HWND owner, POINT at, const std::vector<form::MenuEntry>& entries)>;
+int PopUpMenu(HWND owner, POINT at, const std::vector<form::MenuEntry>& entries);
 
 // The system's task dialog with the three texts on its buttons; where the
 // system has none (no current common controls), a message box with Yes, No

@@ -16,10 +16,12 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     // Asked for help or the version, or given what it does not take, the
     // program answers in a message box and opens no window.
+    const form::WindowLanguage language = win32::SystemWindowLanguage();
     form::WindowArguments arguments;
     int code = 0;
     if (const std::optional<std::string> answer =
-            form::AnswerWithoutWindow(platform::Utf8Arguments(0, nullptr), arguments, code)) {
+            form::AnswerWithoutWindow(platform::Utf8Arguments(0, nullptr), arguments, code,
+                                      form::WindowsWindowUsage(language))) {
         (code == 0 ? win32::ShowMessageDialog : win32::ShowErrorBox)(
             nullptr, win32::ApplicationTitle(), *answer);
         return code;
@@ -30,7 +32,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     code = 1;
-    const form::WindowLanguage language = win32::SystemWindowLanguage();
     try {
         // The editor sits in the game's folder and finds every data file from
         // there, unless told another; it remembers nothing between runs.

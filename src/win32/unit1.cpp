@@ -49,9 +49,9 @@ constexpr Kind kFilterEdit = {L"EDIT", WS_VISIBLE | ES_AUTOHSCROLL, WS_EX_CLIENT
 // A choice among fixed entries, which Alt+Down and F4 open.
 constexpr Kind kChoice = {L"COMBOBOX", WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
 constexpr Kind kCheck = {L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX, 0};
-// One line, however long the facts: what does not fit ends in "...".
-constexpr Kind kLineLabel = {L"STATIC",
-                             WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_ENDELLIPSIS, 0};
+// The facts break onto the label's second line between words rather than
+// being cut.
+constexpr Kind kLineLabel = {L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0};
 
 // A control's event: the notification its parent is sent, and the handler of
 // the form that it runs.
@@ -99,6 +99,7 @@ constexpr ControlDefinition kControls[] = {
     {Control::TypeChoice, kChoice,      nullptr,                     kNone},
     {Control::OnlyAllowedBox, kCheck,       &WindowTexts::onlyAllowedModifiers, kNone},
     {Control::FactsLine,   kLineLabel,    nullptr,                     kNone},
+    {Control::SortChoice, kChoice,      nullptr,                     kNone},
 };
 // clang-format on
 static_assert(std::size(kControls) == form::kControlCount);
@@ -108,9 +109,13 @@ static_assert(std::size(kControls) == form::kControlCount);
 // every type without scrolling.
 constexpr int kOpenChoiceHeight = 400;
 
+bool IsChoice(Control control) {
+    return control == Control::TypeChoice || control == Control::SortChoice;
+}
+
 int MadeHeight(Control control, const form::Rect& place, int dpi) {
-    return control == Control::TypeChoice ? place.height + form::ScaledToDpi(kOpenChoiceHeight, dpi)
-                                          : place.height;
+    return IsChoice(control) ? place.height + form::ScaledToDpi(kOpenChoiceHeight, dpi)
+                             : place.height;
 }
 
 // Control ids start above those that dialog keys send (IDOK, IDCANCEL).
@@ -133,6 +138,7 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
       ErrorBox(ShowErrorBox),
       MessageDialog(ShowMessageDialog),
       CloseQuestion(AskCloseQuestion),
+      MenuChooser(PopUpMenu),
       form_(*this, std::move(gameFolder), ApplicationTitle(), language) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
@@ -215,7 +221,8 @@ void TForm1::CreateControls() {
         controls_[IndexOf(definition.id)] = control;
         SetLookedFont(definition.id, FALSE);
     }
-    FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
+    for (Control choice : {Control::TypeChoice, Control::SortChoice})
+        FitChoiceHeight(choice, at[IndexOf(choice)].height);
     // What an empty filter box is for (drawn by the system's common controls).
     const std::wstring hint = platform::Wide(texts.filterHint);
     for (Control filter : {Control::ItemFilter, Control::ModifierFilter}) {
@@ -297,12 +304,18 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         }
         case WM_GETMINMAXINFO: {
-            // Never smaller than the first size, at which everything fits.
+            // Never smaller than every control needs, unless the screen is.
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-            limits->ptMinTrackSize = {first.width, first.height};
+            const form::Rect smallest = form::SmallestWindowOn(WorkAreaOf(window_), dpi_);
+            limits->ptMinTrackSize = {smallest.width, smallest.height};
             return 0;
         }
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) == Window(Control::ListBox2)) {
+                SlotListMenuAt(lParam);
+                return 0;
+            }
+            break;
         case WM_DPICHANGED:
             // Moved onto a monitor of another DPI, or the DPI itself changed.
             ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -351,6 +364,10 @@ void TForm1::Command(HWND control, WORD notification) {
             form_.TypeChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
             return;
         }
+        if (definition.id == Control::SortChoice && notification == CBN_SELCHANGE) {
+            form_.SortChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+            return;
+        }
         if (definition.id == Control::OnlyAllowedBox && notification == BN_CLICKED) {
             form_.OnlyAllowedClicked(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
             return;
@@ -365,6 +382,36 @@ void TForm1::Command(HWND control, WORD notification) {
         }
         return;
     }
+}
+
+void TForm1::SlotListMenuAt(LPARAM point) {
+    HWND box = Window(Control::ListBox2);
+    int row = -1;
+    if (point == -1) {
+        // Shift+F10 or the menu key: under the chosen row, or the list's top.
+        RECT r{};
+        GetClientRect(box, &r);
+        const int chosen = ItemIndex(Control::ListBox2);
+        if (chosen >= 0) {
+            SendMessageW(box, LB_GETITEMRECT, static_cast<WPARAM>(chosen),
+                         reinterpret_cast<LPARAM>(&r));
+        }
+        menuAt_ = {r.left, chosen >= 0 ? r.bottom : r.top};
+        ClientToScreen(box, &menuAt_);
+    } else {
+        menuAt_ = {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+        POINT client = menuAt_;
+        ScreenToClient(box, &client);
+        const auto hit = static_cast<DWORD>(
+            SendMessageW(box, LB_ITEMFROMPOINT, 0, MAKELPARAM(client.x, client.y)));
+        // The high word says the point lies past the rows.
+        if (HIWORD(hit) == 0) row = LOWORD(hit);
+    }
+    form_.SlotListMenu(row);
+}
+
+int TForm1::ChooseFromMenu(Control /*at*/, const std::vector<form::MenuEntry>& entries) {
+    return MenuChooser(window_, menuAt_, entries);
 }
 
 void TForm1::Dropped(WPARAM handle) {
@@ -393,7 +440,8 @@ void TForm1::PlaceControls() {
                                SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
     if (moves) EndDeferWindowPos(moves);
-    FitChoiceHeight(at[IndexOf(Control::TypeChoice)].height);
+    for (Control choice : {Control::TypeChoice, Control::SortChoice})
+        FitChoiceHeight(choice, at[IndexOf(choice)].height);
 }
 
 int RunMessageLoop(HWND mainWindow) {

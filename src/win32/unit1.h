@@ -65,6 +65,10 @@ class TForm1 : public form::View {
     MessageBoxFunction ErrorBox;
     MessageBoxFunction MessageDialog;
     CloseQuestionFunction CloseQuestion;
+    // The menu that pops up over a control, at the mouse or under its
+    // selected row; the entry chosen, -1 for none. Tests put their own in
+    // place.
+    MenuFunction MenuChooser;
 
     // form::View: the controls
     void SetEnabled(form::Control control, bool enabled) override;
@@ -92,6 +96,7 @@ class TForm1 : public form::View {
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
+    int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override;
     // form::View: painting, background work and closing
     void PaintNow() override;
     void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
@@ -112,6 +117,8 @@ class TForm1 : public form::View {
     void CreateControls();
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
+    // The slot list's menu, asked for at a point of the screen (-1, -1 by keys).
+    void SlotListMenuAt(LPARAM point);
     void PlaceControls();
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
@@ -139,8 +146,11 @@ class TForm1 : public form::View {
     // row under it and sees the mouse come and go.
     void MouseInList(form::Control list, UINT message, WPARAM wParam, LPARAM lParam);
     std::wstring TipOf(form::Control list, int row) const;
-    // The list's rows changed: the next move over it takes their tip anew.
+    // The list's rows changed or it scrolled: the tooltip takes the tip of
+    // the row now under the mouse.
     void ForgetHoveredRow(form::Control list);
+    // The tooltip takes the tip of a row of the hovered list (-1: none).
+    void ShowTipOfRow(int row);
 
     // The DPI (unit1_scaling.cpp).
     // The window's first frame at its DPI, on the screen.
@@ -152,8 +162,8 @@ class TForm1 : public form::View {
     void SetLookedFont(form::Control control, BOOL redraw);
     // The type choice's closed height, which follows its font, made the
     // layout's `height`; open, it is as wide as its widest entry.
-    void FitChoiceHeight(int height);
-    void FitChoiceWidth();
+    void FitChoiceHeight(form::Control choice, int height);
+    void FitChoiceWidth(form::Control choice);
     // The look and layout at `dpi`, in the frame that the system suggests.
     void ChangeDpi(int dpi, const RECT& suggested);
 
@@ -177,6 +187,10 @@ class TForm1 : public form::View {
     std::array<std::vector<std::wstring>, form::kControlCount> givenTips_;
     form::Control hoveredList_ = form::Control::ListBox2;
     int hoveredRow_ = -1;
+    // Where the mouse last moved over that list, in its client area.
+    LPARAM hoveredPoint_ = -1;
+    // Where the slot list's menu pops up, on the screen.
+    POINT menuAt_{};
     // The control that had the keyboard focus when the window was left.
     HWND focus_ = nullptr;
     form::EditorForm form_;

@@ -166,7 +166,14 @@ LRESULT TForm1::HandleControlMessage(HWND control, UINT message, WPARAM wParam, 
         default:
             break;
     }
-    return ControlDefault(control, message, wParam, lParam);
+    if (!inList || (message != WM_KEYDOWN && message != WM_VSCROLL && message != WM_MOUSEWHEEL)) {
+        return ControlDefault(control, message, wParam, lParam);
+    }
+    // Scrolled by its bar, the wheel or the keys: the tip follows.
+    const LRESULT top = SendMessageW(control, LB_GETTOPINDEX, 0, 0);
+    const LRESULT result = ControlDefault(control, message, wParam, lParam);
+    if (SendMessageW(control, LB_GETTOPINDEX, 0, 0) != top) ForgetHoveredRow(*which);
+    return result;
 }
 
 bool TForm1::TakeShortcut(const MSG& message) {

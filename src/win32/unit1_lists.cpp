@@ -48,6 +48,8 @@ void TForm1::RepaintRows(Control list) {
     // The same rows, drawn anew where they are; the list keeps its count,
     // selection and scroll.
     InvalidateRect(Window(list), nullptr, FALSE);
+    // Their texts may be longer or shorter now.
+    MeasureExtent(list);
     ForgetHoveredRow(list);
 }
 
@@ -120,7 +122,9 @@ void TForm1::SetItemIndex(Control list, int row) {
     HWND box = Window(list);
     if (row >= static_cast<int>(SendMessageW(box, LB_GETCOUNT, 0, 0))) return;
     // Notifies no one, and scrolls the row into view; -1 clears the selection.
+    const LRESULT top = SendMessageW(box, LB_GETTOPINDEX, 0, 0);
     SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(row < 0 ? -1 : row), 0);
+    if (SendMessageW(box, LB_GETTOPINDEX, 0, 0) != top) ForgetHoveredRow(list);
 }
 
 }  // namespace win32

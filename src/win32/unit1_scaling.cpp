@@ -68,6 +68,12 @@ form::Rect AvailableArea(POINT at) {
 
 namespace unit1 {
 
+form::Rect WorkAreaOf(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return AvailableArea({(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2});
+}
+
 int SystemDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -88,7 +94,7 @@ int WindowDpi(HWND window) {
 
 form::Rect TForm1::FirstPlace() const {
     const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-    return form::FitOnScreen(first, AvailableArea({first.left, first.top}));
+    return form::FirstWindowOn(AvailableArea({first.left, first.top}), dpi_);
 }
 
 void TForm1::MakeFonts() {
@@ -112,8 +118,8 @@ void TForm1::SetLookedFont(Control control, BOOL redraw) {
     }
 }
 
-void TForm1::FitChoiceHeight(int height) {
-    HWND box = Window(Control::TypeChoice);
+void TForm1::FitChoiceHeight(Control choice, int height) {
+    HWND box = Window(choice);
     auto closedHeight = [box] {
         RECT closed{};
         GetWindowRect(box, &closed);
@@ -131,8 +137,8 @@ void TForm1::FitChoiceHeight(int height) {
     }
 }
 
-void TForm1::FitChoiceWidth() {
-    HWND box = Window(Control::TypeChoice);
+void TForm1::FitChoiceWidth(Control choice) {
+    HWND box = Window(choice);
     const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
     const int widest = InFontOf(box, [&](HDC dc) {
         int width = 0;
@@ -164,7 +170,7 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     }
     for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
         MeasureExtent(list);
-    FitChoiceWidth();
+    for (Control choice : {Control::TypeChoice, Control::SortChoice}) FitChoiceWidth(choice);
     SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
     // The frame that the system suggests keeps the window where it was on
     // the monitor it moved to; the same size places nothing anew.

@@ -69,13 +69,10 @@ void TForm1::MouseInList(Control list, UINT message, WPARAM wParam, LPARAM lPara
     HWND box = Window(list);
     if (message == WM_MOUSEMOVE) {
         const int row = RowAt(box, lParam);
+        hoveredPoint_ = lParam;
         if (list != hoveredList_ || row != hoveredRow_) {
             hoveredList_ = list;
-            hoveredRow_ = row;
-            const std::wstring text = row < 0 ? std::wstring() : TipOf(list, row);
-            TTTOOLINFOW tool = ToolOf(window_, box);
-            tool.lpszText = const_cast<wchar_t*>(text.c_str());
-            SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+            ShowTipOfRow(row);
         }
     }
     MSG relayed = {box, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
@@ -91,8 +88,17 @@ std::wstring TForm1::TipOf(Control list, int row) const {
     return rows && at < rows->Count() ? platform::Wide(rows->Tip(at)) : std::wstring();
 }
 
+void TForm1::ShowTipOfRow(int row) {
+    hoveredRow_ = row;
+    const std::wstring text = row < 0 ? std::wstring() : TipOf(hoveredList_, row);
+    TTTOOLINFOW tool = ToolOf(window_, Window(hoveredList_));
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
 void TForm1::ForgetHoveredRow(Control list) {
-    if (list == hoveredList_) hoveredRow_ = -1;
+    // The mouse has not moved, but another row may stand under it now.
+    if (list == hoveredList_) ShowTipOfRow(RowAt(Window(list), hoveredPoint_));
 }
 
 void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {

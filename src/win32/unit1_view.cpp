@@ -48,7 +48,7 @@ void TForm1::SetChoices(Control choice, const std::vector<std::string>& choices,
         SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(platform::Wide(entry).c_str()));
     // Tells no one; -1 chooses none.
     SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
-    FitChoiceWidth();
+    FitChoiceWidth(choice);
 }
 
 void TForm1::SetChecked(Control check, bool checked) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/look.h"
+#include "form/rect.h"
 #include "form/view.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -60,5 +61,7 @@ int SystemDpi();
 // The DPI of the monitor that the window is on. Windows before 10 have no
 // DPI per window; there the system's is the window's.
 int WindowDpi(HWND window);
+// The work area of the monitor that the window is on.
+form::Rect WorkAreaOf(HWND window);
 
 }  // namespace win32::unit1

@@ -192,6 +192,10 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"items", "@S@", "--type", "sword"}, 2, "", "unknown type 'sword' " + words},
         {{"items", "@S@", "--type=bow,,shield"}, 2, "", "unknown type '' " + words},
         {{"items", "@S@", "--type", "Bow"}, 2, "", "unknown type 'Bow' " + words},
+        {{"items", "@S@", "--sort", "best"},
+         2,
+         "",
+         "unknown sort key 'best' (one of module, price, weight, armor, damage, length, speed)"},
     });
 }
 

@@ -41,6 +41,7 @@ TEST(CompletionAnswers, WhatEachPlaceOnTheLineTakes) {
         {{"items", "s.sav", "--type=shield,bo"},
          "words\n--type=shield,bolts\n--type=shield,bow\n"
          "--type=shield,body\n--type=shield,book\n"},
+        {{"items", "s.sav", "--sort", "p"}, "words\nprice\n"},
         {{"--game", game, "add", save, "itm_long"}, "words\nitm_long_sword\nitm_long_bow\n"},
         {{"--game", game, "add", save, "itm_bread:imod_fr"}, "words\nitm_bread:imod_fresh\n"},
         {{"--game", game, "set", save, "1=0", "2-5=:imod_fr"}, "words\n2-5=:imod_fresh\n"},

@@ -32,6 +32,17 @@ TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
         {"cns", {"--game", "@D@", "items", "@S@"}, "file:items.txt", "", 0},
         {"cns", {"--game", "@D@", "items", "@S@", "--json"}, "file:items.json", "", 0},
         {"en", {"--game", "@D@", "items", "@S@"}, "file:items-en.txt", "", 0},
+        // Best first, each at its own number; the types keep the order.
+        {"cns",
+         {"--game", "@D@", "items", "@S@", "--sort", "armor", "--type", "body,head"},
+         "29  itm_scale_armor 鳞甲       body  1240\n"
+         "26  itm_iron_helm 铁盔         head   260\n"
+         "28  itm_mail_shirt 锁子甲      body   640\n"
+         "27  itm_padded_coat 棉甲       body   120\n"
+         "25  itm_leather_cap 皮帽       head    40\n"
+         "34  itm_travel_cloak 旅行斗篷  body    70\n",
+         "",
+         0},
         {"cns", {"--game", "@D@", "modifiers", "@S@"}, "file:modifiers.txt", "", 0},
         {"cns", {"--game", "@D@", "modifiers", "@S@", "--json"}, "file:modifiers.json", "", 0},
         {"en", {"--game", "@D@", "modifiers", "@S@"}, "file:modifiers-en.txt", "", 0},

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -112,6 +113,9 @@ class LoadingGrab : public QObject {
 // INVEDITOR_SCREENSHOT_TYPE picks the type whose entry starts so in the type
 // choice first, INVEDITOR_SCREENSHOT_SLOT chooses another slot, and
 // INVEDITOR_SCREENSHOT_ONLY_ALLOWED=1 then checks "only modifiers this item gets".
+// INVEDITOR_SCREENSHOT_SCREEN=1 pictures the whole screen instead, and
+// INVEDITOR_SCREENSHOT_SIZE=max first makes the window as large as the
+// screen's area, as maximising does.
 TEST(DemoGame, Screenshot) {
     const QString target = qEnvironmentVariable("INVEDITOR_SCREENSHOT");
     if (target.isEmpty()) GTEST_SKIP() << "set INVEDITOR_SCREENSHOT to a .png path";
@@ -137,7 +141,23 @@ TEST(DemoGame, Screenshot) {
     if (qEnvironmentVariableIntValue("INVEDITOR_SCREENSHOT_ONLY_ALLOWED") == 1) {
         driver.Click(driver.Form().OnlyAllowedBox);
     }
-    EXPECT_TRUE(driver.Form().grab().save(target));
+    QScreen* screen = driver.Form().screen();
+    ASSERT_NE(screen, nullptr);
+    if (qEnvironmentVariable("INVEDITOR_SCREENSHOT_SIZE") == "max") {
+        driver.Form().setGeometry(screen->availableGeometry());
+    }
+    if (qEnvironmentVariableIntValue("INVEDITOR_SCREENSHOT_SCREEN") == 1) {
+        // Every control on the screen: the window lies inside its area.
+        EXPECT_TRUE(screen->availableGeometry().contains(driver.Form().geometry()))
+            << driver.Form().width() << "x" << driver.Form().height();
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+        }
+        EXPECT_TRUE(screen->grabWindow(0).save(target));
+    } else {
+        EXPECT_TRUE(driver.Form().grab().save(target));
+    }
     QString loadingTarget = target;
     loadingTarget.replace(QStringLiteral(".png"), QStringLiteral("-loading.png"));
     EXPECT_TRUE(loading.pixmap.save(loadingTarget));

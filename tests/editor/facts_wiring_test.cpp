@@ -83,17 +83,20 @@ TEST_F(FactsWiring, AHighlightedItemGreysTheModifiersItDoesNotGetAndTheCheckBoxH
     EXPECT_EQ(modifiers->count(), 30);
 }
 
-TEST_F(FactsWiring, AFactsLineWiderThanTheWindowEndsInAnEllipsisAndShowsWholeWhenHovered) {
+TEST_F(FactsWiring, AFactsLineWiderThanTheWindowBreaksOntoASecondLine) {
     driver_->ClickRow(Form().ListBox1, kBuckler);
     QLabel* facts = Form().FactsLine;
     const QString whole = facts->text();
-    facts->resize(facts->fontMetrics().horizontalAdvance(whole) / 2, facts->height());
+    const int line = facts->fontMetrics().height();
+    // Two lines high: half the width holds it on two lines, nothing hidden.
+    facts->resize(facts->fontMetrics().horizontalAdvance(whole) * 3 / 5, 2 * line + 2);
     facts->repaint();
     EXPECT_EQ(facts->text(), whole);
-    EXPECT_EQ(facts->toolTip(), whole);
-    facts->resize(facts->fontMetrics().horizontalAdvance(whole) + 40, facts->height());
-    facts->repaint();
     EXPECT_TRUE(facts->toolTip().isEmpty());
+    // Where even two lines do not hold it, hovering shows it whole.
+    facts->resize(facts->fontMetrics().horizontalAdvance(whole) / 4, 2 * line + 2);
+    facts->repaint();
+    EXPECT_EQ(facts->toolTip(), whole);
 }
 
 }  // namespace

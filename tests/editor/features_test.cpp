@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -9,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "form/layout.h"
 #include "form_driver.h"
 #include "support/fixture_game.h"
 #include "support/temp_dir.h"
@@ -115,13 +119,64 @@ TEST_F(EditorFeatures, AFilterThatMatchesNothingSaysSoInTheListsPlace) {
 }
 
 TEST_F(EditorFeatures, SlotRowsShowWhatTheyHoldAndTheSaveNameShowsUnsavedEdits) {
-    EXPECT_EQ(Form().ListBox2->item(0)->text(), "1");
+    EXPECT_EQ(Form().ListBox2->item(0)->text(), "\u20071  斧 · 锋利");
     EXPECT_EQ(Form().ListBox2->item(0)->toolTip(), "itm_axe 斧\nimod_sharp 锋利");
     EXPECT_EQ(Form().SaveName->text(), "slot1.sav");
     driver_->ClickRow(Form().ListBox2, 0);
     driver_->ClickRow(Form().ListBox1, 4);
     driver_->Click(Form().Button2);
     EXPECT_EQ(Form().SaveName->text(), "slot1.sav (未保存)");
+    EXPECT_EQ(Form().ListBox2->item(0)->text(), "\u20071  盾 · 锋利 *");
+    EXPECT_EQ(Form().ListBox2->ItemIndex(), 0);
+}
+
+// The menu over the slot list does what the keys do, on the row under the
+// mouse, and greys what would do nothing.
+TEST_F(EditorFeatures, TheSlotListsMenuChoosesTheRowUnderTheMouseAndDoesWhatItsEntrySays) {
+    std::vector<std::vector<form::MenuEntry>> menus;
+    int answer = 2;  // empty this slot
+    Form().MenuChooser = [&](QWidget* at, const std::vector<form::MenuEntry>& entries) {
+        EXPECT_EQ(at, Form().ListBox2);
+        menus.push_back(entries);
+        return answer;
+    };
+    editor::TListBox* slotList = Form().ListBox2;
+    const QPoint row = slotList->visualItemRect(slotList->item(1)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, row, slotList->viewport()->mapToGlobal(row));
+    QApplication::sendEvent(slotList->viewport(), &event);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0],
+              (std::vector<form::MenuEntry>{
+                  {"撤销", "Ctrl+Z", false}, {"重做", "Ctrl+Y", false}, {"清空此格", "", true}}));
+    EXPECT_EQ(slotList->ItemIndex(), 1);
+    EXPECT_EQ(Form().Edit1->text(), "2");
+    EXPECT_EQ(slotList->item(1)->text(), "\u20072  — *");
+    answer = 0;  // undo
+    QApplication::sendEvent(slotList->viewport(), &event);
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_TRUE(menus[1][0].enabled);
+    EXPECT_EQ(slotList->item(1)->text(), "\u20072  弓 · 生锈");
+    EXPECT_TRUE(driver_->errors.empty());
+}
+
+// Tab once round the loaded window, from the slot list: every control that
+// takes keys in reading order, the disabled load button left out.
+TEST_F(EditorFeatures, TabWalksTheControlsOnceRoundInReadingOrder) {
+    Form().activateWindow();
+    Form().ListBox2->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Form().ListBox2);
+    const std::vector<QWidget*> order = {
+        Form().ItemFilter,     Form().TypeChoice,     Form().SortChoice, Form().ListBox1,
+        Form().ModifierFilter, Form().OnlyAllowedBox, Form().ListBox3,   Form().Edit1,
+        Form().Edit2,          Form().Edit3,          Form().Button2,    Form().Button3,
+        Form().ListBox2};
+    std::vector<QWidget*> visited;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(visited, order);
 }
 
 // What undo and redo do is the form's; the window hands it the keys, except
@@ -166,11 +221,22 @@ TEST_F(EditorFeatures, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
     EXPECT_TRUE(driver_->errors.empty());
 }
 
-TEST_F(EditorFeatures, EveryListScrollsSidewaysOver500PixelsAndCutsNoEntry) {
+// The fixture's names fit: no list scrolls sideways. Narrowed, each scrolls
+// over its widest row and cuts none.
+TEST_F(EditorFeatures, AListScrollsSidewaysOnlyWhereARowIsWiderAndThenCutsNoEntry) {
     for (editor::TListBox* list : {Form().ListBox1, Form().ListBox2, Form().ListBox3}) {
         SCOPED_TRACE(list->objectName().toStdString());
         QApplication::processEvents();
-        EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), 500);
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row) {
+            widest =
+                std::max(widest, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+        }
+        list->resize(30, list->height());
+        QApplication::processEvents();
+        EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+        EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), widest);
         EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
     }
 }
@@ -237,11 +303,25 @@ TEST(EditorLayout, TheWindowGrowsItsListsAndKeepsButtonsAtTheCorner) {
     testsupport::TempDir dir;
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
-    EXPECT_EQ(form.size(), QSize(783, 588));
-    EXPECT_EQ(form.ListBox1->geometry(), QRect(64, 40, 313, 401));
-    form.resize(1283, 888);
-    EXPECT_EQ(form.ListBox1->height(), 701);
-    EXPECT_EQ(form.Button1->geometry().topLeft(), QPoint(648 + 500, 480 + 300));
+    const auto at = [](int width, int height, form::Control c) {
+        const form::Rect r = form::LayoutFor(width, height)[static_cast<std::size_t>(c)];
+        return QRect(r.left, r.top, r.width, r.height);
+    };
+    const int width = form::kFirstWindow.width;
+    const int height = form::kFirstWindow.height;
+    EXPECT_EQ(form.size(), QSize(width, height));
+    EXPECT_EQ(form.ListBox1->geometry(), at(width, height, form::Control::ListBox1));
+    EXPECT_EQ(form.minimumSize(), QSize(width, form::SmallestWindow().height));
+    form.resize(width + 500, height + 300);
+    EXPECT_EQ(form.ListBox1->height(), at(width, height, form::Control::ListBox1).height() + 300);
+    EXPECT_EQ(form.Button1->geometry().topLeft(),
+              at(width, height, form::Control::Button1).topLeft() + QPoint(500, 300));
+    // Lower than the first size: the lists give up the height.
+    form.resize(width, form::SmallestWindow().height);
+    EXPECT_EQ(form.ListBox1->height(),
+              at(width, height, form::Control::ListBox1).height() - form::kListsShrinkBy);
+    EXPECT_EQ(form.FactsLine->geometry(),
+              at(width, form::SmallestWindow().height, form::Control::FactsLine));
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(EditorStart, WaitsWithOnlyTheLoadButton) {
     EXPECT_EQ(form.Button3->text(), "保存存档");
     EXPECT_TRUE(form.OpenDialog1.FileName.empty());
     for (editor::TListBox* list : {form.ListBox1, form.ListBox2, form.ListBox3}) {
-        EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     }
 }
@@ -50,17 +50,17 @@ TEST(EditorStart, TabKeyVisitsTheControlsInReadingOrder) {
     FormDriver driver(dir.Path() + "/");
     editor::TForm1& form = driver.Form();
     const std::vector<QWidget*> order = {
-        form.ItemFilter,     form.TypeChoice, form.ListBox1, form.ListBox2, form.ModifierFilter,
-        form.OnlyAllowedBox, form.ListBox3,   form.Edit1,    form.Edit2,    form.Edit3,
-        form.Button3,        form.Button2,    form.Button1};
+        form.ListBox2,       form.ItemFilter,     form.TypeChoice, form.SortChoice, form.ListBox1,
+        form.ModifierFilter, form.OnlyAllowedBox, form.ListBox3,   form.Edit1,      form.Edit2,
+        form.Edit3,          form.Button2,        form.Button3,    form.Button1};
     // Walk the focus chain and keep only the controls of the table; labels
     // take no focus.
     std::vector<QWidget*> visited;
-    QWidget* w = form.ItemFilter;
+    QWidget* w = form.ListBox2;
     do {
         if (std::find(order.begin(), order.end(), w) != order.end()) visited.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != form.ItemFilter);
+    } while (w != form.ListBox2);
     EXPECT_EQ(visited, order);
 }
 
@@ -76,7 +76,7 @@ TEST(EditorStart, ControlsShowTheFontsOfTheirKind) {
         {form.ListBox1, "宋体", 13},
         {form.ListBox3, "宋体", 13},
         {form.Label4, "宋体", 24},
-        {form.ListBox2, "MS Sans Serif", 11},
+        {form.ListBox2, "宋体", 13},
         {form.ItemFilter, "MS Sans Serif", 11},
         {form.Button3, "MS Sans Serif", 11},
     };

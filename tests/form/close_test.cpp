@@ -77,6 +77,59 @@ TEST(FormClose, TheQuestionSpeaksTheWindowsLanguage) {
               "closing?|Save|Don't save|Cancel");
 }
 
+// The game wrote the save after an edit, so the save was refused and the
+// load button may be pressed again: loading the game's version would drop
+// the edit, so the player is asked as closing asks, for a dropped save too.
+TEST(FormReload, WithUnsavedEditsAsksFirstAndDoesWhatTheAnswerSays) {
+    const struct {
+        const char* name;
+        CloseAnswer answer;
+        bool dropped;
+        bool loads;
+        std::size_t errors;  // the refused save, and a save refused again
+    } cases[] = {
+        {"cancel", CloseAnswer::Cancel, false, false, 1},
+        {"don't save", CloseAnswer::DontSave, false, true, 1},
+        {"don't save, dropped", CloseAnswer::DontSave, true, true, 1},
+        {"save, refused again", CloseAnswer::Save, false, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormHarness h;
+        ASSERT_TRUE(h.Load());
+        EditSlotOne(h);
+        h.GameWritesTheSave(formtest::DefaultSaveWith({{1, {3, 0, 0, 0, 0, 0, 0, 0}}}));
+        h.form.Button3Click();
+        ASSERT_TRUE(h.form.IsEnabled(Control::Button1));
+        h.view.closeAnswer = c.answer;
+
+        if (c.dropped) {
+            h.form.FileDropped(h.game.savePath);
+        } else {
+            h.PressLoad(h.game.savePath);
+        }
+
+        ASSERT_EQ(h.view.closeQuestions.size(), 1u);
+        EXPECT_EQ(h.view.closeQuestions[0],
+                  "Inveditor|存档有尚未保存的修改。载入前保存吗?|保存|不保存|取消");
+        EXPECT_EQ(h.Numbers(1).first, c.loads ? 3 : 4);
+        EXPECT_EQ(h.form.Session()->HasUnsavedEdits(), !c.loads);
+        EXPECT_EQ(h.view.errors.size(), c.errors);
+        EXPECT_EQ(testsupport::ReadBytes(h.game.savePath).at(2000 - 856), 3);
+    }
+    // Without edits nothing is asked.
+    FormHarness h;
+    ASSERT_TRUE(h.Load());
+    h.GameWritesTheSave(formtest::DefaultSaveWith({{1, {3, 0, 0, 0, 0, 0, 0, 0}}}));
+    EditSlotOne(h);
+    h.form.Button3Click();
+    h.form.Undo();
+    ASSERT_FALSE(h.form.Session()->HasUnsavedEdits());
+    h.PressLoad(h.game.savePath);
+    EXPECT_TRUE(h.view.closeQuestions.empty());
+    EXPECT_EQ(h.Numbers(1).first, 3);
+}
+
 TEST(FormOpenSave, ShowsItsNameMarkedWhileEditsAreNotSavedAndWhatEachSlotHolds) {
     testsupport::FixtureContents contents;
     contents.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {40, 0, 0, 0, 0, 0, 0, 2}};
@@ -89,7 +142,9 @@ TEST(FormOpenSave, ShowsItsNameMarkedWhileEditsAreNotSavedAndWhatEachSlotHolds) 
     EXPECT_EQ(tips[0], "itm_axe 斧\nimod_sharp 锋利");
     EXPECT_EQ(tips[1], "40 (不在列表中)\nimod_rusty 生锈");
     EXPECT_EQ(tips[2], "itm_no_item 无\nimod_plain 普通");  // empty slot
-    EXPECT_EQ(h.view.Entries(Control::ListBox2)[0], "1");
+    EXPECT_EQ(h.view.Entries(Control::ListBox2)[0],
+              "\u2007"
+              "1  斧 · 锋利");
 
     EditSlotOne(h);
     EXPECT_EQ(h.view.Text(Control::SaveName), "slot1.sav (未保存)");

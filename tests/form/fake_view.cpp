@@ -56,7 +56,8 @@ void FakeView::SetEntries(Control list, const std::vector<std::string>& entries)
 }
 
 void FakeView::SetChoices(Control choice, const std::vector<std::string>& choices, int chosen) {
-    if (choice != Control::TypeChoice) ADD_FAILURE() << "choices set on control " << Index(choice);
+    if (choice != Control::TypeChoice && choice != Control::SortChoice)
+        ADD_FAILURE() << "choices set on control " << Index(choice);
     if (chosen < -1 || chosen >= static_cast<int>(choices.size())) {
         ADD_FAILURE() << "choice " << chosen << " of " << choices.size();
     }

@@ -45,6 +45,11 @@ class FakeView : public form::View {
     form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
                                      const std::string& save, const std::string& dontSave,
                                      const std::string& cancel) override;
+    // Records the menu and answers it with `menuAnswer`.
+    int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override {
+        menus.push_back({at, entries});
+        return menuAnswer;
+    }
     void PaintNow() override;
     // Runs `onBackground`, then the work at once, on the caller's thread,
     // and each step it hands on as it comes.
@@ -103,6 +108,13 @@ class FakeView : public form::View {
     // save>|<cancel>", and the answer each gets.
     std::vector<std::string> closeQuestions;
     form::CloseAnswer closeAnswer = form::CloseAnswer::Cancel;
+    // Every menu shown, where, and the entry each gets.
+    struct ShownMenu {
+        form::Control at;
+        std::vector<form::MenuEntry> entries;
+    };
+    std::vector<ShownMenu> menus;
+    int menuAnswer = -1;
     int paints = 0;
     int backgroundRuns = 0;
     int closes = 0;

@@ -73,6 +73,7 @@ TEST(FormFilter, KeepsTheHighlightWhileShownAndTheKeysOfTheFilterBox) {
     FormHarness h;
     ASSERT_TRUE(h.Load());
     h.view.UserSelects(Control::ListBox1, 4);  // the shield
+    h.form.ListBox1Click();
     h.form.FilterChanged(Control::ItemFilter, "s");
     EXPECT_EQ(h.view.Entries(Control::ListBox1), (Entries{"itm_sword 剑", "itm_shield 盾"}));
     EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 1);

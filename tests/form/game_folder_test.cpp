@@ -189,4 +189,48 @@ TEST(WindowArguments, WhatDoesNotFitIsAUsageErrorAnsweredWithoutAWindow) {
     EXPECT_EQ(parsed.save, "a.sav");
 }
 
+// On Windows the help is a message box in the window's language, with the
+// system's own words for the folder rules, and the box breaks its lines.
+TEST(WindowArguments, TheWindowsHelpSpeaksTheWindowsLanguageAndItsFolderRules) {
+    const struct {
+        form::WindowLanguage language;
+        std::string unexpected;
+    } cases[] = {
+        {form::WindowLanguage::Chinese, "inveditor: 未知的参数 '-x'"},
+        {form::WindowLanguage::English, "inveditor: unexpected argument '-x'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        const form::WindowUsageTexts& texts = form::WindowsWindowUsage(c.language);
+        form::WindowArguments parsed;
+        int code = -1;
+        const std::optional<std::string> help =
+            form::AnswerWithoutWindow({"--help"}, parsed, code, texts);
+        ASSERT_TRUE(help);
+        EXPECT_EQ(code, 0);
+        for (const char* said : {"inveditor.exe [--game", "%INVEDITOR_GAME%", "Modules"}) {
+            EXPECT_NE(help->find(said), std::string::npos) << said;
+        }
+        for (const char* unsaid : {"$INVEDITOR_GAME", "Linux", "inveditor [--game"}) {
+            EXPECT_EQ(help->find(unsaid), std::string::npos) << unsaid;
+        }
+        // Each paragraph is one line, which the box breaks where it fits.
+        std::size_t from = 0;
+        for (std::size_t end; (end = help->find('\n', from)) != std::string::npos; from = end + 1) {
+            const std::string line = help->substr(from, end - from);
+            if (line.size() > 60) {
+                EXPECT_TRUE(line.ends_with(".") || line.ends_with("。")) << line;
+            }
+        }
+        const std::optional<std::string> error =
+            form::AnswerWithoutWindow({"-x"}, parsed, code, texts);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(code, 2);
+        EXPECT_EQ(error->substr(0, error->find('\n')), c.unexpected);
+        EXPECT_TRUE(error->ends_with(*help));
+    }
+    EXPECT_NE(form::WindowsWindowUsage(form::WindowLanguage::Chinese).usage,
+              form::WindowsWindowUsage(form::WindowLanguage::English).usage);
+}
+
 }  // namespace

@@ -2,120 +2,149 @@
 
 #include <gtest/gtest.h>
 
+#include "form/look.h"
+
 namespace {
 
 using form::Control;
 using form::Rect;
+using Layout = std::array<Rect, form::kControlCount>;
 
-Rect At(const std::array<Rect, form::kControlCount>& layout, Control c) {
-    return layout[static_cast<std::size_t>(c)];
+Rect At(const Layout& layout, Control c) { return layout[static_cast<std::size_t>(c)]; }
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
 }
 
-TEST(Layout, AtTheFirstSizeEveryControlStandsAsDrawnOneFilterRowLower) {
-    const auto layout = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
-    // The window as drawn, 540 high; the filter row adds 24, the facts line
-    // below the fields 24 more.
-    EXPECT_EQ(form::kFirstWindow, (Rect{209, 179, 783, 540 + 24 + 24}));
-    const struct {
-        Control control;
-        Rect drawn;
-    } cases[] = {
-        {Control::Label1, {16, 424, 65, 25}},     {Control::Label2, {16, 448, 65, 25}},
-        {Control::Label3, {16, 472, 65, 25}},     {Control::Label4, {640, 256, 108, 24}},
-        {Control::ListBox1, {64, 16, 313, 401}},  {Control::ListBox2, {16, 16, 41, 401}},
-        {Control::Button1, {648, 456, 113, 41}},  {Control::Button2, {504, 448, 97, 49}},
-        {Control::ListBox3, {384, 16, 193, 401}}, {Control::Edit1, {88, 424, 385, 21}},
-        {Control::Edit2, {88, 448, 385, 21}},     {Control::Edit3, {88, 472, 385, 21}},
-        {Control::Button3, {640, 344, 121, 57}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.control));
-        Rect lower = c.drawn;
-        lower.top += 24;
-        EXPECT_EQ(At(layout, c.control), lower);
+// The room that a frame of this size leaves its controls at `dpi`: the
+// borders and the caption of the system's standard frame.
+Rect ClientOf(int width, int height, int dpi) {
+    return {0, 0, width - form::ScaledToDpi(16, dpi), height - form::ScaledToDpi(31, dpi)};
+}
+
+// Every control inside the window and clear of every other; "loading.."
+// takes its text's size and only stands where the lists are not shown.
+void ExpectEverythingShown(const Layout& layout, const Rect& client) {
+    for (int i = 0; i < form::kControlCount; ++i) {
+        const auto c = static_cast<Control>(i);
+        SCOPED_TRACE(i);
+        const Rect r = At(layout, c);
+        EXPECT_GE(r.left, 0);
+        EXPECT_GE(r.top, 0);
+        EXPECT_LE(r.left + r.width, client.width);
+        EXPECT_LE(r.top + r.height, client.height);
+        EXPECT_GT(r.width, 0);
+        EXPECT_GT(r.height, 0);
+        if (form::SizedToItsText(c)) continue;
+        for (int j = i + 1; j < form::kControlCount; ++j) {
+            if (form::SizedToItsText(static_cast<Control>(j))) continue;
+            EXPECT_FALSE(Overlap(r, At(layout, static_cast<Control>(j)))) << "and " << j;
+        }
     }
-    // Each filter box starts at its list, in the row above it; the type
-    // choice ends the item list's row, and the check box stands right of the
-    // modifier filter, clear of the save's name.
-    for (auto [filter, list] : {std::pair{Control::ItemFilter, Control::ListBox1},
-                                std::pair{Control::ModifierFilter, Control::ListBox3}}) {
-        EXPECT_EQ(At(layout, filter).left, At(layout, list).left);
-        EXPECT_LE(At(layout, filter).top + At(layout, filter).height, At(layout, list).top);
-        EXPECT_GE(At(layout, filter).top, 0);
+}
+
+TEST(Layout, AtTheFirstSizeEveryControlIsShownAndEachFilterRowStandsAboveItsList) {
+    const Layout layout = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    ExpectEverythingShown(layout,
+                          ClientOf(form::kFirstWindow.width, form::kFirstWindow.height, 96));
+    for (auto [above, list] : {std::pair{Control::ItemFilter, Control::ListBox1},
+                               std::pair{Control::TypeChoice, Control::ListBox1},
+                               std::pair{Control::SortChoice, Control::ListBox1},
+                               std::pair{Control::ModifierFilter, Control::ListBox3},
+                               std::pair{Control::OnlyAllowedBox, Control::ListBox3}}) {
+        const Rect a = At(layout, above);
+        const Rect l = At(layout, list);
+        EXPECT_LE(a.top + a.height, l.top);
+        EXPECT_GE(a.left, l.left);
+        EXPECT_LE(a.left + a.width, l.left + l.width);
     }
-    const Rect items = At(layout, Control::ListBox1);
-    const Rect choice = At(layout, Control::TypeChoice);
-    EXPECT_EQ(At(layout, Control::ModifierFilter).width, At(layout, Control::ListBox3).width);
-    EXPECT_LT(At(layout, Control::ItemFilter).left + At(layout, Control::ItemFilter).width,
-              choice.left);
-    EXPECT_EQ(choice.left + choice.width, items.left + items.width);
-    EXPECT_EQ(choice.top, At(layout, Control::ItemFilter).top);
-    const Rect check = At(layout, Control::OnlyAllowedBox);
-    const Rect modifierFilter = At(layout, Control::ModifierFilter);
-    EXPECT_EQ(check.top, modifierFilter.top);
-    EXPECT_GT(check.left, modifierFilter.left + modifierFilter.width);
-    EXPECT_LE(check.top + check.height, At(layout, Control::SaveName).top);
-    // The facts line lies below the fields and the buttons, inside the window.
-    const Rect facts = At(layout, Control::FactsLine);
-    for (Control above : {Control::Edit3, Control::Button1, Control::Button2}) {
-        EXPECT_GE(facts.top, At(layout, above).top + At(layout, above).height);
-    }
-    EXPECT_LE(facts.top + facts.height, form::kFirstWindow.height - 24);
+    // The sort choice stands beside the type choice.
+    EXPECT_EQ(At(layout, Control::SortChoice).top, At(layout, Control::TypeChoice).top);
+    // The slot list holds a number and some eight Chinese characters of the
+    // list font; the facts line has room for two lines of the form's font.
+    EXPECT_GE(At(layout, Control::ListBox2).width,
+              8 * form::FaceOf(form::Font::List).pixelHeight + 50);
+    EXPECT_GE(At(layout, Control::FactsLine).height,
+              3 * form::FaceOf(form::Font::Form).pixelHeight);
 }
 
 TEST(Layout, AtAnotherDpiTheFirstSizeIsTheDrawnLayoutScaled) {
-    const auto drawn = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
+    const Layout drawn = form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height);
     for (int dpi : {120, 144, 192}) {
         SCOPED_TRACE(dpi);
         const Rect first = form::ScaledToDpi(form::kFirstWindow, dpi);
-        const auto scaled = form::LayoutFor(first.width, first.height, dpi);
+        const Layout scaled = form::LayoutFor(first.width, first.height, dpi);
         for (int c = 0; c < form::kControlCount; ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(At(scaled, static_cast<Control>(c)),
                       form::ScaledToDpi(At(drawn, static_cast<Control>(c)), dpi));
         }
-        // Smaller than its first size lays out as the first size.
-        EXPECT_EQ(form::LayoutFor(first.width - 100, first.height - 1, dpi), scaled);
     }
-    // The load button at 150 %: one and a half times its place and size.
-    const Rect first = form::ScaledToDpi(form::kFirstWindow, 144);
-    EXPECT_EQ(first, (Rect{314, 269, 1174, 882}));
-    EXPECT_EQ(At(form::LayoutFor(first.width, first.height, 144), Control::Button1),
-              (Rect{972, 720, 170, 62}));
 }
 
-// The room beyond the first size is in pixels at any DPI: the lists take all
-// of it, not a scaled share.
-TEST(Layout, ALargerWindowGrowsTheListsAndKeepsTheRestBesideThem) {
+// The room beyond the first size, and below it, is in pixels at any DPI: the
+// lists take all of it, not a scaled share.
+TEST(Layout, TheListsGrowAndShrinkWithTheWindowAndTheRestKeepsBesideThem) {
     for (int dpi : {96, 144}) {
         SCOPED_TRACE(dpi);
         const Rect size = form::ScaledToDpi(form::kFirstWindow, dpi);
-        const auto first = form::LayoutFor(size.width, size.height, dpi);
-        const auto large = form::LayoutFor(size.width + 500, size.height + 300, dpi);
-        for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
-            EXPECT_EQ(At(large, list).height, At(first, list).height + 300);
+        const Layout first = form::LayoutFor(size.width, size.height, dpi);
+        const Rect smallest = form::SmallestWindow(dpi);
+        for (const auto& [dx, dy] :
+             {std::pair{500, 300}, std::pair{0, smallest.height - size.height}}) {
+            SCOPED_TRACE(dy);
+            const Layout other = form::LayoutFor(size.width + dx, size.height + dy, dpi);
+            ExpectEverythingShown(other, ClientOf(size.width + dx, size.height + dy, dpi));
+            int widths = 0;
+            for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
+                EXPECT_EQ(At(other, list).height, At(first, list).height + dy);
+                widths += At(other, list).width - At(first, list).width;
+            }
+            EXPECT_EQ(widths, dx);
+            for (Control moved : {Control::Button1, Control::Button2, Control::Button3}) {
+                EXPECT_EQ(At(other, moved).left, At(first, moved).left + dx);
+                EXPECT_EQ(At(other, moved).top, At(first, moved).top + dy);
+            }
+            EXPECT_EQ(At(other, Control::FactsLine).top, At(first, Control::FactsLine).top + dy);
+            EXPECT_EQ(At(other, Control::FactsLine).width,
+                      At(first, Control::FactsLine).width + dx);
         }
-        EXPECT_EQ(At(large, Control::ListBox1).width + At(large, Control::ListBox3).width,
-                  At(first, Control::ListBox1).width + At(first, Control::ListBox3).width + 500);
-        for (Control moved : {Control::Button1, Control::Button2, Control::Button3}) {
-            EXPECT_EQ(At(large, moved).left, At(first, moved).left + 500);
-            EXPECT_EQ(At(large, moved).top, At(first, moved).top + 300);
-        }
-        // The facts line stays below the fields and takes the new width.
-        EXPECT_EQ(At(large, Control::FactsLine).top, At(first, Control::FactsLine).top + 300);
-        EXPECT_EQ(At(large, Control::FactsLine).width, At(first, Control::FactsLine).width + 500);
-        // The type choice keeps its size at the item list's right edge.
-        const Rect items = At(large, Control::ListBox1);
-        const Rect choice = At(large, Control::TypeChoice);
-        EXPECT_EQ(choice.width, At(first, Control::TypeChoice).width);
-        EXPECT_EQ(choice.left + choice.width, items.left + items.width);
-        // The lists never overlap.
-        EXPECT_LE(At(large, Control::ListBox1).left + At(large, Control::ListBox1).width,
-                  At(large, Control::ListBox3).left);
+        // Below the smallest size it lays out as the smallest.
+        EXPECT_EQ(form::LayoutFor(300, 200, dpi),
+                  form::LayoutFor(smallest.width, smallest.height, dpi));
     }
-    // Smaller than the first size lays out as the first size.
-    EXPECT_EQ(form::LayoutFor(300, 200),
-              form::LayoutFor(form::kFirstWindow.width, form::kFirstWindow.height));
+}
+
+// The laptop screens that players have, with a task bar of 40 pixels: the
+// first window fits inside the work area, every control in it shown, and a
+// maximised one (as large as the work area) too.
+TEST(Layout, TheFirstWindowFitsTheWorkAreaOfCommonScreensAtTheirScale) {
+    const struct {
+        int width, height, dpi;
+    } screens[] = {
+        {1366, 768, 96},  {1366, 768, 120},  {1366, 768, 144},
+        {1280, 720, 120}, {1920, 1080, 192}, {1920, 1080, 96},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(testing::Message() << s.width << "x" << s.height << " at " << s.dpi);
+        const int taskBar = form::ScaledToDpi(40, s.dpi);
+        const Rect work = {0, 0, s.width, s.height - taskBar};
+        const Rect first = form::FirstWindowOn(work, s.dpi);
+        EXPECT_GE(first.left, 0);
+        EXPECT_GE(first.top, 0);
+        EXPECT_LE(first.left + first.width, work.width);
+        EXPECT_LE(first.top + first.height, work.height);
+        const Rect smallest = form::SmallestWindowOn(work, s.dpi);
+        EXPECT_LE(smallest.height, first.height);
+        for (const Rect& frame : {first, Rect{0, 0, work.width, work.height}, smallest}) {
+            ExpectEverythingShown(form::LayoutFor(frame.width, frame.height, s.dpi),
+                                  ClientOf(frame.width, frame.height, s.dpi));
+        }
+    }
+    // Where the screen holds it, the first window is as drawn, scaled.
+    EXPECT_EQ(form::FirstWindowOn({0, 0, 2560, 1600}, 144),
+              form::ScaledToDpi(form::kFirstWindow, 144));
 }
 
 TEST(Layout, TheWindowIsMovedInsideTheScreenWhereItFits) {

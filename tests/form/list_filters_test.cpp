@@ -44,7 +44,7 @@ struct Lists {
 
 TEST(ListFilters, KeepsTheHighlightWhileShownAndDisablesAListThatMatchesNothing) {
     Lists l;
-    l.view.SetItemIndex(Control::ListBox1, 2);  // the board
+    l.lists.Highlight(Control::ListBox1, 2);  // the board
     EXPECT_TRUE(l.lists.SetFilter(Control::ListBox1, "b"));
     EXPECT_EQ(l.view.Entries(Control::ListBox1), (Entries{"itm_buckler", "itm_board"}));
     EXPECT_EQ(l.lists.PositionOfRow(Control::ListBox1, l.view.ItemIndex(Control::ListBox1)), 2);

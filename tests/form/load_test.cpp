@@ -11,6 +11,17 @@ using form::Control;
 using form::FormState;
 using formtest::FormHarness;
 
+// The number that each row of the slot list starts with, past the spacing
+// that right-aligns it.
+std::vector<std::string> SlotNumbersOf(const std::vector<std::string>& rows) {
+    std::vector<std::string> numbers;
+    for (const std::string& row : rows) {
+        const std::size_t from = row.find_first_of("0123456789");
+        numbers.push_back(row.substr(from, row.find(' ', from) - from));
+    }
+    return numbers;
+}
+
 std::vector<std::string> SlotNumbers() {
     std::vector<std::string> numbers;
     for (int i = 1; i <= 96; ++i) numbers.push_back(std::to_string(i));
@@ -21,7 +32,7 @@ void ExpectLoaded(const FormHarness& h) {
     EXPECT_EQ(h.form.State(), FormState::Loaded);
     EXPECT_EQ(h.view.EnabledButtons(), "23");
     EXPECT_EQ(h.view.ShownLists(), "123");
-    EXPECT_EQ(h.view.Entries(Control::ListBox2), SlotNumbers());
+    EXPECT_EQ(SlotNumbersOf(h.view.Entries(Control::ListBox2)), SlotNumbers());
     EXPECT_EQ(h.view.ItemIndex(Control::ListBox1), 0);
     EXPECT_EQ(h.view.ItemIndex(Control::ListBox3), 0);
     EXPECT_EQ(h.view.ItemIndex(Control::ListBox2), -1);
@@ -276,6 +287,7 @@ TEST(FormLoad, NoOtherCommandRunsWhileALoadRuns) {
         EXPECT_FALSE(h.form.TakesDrops());
         h.form.FileDropped(h.game.savePath);
     };
+    h.view.closeAnswer = form::CloseAnswer::DontSave;
 
     h.PressLoad(h.game.savePath);
 

@@ -16,22 +16,22 @@ int TenPerByte(const std::vector<std::string>& entries, std::size_t i) {
     return static_cast<int>(entries[i].size()) * 10;
 }
 
-TEST(ListExtent, ScrollsOverTheWidestEntryWithRoomAfterItAndAtLeastTheFixedExtent) {
-    // The widths are measured at the DPI; the fixed extent and the room scale.
+TEST(ListExtent, ScrollsOverTheWidestEntryWithRoomAfterItAndNoFurther) {
+    // The widths are measured at the DPI; the room scales. A list as wide as
+    // its extent shows no horizontal scroll bar.
     const struct {
         std::vector<std::string> entries;
         int dpi;
         int extent;
     } cases[] = {
-        {{}, 96, 500},
-        {{"1", "96"}, 96, 500},
-        {{std::string(49, 'a')}, 96, 500},  // 490 and the room: 498
+        {{}, 96, 8},
+        {{"1", "96"}, 96, 28},
+        {{std::string(49, 'a')}, 96, 498},
         {{std::string(50, 'a'), "b"}, 96, 508},
         {{"b", std::string(70, 'a'), std::string(60, 'c')}, 96, 708},
-        {{}, 144, 750},
-        {{std::string(70, 'a')}, 144, 750},  // 700 and the room: 712
-        {{std::string(80, 'a')}, 144, 812},
-        {{std::string(80, 'a')}, 192, 1000},
+        {{}, 144, 12},
+        {{std::string(70, 'a')}, 144, 712},
+        {{std::string(80, 'a')}, 192, 816},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.entries.size() << " at " << c.dpi);

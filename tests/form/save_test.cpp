@@ -142,8 +142,12 @@ TEST(FormSave, ARefusedSaveWritesNothingKeepsTheEditsAndCanBeRetried) {
          3,
          [](FormHarness& h) -> Retry {
              h.GameWritesTheSave(formtest::DefaultSaveWith({{1, {4, 0, 0, 0, 0, 0, 0, 0}}}));
-             // The edit goes with the old version: the new one is loaded.
-             return [&h] { h.PressLoad(h.game.savePath); };
+             // The edit goes with the old version: the new one is loaded,
+             // once the player says the edits may go.
+             return [&h] {
+                 h.view.closeAnswer = form::CloseAnswer::DontSave;
+                 h.PressLoad(h.game.savePath);
+             };
          },
          [](const FormHarness& h) {
              return "存档\"" + platform::FullPath(h.game.savePath) +
@@ -230,6 +234,7 @@ TEST(FormSave, ANewLoadAfterARefusedSaveStartsAfresh) {
     EXPECT_EQ(h.view.errors[1], h.view.errors[0]);
     ASSERT_EQ(h.view.EnabledButtons(), "123");
     ASSERT_EQ(h.view.Fields(), (Fields{"1", "itm_sword 剑", "imod_sharp 锋利"}));
+    h.view.closeAnswer = form::CloseAnswer::DontSave;
 
     h.PressLoad(h.game.savePath);
 
@@ -252,6 +257,7 @@ TEST(FormSave, ALoadThatFailsAfterARefusedSaveKeepsTheSaveThatWasLoaded) {
     h.form.Button3Click();
     ASSERT_EQ(h.view.errors.size(), 1u);
     h.PressLoad(std::nullopt);  // a cancel changes nothing either
+    h.view.closeAnswer = form::CloseAnswer::DontSave;
 
     // Another module's save, whose module has no item definitions.
     const std::string other =

@@ -238,6 +238,7 @@ TEST(FormUndo, TheStepsLastUntilASaveLandsOrASaveIsLoaded) {
     Modify(again, 1, 3, -1);
     again.GameWritesTheSave(formtest::DefaultSaveWith({{1, {4, 0, 0, 0, 0, 0, 0, 0}}}));
     again.form.Button3Click();
+    again.view.closeAnswer = form::CloseAnswer::DontSave;
     again.PressLoad(again.game.savePath);
     again.form.Undo();
     EXPECT_EQ(again.Numbers(1), Numbers(4, 0));

@@ -87,13 +87,14 @@ std::vector<std::uint8_t> Png(int width, int height, const std::vector<std::uint
 }
 
 // What the screen shows of the window, frame included; a maximised window's
-// frame lies past the screen's edges, which the picture stops at.
-bool SaveWindowPicture(HWND window, const std::string& path) {
+// frame lies past the screen's edges, which the picture stops at. With
+// `wholeScreen`, all of the screen, so that what lies past it shows missing.
+bool SaveWindowPicture(HWND window, const std::string& path, bool wholeScreen) {
     RECT frame{};
     GetWindowRect(window, &frame);
     const RECT display = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    RECT r{};
-    IntersectRect(&r, &frame, &display);
+    RECT r = display;
+    if (!wholeScreen) IntersectRect(&r, &frame, &display);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     HDC screen = GetDC(nullptr);
@@ -139,7 +140,8 @@ std::string Setting(const wchar_t* name) {
 // the start of the type choice's entry that is chosen, and the first item
 // of that type is then highlighted; INVEDITOR_SCREENSHOT_ONLY_ALLOWED, when
 // set, then checks the check box; INVEDITOR_SCREENSHOT_SIZE, "max" or
-// "WIDTHxHEIGHT", maximises or resizes the window once it is loaded. Skipped
+// "WIDTHxHEIGHT", maximises or resizes the window once it is loaded;
+// INVEDITOR_SCREENSHOT_SCREEN, when set, pictures the whole screen. Skipped
 // without the first; it needs a
 // display. INVEDITOR_SCREENSHOT_GAME and INVEDITOR_SCREENSHOT_SAVE name
 // another game folder and save in place of a copy of the demo game; they are
@@ -218,7 +220,19 @@ TEST(Win32Window, Screenshot) {
         win32test::PumpMessages();
         Sleep(50);
     }
-    EXPECT_TRUE(SaveWindowPicture(window.Form().Handle(), target));
+    // Every control on the screen: the window lies inside its work area.
+    RECT frame{};
+    GetWindowRect(window.Form().Handle(), &frame);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    if (!IsZoomed(window.Form().Handle())) {
+        EXPECT_GE(frame.left, work.left);
+        EXPECT_GE(frame.top, work.top);
+        EXPECT_LE(frame.right, work.right);
+        EXPECT_LE(frame.bottom, work.bottom);
+    }
+    EXPECT_TRUE(SaveWindowPicture(window.Form().Handle(), target,
+                                  !Setting(L"INVEDITOR_SCREENSHOT_SCREEN").empty()));
 }
 
 }  // namespace

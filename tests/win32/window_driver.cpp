@@ -122,6 +122,11 @@ std::string WindowDriver::HoverRow(Control list, int row) {
     RECT r{};
     SendMessageW(box, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
     SendMessageW(box, WM_MOUSEMOVE, 0, MAKELPARAM(r.left + 5, (r.top + r.bottom) / 2));
+    return TipText(list);
+}
+
+std::string WindowDriver::TipText(Control list) const {
+    HWND box = Window(list);
     wchar_t text[1024] = {};
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;

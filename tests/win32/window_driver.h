@@ -51,6 +51,8 @@ class WindowDriver {
     // The mouse moves onto a row of a list, which the list then scrolls
     // over: the text that the tooltip takes for it.
     std::string HoverRow(form::Control list, int row);
+    // The text that the tooltip holds for a list now.
+    std::string TipText(form::Control list) const;
     // Which buttons are enabled, as "123" for all three and "" for none.
     std::string EnabledButtons() const;
 
