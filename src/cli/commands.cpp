@@ -9,6 +9,7 @@
 
 #include "catalog/entry_filter.h"
 #include "catalog/item_order.h"
+#include "catalog/modifier_names.h"
 #include "cli/assignments.h"
 #include "cli/columns.h"
 #include "cli/json_facts.h"
@@ -34,6 +35,12 @@ Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
 // An entry of the game's files as printed: with its control characters escaped.
 std::string Shown(const std::string* entry) {
     return entry ? platform::EscapedControls(*entry) : std::string(msg::kCliNotInList);
+}
+
+// A slot's modifier entry as it is shown for the slot's item.
+std::string ShownModifier(const session::SlotView& v) {
+    return v.modifierEntry ? catalog::ModifierEntryForItem(*v.modifierEntry, v.itemEntry)
+                           : std::string(msg::kCliNotInList);
 }
 
 // A list's entries at the positions, as text or JSON; `jsonFacts` gives the
@@ -131,7 +138,7 @@ void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
                    {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
-                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+                    std::to_string(now.modifier), ShownModifier(now)})
             << "\n";
     }
 }
@@ -178,7 +185,7 @@ void PrintSlots(const session::SaveSession& save, bool json, LineWidth lineWidth
         items.push_back(Shown(v.itemEntry));
         // The mark stays when the entry before it is cut.
         const bool foreign = catalog::HasForeignModifier(c, v.item, v.modifier);
-        modifiers.push_back(Shown(v.modifierEntry) +
+        modifiers.push_back(ShownModifier(v) +
                             (foreign ? std::string(msg::kCliForeignModifierMark) : ""));
     }
     std::size_t itemWidth = std::max(WidestOf(items), platform::DisplayWidth(msg::kCliItemColumn));
@@ -205,7 +212,7 @@ void PrintSlots(const session::SaveSession& save, bool json, LineWidth lineWidth
                                          ? std::string(msg::kCliForeignModifierMark)
                                          : "";
             modifier =
-                CutToWidth(Shown(v.modifierEntry),
+                CutToWidth(ShownModifier(v),
                            modifierWidth - std::min(modifierWidth, platform::DisplayWidth(mark))) +
                 mark;
         }
@@ -255,8 +262,17 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
             return catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m);
         });
     }
+    // The list's own lines show a template's "%s" as "…"; JSON keeps the entries.
+    catalog::EntryList shown;
+    if (!json) {
+        shown.reserve(c.modifiers.size());
+        for (const std::string& entry : c.modifiers) {
+            shown.push_back(catalog::ModifierEntryInList(entry));
+        }
+    }
     PrintEntries(
-        c.modifiers, positions, json, [&](std::size_t i) { return JsonModifierFacts(c, i); },
+        json ? c.modifiers : shown, positions, json,
+        [&](std::size_t i) { return JsonModifierFacts(c, i); },
         [](std::size_t) { return std::vector<std::string>(); }, lineWidth, out);
 }
 
@@ -278,10 +294,9 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         }
         if (catalog::HasForeignModifier(c, v.item, v.modifier)) {
             reasons.push_back(msg::kCheckForeignModifierWord);
-            texts.push_back(
-                platform::FormatMessage(msg::kCliCheckForeignModifier,
-                                        {std::to_string(v.item), Shown(v.itemEntry),
-                                         std::to_string(v.modifier), Shown(v.modifierEntry)}));
+            texts.push_back(platform::FormatMessage(
+                msg::kCliCheckForeignModifier, {std::to_string(v.item), Shown(v.itemEntry),
+                                                std::to_string(v.modifier), ShownModifier(v)}));
         }
         if (reasons.empty()) continue;
         if (json) {
@@ -434,9 +449,9 @@ void PrintDifferences(const session::SaveSession& save, const session::SaveSessi
         out << platform::FormatMessage(
                    msg::kCliSlotDiffers,
                    {std::to_string(d.slot), std::to_string(d.save.item), Shown(d.save.itemEntry),
-                    std::to_string(d.save.modifier), Shown(d.save.modifierEntry),
+                    std::to_string(d.save.modifier), ShownModifier(d.save),
                     std::to_string(d.other.item), Shown(d.other.itemEntry),
-                    std::to_string(d.other.modifier), Shown(d.other.modifierEntry)})
+                    std::to_string(d.other.modifier), ShownModifier(d.other)})
             << "\n";
     }
 }

@@ -100,7 +100,9 @@ Identifiers IdentifiersOf(const Place& place, const std::string& executablePath)
             catalog::GameFolderWaysOf(place.game, executablePath, remembered),
             catalog::HoldsModules);
         if (!game.folder) return ids;
-        const catalog::Catalog lists = session::OpenCatalog(*game.folder, *place.save);
+        // The identifiers need no names: a missing language setting is no matter.
+        const catalog::Catalog lists = session::OpenCatalog(
+            *game.folder, *place.save, catalog::MissingLanguageSetting::UseFallbackTables);
         for (const std::string& e : lists.items) ids.items.push_back(catalog::IdentifierOf(e));
         for (const std::string& e : lists.modifiers) {
             ids.modifiers.push_back(catalog::IdentifierOf(e));

@@ -1,6 +1,7 @@
 #include "cli/json_facts.h"
 
 #include "catalog/entry_facts.h"
+#include "catalog/modifier_names.h"
 #include "cli/texts.h"
 
 namespace cli {
@@ -33,6 +34,14 @@ Json JsonAllowedModifiers(const catalog::Catalog& c, std::size_t item) {
         if (catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m)) positions.push_back(m);
     }
     return positions;
+}
+
+// The name of a modifier's entry as it is shown: its "%s" filled with
+// `itemName`; null without an entry or a name.
+Json JsonDisplayName(const std::string* modifierEntry, std::string_view itemName) {
+    if (modifierEntry == nullptr) return Json();
+    const std::string name = catalog::NameOf(*modifierEntry);
+    return name.empty() ? Json() : Json(catalog::FillModifierName(name, itemName));
 }
 
 }  // namespace
@@ -89,7 +98,11 @@ Json JsonSlotFacts(const catalog::Catalog& c, const session::SlotView& v) {
     Json out = {{"item_id", JsonId(v.itemEntry)},
                 {"item_name", JsonName(v.itemEntry)},
                 {"modifier_id", JsonId(v.modifierEntry)},
-                {"modifier_name", JsonName(v.modifierEntry)}};
+                {"modifier_name", JsonName(v.modifierEntry)},
+                {"display_name",
+                 JsonDisplayName(v.modifierEntry,
+                                 v.itemEntry ? catalog::NameOrIdentifierOf(*v.itemEntry)
+                                             : std::string(catalog::kNoItemInModifierName))}};
     if (!facts) {
         Append(out, {{"type", nullptr}, {"price", nullptr}, {"modifier_allowed", nullptr}});
         return out;

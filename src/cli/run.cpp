@@ -79,6 +79,20 @@ int TellFailure(std::ostream& err) {
     return 1;
 }
 
+// Says on standard error that the catalog was read without the game's
+// language setting, once for the run.
+void TellMissingLanguage(const catalog::Catalog& c, std::optional<std::string>& told,
+                         std::ostream& err) {
+    if (!c.missingLanguageSetting || told == c.missingLanguageSetting) return;
+    err << platform::FormatMessage(msg::kCliGoesOnWithoutLanguageSetting, *c.missingLanguageSetting)
+        << "\n";
+    told = c.missingLanguageSetting;
+}
+
+// Without the game's language setting the command line goes on with the cns
+// tables, and says so.
+constexpr auto kLanguage = catalog::MissingLanguageSetting::UseFallbackTables;
+
 void RefuseMissing(const std::string& path, std::string_view message) {
     if (!PathExists(path))
         throw platform::Error(platform::FormatMessage(message, platform::FullPath(path)));
@@ -90,10 +104,11 @@ void RefuseMissing(const std::string& path, std::string_view message) {
 session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath,
                               bool toWrite = false) {
     try {
-        return toWrite ? session::SaveSession::OpenToWrite(gameFolder, savePath,
-                                                           session::MissingSave::NameTheReason)
-                       : session::SaveSession::Open(gameFolder, savePath,
-                                                    session::MissingSave::NameTheReason);
+        return toWrite
+                   ? session::SaveSession::OpenToWrite(
+                         gameFolder, savePath, session::MissingSave::NameTheReason, kLanguage)
+                   : session::SaveSession::Open(gameFolder, savePath,
+                                                session::MissingSave::NameTheReason, {}, kLanguage);
     } catch (const platform::Error& e) {
         if (e.Message() != platform::msg::kStreamRead) throw;
         std::error_code ec;
@@ -107,6 +122,7 @@ session::SaveSession OpenSave(const std::string& gameFolder, const std::string& 
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
                std::ostream& out, std::ostream& err, std::optional<std::size_t> terminalWidth) {
+    std::optional<std::string> toldLanguage;
     try {
         const Invocation inv = ParseArguments(args);
         // Names are cut only for a reader at a terminal: a script reads them whole.
@@ -152,7 +168,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
         // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
-            const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
+            const catalog::Catalog lists =
+                session::OpenCatalog(*game.folder, inv.savePath, kLanguage);
+            TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
                 PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, lineWidth, out,
                            inv.sort);
@@ -169,6 +187,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                              inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
                             !inv.dryRun;
         session::SaveSession save = OpenSave(*game.folder, inv.savePath, writes);
+        TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, lineWidth, out);
@@ -201,6 +220,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             case Verb::Diff: {
                 const session::SaveSession other =
                     OpenSave(*game.folder, DiffPartner(inv.savePath, inv.otherPath));
+                TellMissingLanguage(other.Catalog(), toldLanguage, err);
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -213,6 +233,10 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
         }
     } catch (const platform::Error& e) {
+        if (e.GetKind() == platform::Error::Kind::NoLanguageSetting && e.Values().size() == 2) {
+            TellError(err, platform::FormatMessage(msg::kCliNoLanguageSetting, e.Values()[1]));
+            return 1;
+        }
         if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
         TellError(err, e.Message());
         const std::optional<std::string> command = CommandNamed(args);
