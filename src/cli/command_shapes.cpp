@@ -19,6 +19,7 @@ ValueKind KindOf(const std::string& valueName) {
         {"DIR", ValueKind::Folder},
         {"SAVE", ValueKind::Save},
         {"BACKUP", ValueKind::Backup},
+        {"[BACKUP]", ValueKind::Backup},
         {"OTHER", ValueKind::SaveOrBackup},
         {"FILE", ValueKind::Loadout},
         {"LOADOUT", ValueKind::Loadout},

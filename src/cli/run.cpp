@@ -2,16 +2,19 @@
 
 #include <exception>
 #include <filesystem>
+#include <sstream>
 
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/completion.h"
+#include "cli/diff_command.h"
 #include "cli/texts.h"
 #include "form/failure_text.h"
 #include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/remap.h"
 #include "session/remembered_folders.h"
 
 namespace cli {
@@ -68,6 +71,23 @@ SetMode ModeOf(const Invocation& inv) {
                           : SetMode::Store;
 }
 
+// The old lists that remap carries the save from.
+OldDefinitions OldDefinitionsOf(const Invocation& inv, const session::SaveSession& save) {
+    OldDefinitions old;
+    if (inv.fromBackup) {
+        auto lists = save.ListsWrittenWith(inv.fromBackupName);
+        if (!lists) throw platform::NoRecordedLists(inv.fromBackupName.value_or(save.SavePath()));
+        old.items = std::move(lists->items);
+        old.modifiers = std::move(lists->modifiers);
+        return old;
+    }
+    old.items = session::LoadItemDefinitions(inv.oldItemDefinitions.value_or(""));
+    if (inv.oldModifierDefinitions) {
+        old.modifiers = session::LoadModifierDefinitions(*inv.oldModifierDefinitions);
+    }
+    return old;
+}
+
 void TellError(std::ostream& err, std::string_view text) {
     err << platform::FormatMessage(msg::kErrorLine, text) << "\n";
 }
@@ -102,13 +122,14 @@ void RefuseMissing(const std::string& path, std::string_view message) {
 // short for its slot block is named with its size, which the runtime's text
 // leaves out.
 session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath,
-                              bool toWrite = false) {
+                              bool toWrite, const std::optional<std::string>& module) {
     try {
-        return toWrite
-                   ? session::SaveSession::OpenToWrite(
-                         gameFolder, savePath, session::MissingSave::NameTheReason, kLanguage)
-                   : session::SaveSession::Open(gameFolder, savePath,
-                                                session::MissingSave::NameTheReason, {}, kLanguage);
+        return toWrite ? session::SaveSession::OpenToWrite(gameFolder, savePath,
+                                                           session::MissingSave::NameTheReason,
+                                                           kLanguage, module)
+                       : session::SaveSession::Open(gameFolder, savePath,
+                                                    session::MissingSave::NameTheReason, {},
+                                                    kLanguage, module);
     } catch (const platform::Error& e) {
         if (e.Message() != platform::msg::kStreamRead) throw;
         std::error_code ec;
@@ -121,7 +142,8 @@ session::SaveSession OpenSave(const std::string& gameFolder, const std::string& 
 }
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
-               std::ostream& out, std::ostream& err, std::optional<std::size_t> terminalWidth) {
+               std::istream& in, std::ostream& out, std::ostream& err,
+               std::optional<std::size_t> terminalWidth) {
     std::optional<std::string> toldLanguage;
     try {
         const Invocation inv = ParseArguments(args);
@@ -169,7 +191,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
             const catalog::Catalog lists =
-                session::OpenCatalog(*game.folder, inv.savePath, kLanguage);
+                session::OpenCatalog(*game.folder, inv.savePath, kLanguage, inv.module);
             TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
                 PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, lineWidth, out,
@@ -186,11 +208,11 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         const bool writes = (inv.verb == Verb::Set || inv.verb == Verb::Add ||
                              inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
                             !inv.dryRun;
-        session::SaveSession save = OpenSave(*game.folder, inv.savePath, writes);
+        session::SaveSession save = OpenSave(*game.folder, inv.savePath, writes, inv.module);
         TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
-                PrintSlots(save, inv.json, lineWidth, out);
+                PrintSlots(save, inv.json, inv.bytes, lineWidth, out);
                 break;
             case Verb::Check:
                 // Slots out of order are a finding, not a failure: their own code.
@@ -209,18 +231,20 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                             inv.outputPath, out);
                 break;
             case Verb::Import:
-                ImportSlots(save, inv.loadoutPath, slots, ModeOf(inv), out);
+                ImportSlots(save, inv.loadoutPath, in, slots, ModeOf(inv), out);
                 break;
             case Verb::Remap:
-                RemapSlots(save, inv.oldItemDefinitions, inv.oldModifierDefinitions,
+                RemapSlots(save, OldDefinitionsOf(inv, save),
                            inv.emptyMissing ? session::MissingIdentifiers::Empty
                                             : session::MissingIdentifiers::Refuse,
+                           inv.keepUnknown ? session::UnknownNumbers::Keep
+                                           : session::UnknownNumbers::Refuse,
                            ModeOf(inv), out);
                 break;
             case Verb::Diff: {
-                const session::SaveSession other =
-                    OpenSave(*game.folder, DiffPartner(inv.savePath, inv.otherPath));
-                TellMissingLanguage(other.Catalog(), toldLanguage, err);
+                // OTHER is read with SAVE's lists, wherever it is kept.
+                const session::SaveSession other = session::SaveSession::OpenWithLists(
+                    save.Catalog(), DiffPartner(inv.savePath, inv.otherPath));
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -252,11 +276,18 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err, std::optional<std::size_t> terminalWidth) {
+    std::istringstream none;
+    return RunCli(args, executablePath, none, out, err, terminalWidth);
+}
+
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::istream& in, std::ostream& out, std::ostream& err,
+           std::optional<std::size_t> terminalWidth) {
     // The shells' completions ask the program itself: "complete -- WORD...".
     const bool completing =
         args.size() >= 2 && args[0] == msg::kCliCompleteCommand && args[1] == "--";
     const int code = completing ? (Complete({args.begin() + 2, args.end()}, executablePath, out), 0)
-                                : RunCommand(args, executablePath, out, err, terminalWidth);
+                                : RunCommand(args, executablePath, in, out, err, terminalWidth);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +17,12 @@ namespace cli {
 // usage error.
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err,
+           std::optional<std::size_t> terminalWidth = std::nullopt);
+
+// The same, with `in` as the standard input that a loadout given as "-" is
+// read from (the other form reads an empty one).
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::istream& in, std::ostream& out, std::ostream& err,
            std::optional<std::size_t> terminalWidth = std::nullopt);
 
 }  // namespace cli
