@@ -118,18 +118,21 @@ void RefuseMissing(const std::string& path, std::string_view message) {
         throw platform::Error(platform::FormatMessage(message, platform::FullPath(path)));
 }
 
-// The save's session, locked first for a command that writes it; a save too
-// short for its slot block is named with its size, which the runtime's text
-// leaves out.
+// The save's session, locked first for a command that writes it, mapped for
+// one that only looks at it; a save too short for its slot block is named
+// with its size, which the runtime's text leaves out.
 session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath,
-                              bool toWrite, const std::optional<std::string>& module) {
+                              bool toWrite, bool onlyLooks,
+                              const std::optional<std::string>& module) {
     try {
         return toWrite ? session::SaveSession::OpenToWrite(gameFolder, savePath,
                                                            session::MissingSave::NameTheReason,
                                                            kLanguage, module)
-                       : session::SaveSession::Open(gameFolder, savePath,
-                                                    session::MissingSave::NameTheReason, {},
-                                                    kLanguage, module);
+               : onlyLooks
+                   ? session::SaveSession::OpenToRead(gameFolder, savePath, kLanguage, module)
+                   : session::SaveSession::Open(gameFolder, savePath,
+                                                session::MissingSave::NameTheReason, {}, kLanguage,
+                                                module);
     } catch (const platform::Error& e) {
         if (e.Message() != platform::msg::kStreamRead) throw;
         std::error_code ec;
@@ -205,10 +208,14 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
         // Commands that write take the save's lock before they read it: a
         // second one waits for the first to land and works on its bytes.
+        // What only looks at the save maps it; the others hold a copy.
         const bool writes = (inv.verb == Verb::Set || inv.verb == Verb::Add ||
                              inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
                             !inv.dryRun;
-        session::SaveSession save = OpenSave(*game.folder, inv.savePath, writes, inv.module);
+        const bool onlyLooks = inv.verb == Verb::Show || inv.verb == Verb::Check ||
+                               inv.verb == Verb::Export || inv.verb == Verb::Diff;
+        session::SaveSession save =
+            OpenSave(*game.folder, inv.savePath, writes, onlyLooks, inv.module);
         TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
@@ -243,8 +250,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
             case Verb::Diff: {
                 // OTHER is read with SAVE's lists, wherever it is kept.
-                const session::SaveSession other = session::SaveSession::OpenWithLists(
-                    save.Catalog(), DiffPartner(inv.savePath, inv.otherPath));
+                const session::SaveSession other = session::SaveSession::OpenToRead(
+                    save, DiffPartner(inv.savePath, inv.otherPath));
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
