@@ -1,7 +1,13 @@
 #include "catalog/catalog.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "catalog/definition_names.h"
 #include "catalog/folder_locations.h"
 #include "catalog/name_tables.h"
+#include "platform/messages.h"
+#include "platform/native_file.h"
 #include "platform/text_lists.h"
 
 namespace catalog {
@@ -23,20 +29,45 @@ const std::optional<Facts>& At(const std::vector<std::optional<Facts>>& list, st
                                                                  : kNone;
 }
 
+// The game's language code, from its setting; a setting that does not exist
+// (its folder or the file) is named, and may leave the fallback tables to read.
+void ReadLanguageSetting(Catalog& c, MissingLanguageSetting missing) {
+    const std::string path = LanguageSettingPath(c.userFolder);
+    try {
+        c.languageCode = ReadFirstLine(path, kLongestLanguageCode);
+    } catch (const platform::Error& e) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(platform::FsPath(path), error);
+        if (status.type() != std::filesystem::file_type::not_found) throw;
+        const std::string fullPath = platform::FullPath(path);
+        const bool fallback =
+            platform::IsRegularFile(ItemNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage)) ||
+            platform::IsRegularFile(
+                ModifierNamesPath(c.gameFolder, c.moduleName, kFallbackLanguage));
+        if (missing == MissingLanguageSetting::Fail || !fallback) {
+            throw platform::NoLanguageSetting(e.Message(), fullPath);
+        }
+        c.languageCode = kFallbackLanguage;
+        c.missingLanguageSetting = fullPath;
+    }
+}
+
 }  // namespace
 
-Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
+Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
+                    MissingLanguageSetting missing) {
     Catalog c;
     c.gameFolder = WithTrailingSeparator(gameFolder);
     c.moduleName = ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
+    const std::string itemDefinitions = ItemDefinitionsPath(c.gameFolder, c.moduleName);
     {
-        platform::TextFileLines lines(ItemDefinitionsPath(c.gameFolder, c.moduleName));
+        platform::TextFileLines lines(itemDefinitions);
         c.items = BuildItemList(lines, &c.itemFacts);
     }
 
-    c.languageCode = ReadFirstLine(LanguageSettingPath(c.userFolder), kLongestLanguageCode);
+    ReadLanguageSetting(c, missing);
 
     c.itemTablePath =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),
@@ -45,9 +76,14 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
         TableFileLines lines(*c.itemTablePath);
         JoinNames(c.items, lines);
     }
+    if (HasUnnamed(c.items)) {
+        platform::TextFileLines lines(itemDefinitions);
+        NameFromDefinitions(c.items, lines, IsItemLine);
+    }
 
+    const std::string modifierDefinitions = ModifierDefinitionsPath(c.gameFolder);
     {
-        platform::TextFileLines lines(ModifierDefinitionsPath(c.gameFolder));
+        platform::TextFileLines lines(modifierDefinitions);
         c.modifiers = BuildModifierList(lines, &c.modifierFacts);
     }
 
@@ -57,6 +93,10 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath) {
     if (c.modifierTablePath) {
         TableFileLines lines(*c.modifierTablePath);
         JoinNames(c.modifiers, lines);
+    }
+    if (HasUnnamed(c.modifiers)) {
+        platform::TextFileLines lines(modifierDefinitions);
+        NameFromDefinitions(c.modifiers, lines, IsModifierLine);
     }
     return c;
 }

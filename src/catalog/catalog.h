@@ -21,13 +21,23 @@ struct Catalog {
     ModifierFactsList modifierFacts;
     std::optional<std::string> itemTablePath;  // the name table that was read, if any
     std::optional<std::string> modifierTablePath;
+    // The language setting's full path when it did not exist and the
+    // fallback tables were read in its place (MissingLanguageSetting).
+    std::optional<std::string> missingLanguageSetting;
 };
+
+// What a load does when the game's language setting does not exist (the
+// game writes it once a language is chosen): fail, naming the file, or go on
+// with the fallback ("cns") tables where the module has one.
+enum class MissingLanguageSetting { Fail, UseFallbackTables };
 
 // The whole catalog step for a save, in the load's order: the item
 // definitions, the language setting, the item names, the modifier
-// definitions, the modifier names. A missing name table leaves the entries as
-// bare identifiers. Fails with the messages of the files it reads.
-Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath);
+// definitions, the modifier names. An entry that no table names bears the
+// name its definition gives, or none. Fails with the messages of the files it reads; a missing
+// language setting fails with NoLanguageSetting unless `missing` says to go on.
+Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
+                    MissingLanguageSetting missing = MissingLanguageSetting::Fail);
 
 // The facts of the item at a position; none beyond the list or without facts.
 const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item);

@@ -13,11 +13,17 @@ std::string EntryOf(std::string_view trimmed) {
 
 }  // namespace
 
+bool IsItemLine(std::string_view trimmed) {
+    return trimmed.size() > 3 && trimmed.substr(0, 3) == "itm";
+}
+
+bool IsModifierLine(std::string_view trimmed) { return trimmed.size() > 3; }
+
 EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
     EntryList items;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3 && t.substr(0, 3) == "itm") {
+        if (IsItemLine(t)) {
             items.push_back(EntryOf(t));
             if (facts) facts->push_back(ReadItemFacts(t));
         }
@@ -34,7 +40,7 @@ EntryList BuildModifierList(platform::LineSource& definitionLines, ModifierFacts
     EntryList modifiers;
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
-        if (t.size() > 3) {
+        if (IsModifierLine(t)) {
             modifiers.push_back(EntryOf(t));
             if (facts) facts->push_back(ReadModifierFacts(t));
         }
@@ -55,6 +61,11 @@ std::string IdentifierOf(const std::string& entry) {
 std::string NameOf(const std::string& entry) {
     const std::size_t space = entry.find(' ');
     return space == std::string::npos ? std::string() : entry.substr(space + 1);
+}
+
+std::string NameOrIdentifierOf(const std::string& entry) {
+    std::string name = NameOf(entry);
+    return name.empty() ? IdentifierOf(entry) : name;
 }
 
 }  // namespace catalog

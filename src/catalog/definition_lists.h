@@ -33,10 +33,18 @@ EntryList BuildModifierList(platform::LineSource& definitionLines,
 EntryList BuildModifierList(const platform::TextList& definitionLines,
                             ModifierFactsList* facts = nullptr);
 
+// Whether a definition line, without its leading blanks, is an entry of the
+// item list, or of the modifier list: the rules of the two builds above.
+bool IsItemLine(std::string_view trimmed);
+bool IsModifierLine(std::string_view trimmed);
+
 // The identifier of an entry: its text up to the first space, trimmed.
 std::string IdentifierOf(const std::string& entry);
 
 // The name of an entry: its text after the first space; empty when it has none.
 std::string NameOf(const std::string& entry);
+
+// The name of an entry, or its identifier when it has none.
+std::string NameOrIdentifierOf(const std::string& entry);
 
 }  // namespace catalog

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/error.h"
+#include "platform/name_case.h"
 #include "platform/native_file.h"
 
 namespace catalog {
@@ -23,7 +24,9 @@ char SeparatorOf(std::string_view folder) {
 #endif
 }
 
-// Joins the parts after `base` with the separator of `base`.
+// Joins the parts after `base` with the separator of `base`. Each part is
+// spelled as its folder spells it, so that a game unpacked on a system where
+// case matters is read as on Windows, where it was made.
 std::string Extend(std::string_view base, std::initializer_list<std::string_view> parts,
                    bool separatorFirst = false) {
     const char sep = SeparatorOf(base);
@@ -31,7 +34,11 @@ std::string Extend(std::string_view base, std::initializer_list<std::string_view
     bool first = true;
     for (std::string_view part : parts) {
         if (!first || separatorFirst) path.push_back(sep);
-        path.append(part);
+        if (path.empty() || IsSeparator(path.back())) {
+            path.append(platform::NameIgnoringCase(path, part));
+        } else {
+            path.append(part);
+        }
         first = false;
     }
     return path;

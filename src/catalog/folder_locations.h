@@ -35,7 +35,9 @@ std::string UserFolderOf(std::string_view savePath);
 std::string ReadFirstLine(std::string_view path,
                           std::size_t longest = std::numeric_limits<std::size_t>::max() - 1);
 
-// The paths of the data files.
+// The paths of the data files. Each folder and file after the game or user
+// folder that does not exist as spelled is taken as its folder spells it,
+// ignoring case (platform::NameIgnoringCase); on Windows they are as spelled.
 std::string ItemDefinitionsPath(std::string_view gameFolder, std::string_view module);
 std::string ModifierDefinitionsPath(std::string_view gameFolder);
 std::string LanguageSettingPath(std::string_view userFolder);

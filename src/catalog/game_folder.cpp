@@ -6,6 +6,7 @@
 
 #include "catalog/folder_locations.h"
 #include "platform/environment.h"
+#include "platform/name_case.h"
 #include "platform/native_file.h"
 
 namespace catalog {
@@ -31,7 +32,11 @@ GameFolderSearch FindGameFolder(const GameFolderWays& ways,
 
 bool HoldsModules(std::string_view folder) {
     std::error_code error;
-    return std::filesystem::is_directory(platform::FsPath(folder) / "Modules", error);
+    const std::string inside = folder.empty() || folder.back() == '/' || folder.back() == '\\'
+                                   ? std::string(folder)
+                                   : std::string(folder) + "/";
+    return std::filesystem::is_directory(
+        platform::FsPath(inside + platform::NameIgnoringCase(inside, "Modules")), error);
 }
 
 GameFolderWays GameFolderWaysOf(std::optional<std::string> option, std::string_view executablePath,

@@ -151,6 +151,12 @@ class EntryIndex {
 
 }  // namespace
 
+std::string ShownText(std::string_view bytes) {
+    std::string text(bytes);
+    text.resize(DecodeInPlace(BytesOf(text)));
+    return text;
+}
+
 void JoinNames(EntryList& entries, platform::LineSource& tableLines) {
     // The first line of each identifier gives its name, as a search from the
     // top of the table would find it.

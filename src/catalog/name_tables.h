@@ -23,6 +23,10 @@ bool IsSafeLanguageCode(std::string_view code);
 std::optional<std::string> ChooseNameTable(std::string_view languageCode,
                                            const std::string& primary, const std::string& fallback);
 
+// UTF-8 text as a table's line is shown (see TableFileLines): every
+// well-formed sequence kept, each malformed or cut-short one as "?".
+std::string ShownText(std::string_view bytes);
+
 // Appends to every entry the name of the first table line whose identifier
 // (the trimmed text before its first "|") equals the entry's trimmed text, so
 // that "itm_axe " becomes "itm_axe 斧". A line without "|" has the empty

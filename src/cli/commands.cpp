@@ -9,6 +9,7 @@
 
 #include "catalog/entry_filter.h"
 #include "catalog/item_order.h"
+#include "catalog/modifier_names.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
 #include "cli/texts.h"
@@ -40,6 +41,20 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 std::string PadLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// A slot's modifier entry as it is shown for the slot's item.
+std::string ShownModifier(const session::SlotView& v) {
+    return v.modifierEntry ? catalog::ModifierEntryForItem(*v.modifierEntry, v.itemEntry)
+                           : std::string(msg::kCliNotInList);
+}
+
+// The name of a modifier's entry as it is shown: its "%s" filled with
+// `itemName`; null without an entry or a name.
+Json JsonDisplayName(const std::string* modifierEntry, std::string_view itemName) {
+    if (modifierEntry == nullptr) return Json();
+    const std::string name = catalog::NameOf(*modifierEntry);
+    return name.empty() ? Json() : Json(catalog::FillModifierName(name, itemName));
 }
 
 Json JsonName(const std::string* entry) {
@@ -126,7 +141,11 @@ Json JsonSlotFacts(const catalog::Catalog& c, const session::SlotView& v) {
     Json out = {{"item_id", JsonId(v.itemEntry)},
                 {"item_name", JsonName(v.itemEntry)},
                 {"modifier_id", JsonId(v.modifierEntry)},
-                {"modifier_name", JsonName(v.modifierEntry)}};
+                {"modifier_name", JsonName(v.modifierEntry)},
+                {"display_name",
+                 JsonDisplayName(v.modifierEntry,
+                                 v.itemEntry ? catalog::NameOrIdentifierOf(*v.itemEntry)
+                                             : std::string(catalog::kNoItemInModifierName))}};
     if (!facts) {
         Append(out, {{"type", nullptr}, {"price", nullptr}, {"modifier_allowed", nullptr}});
         return out;
@@ -207,7 +226,7 @@ void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
                    {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
-                    std::to_string(now.modifier), Shown(now.modifierEntry)})
+                    std::to_string(now.modifier), ShownModifier(now)})
             << "\n";
     }
 }
@@ -259,7 +278,7 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         const session::SlotView& v = views[slot - 1];
         out << PadLeft(std::to_string(slot), 4) << "  " << PadLeft(std::to_string(v.item), 5)
             << "  " << PadRight(Shown(v.itemEntry), itemWidth) << "  "
-            << PadLeft(std::to_string(v.modifier), 5) << "  " << Shown(v.modifierEntry)
+            << PadLeft(std::to_string(v.modifier), 5) << "  " << ShownModifier(v)
             << (catalog::HasForeignModifier(c, v.item, v.modifier) ? msg::kCliForeignModifierMark
                                                                    : "")
             << "\n";
@@ -309,8 +328,17 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
             return catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m);
         });
     }
+    // The list's own lines show a template's "%s" as "…"; JSON keeps the entries.
+    catalog::EntryList shown;
+    if (!json) {
+        shown.reserve(c.modifiers.size());
+        for (const std::string& entry : c.modifiers) {
+            shown.push_back(catalog::ModifierEntryInList(entry));
+        }
+    }
     PrintEntries(
-        c.modifiers, positions, json, [&](std::size_t i) { return JsonModifierFacts(c, i); },
+        json ? c.modifiers : shown, positions, json,
+        [&](std::size_t i) { return JsonModifierFacts(c, i); },
         [](std::size_t) { return std::string(); }, out);
 }
 
@@ -332,10 +360,9 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         }
         if (catalog::HasForeignModifier(c, v.item, v.modifier)) {
             reasons.push_back(msg::kCheckForeignModifierWord);
-            texts.push_back(
-                platform::FormatMessage(msg::kCliCheckForeignModifier,
-                                        {std::to_string(v.item), Shown(v.itemEntry),
-                                         std::to_string(v.modifier), Shown(v.modifierEntry)}));
+            texts.push_back(platform::FormatMessage(
+                msg::kCliCheckForeignModifier, {std::to_string(v.item), Shown(v.itemEntry),
+                                                std::to_string(v.modifier), ShownModifier(v)}));
         }
         if (reasons.empty()) continue;
         if (json) {
@@ -449,9 +476,9 @@ void PrintDifferences(const session::SaveSession& save, const session::SaveSessi
         out << platform::FormatMessage(
                    msg::kCliSlotDiffers,
                    {std::to_string(d.slot), std::to_string(d.save.item), Shown(d.save.itemEntry),
-                    std::to_string(d.save.modifier), Shown(d.save.modifierEntry),
+                    std::to_string(d.save.modifier), ShownModifier(d.save),
                     std::to_string(d.other.item), Shown(d.other.itemEntry),
-                    std::to_string(d.other.modifier), Shown(d.other.modifierEntry)})
+                    std::to_string(d.other.modifier), ShownModifier(d.other)})
             << "\n";
     }
 }

@@ -74,8 +74,20 @@ int TellFailure(std::ostream& err) {
     return 1;
 }
 
+// Says on standard error that the catalog was read without the game's
+// language setting, once for the run.
+void TellMissingLanguage(const catalog::Catalog& c, std::optional<std::string>& told,
+                         std::ostream& err) {
+    if (!c.missingLanguageSetting || told == c.missingLanguageSetting) return;
+    err << platform::FormatMessage(msg::kCliGoesOnWithoutLanguageSetting, *c.missingLanguageSetting)
+        << "\n";
+    told = c.missingLanguageSetting;
+}
+
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
                std::ostream& out, std::ostream& err) {
+    constexpr auto kLanguage = catalog::MissingLanguageSetting::UseFallbackTables;
+    std::optional<std::string> toldLanguage;
     try {
         const Invocation inv = ParseArguments(args);
         if (inv.verb == Verb::Help) {
@@ -113,7 +125,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
         // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
-            const catalog::Catalog lists = session::OpenCatalog(*game.folder, inv.savePath);
+            const catalog::Catalog lists =
+                session::OpenCatalog(*game.folder, inv.savePath, kLanguage);
+            TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
                 PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
             else
@@ -129,10 +143,11 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
             !inv.dryRun;
         session::SaveSession save =
-            writes ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
-                                                       session::MissingSave::NameTheReason)
+            writes ? session::SaveSession::OpenToWrite(
+                         *game.folder, inv.savePath, session::MissingSave::NameTheReason, kLanguage)
                    : session::SaveSession::Open(*game.folder, inv.savePath,
-                                                session::MissingSave::NameTheReason);
+                                                session::MissingSave::NameTheReason, {}, kLanguage);
+        TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
                 PrintSlots(save, inv.json, out);
@@ -162,7 +177,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             case Verb::Diff: {
                 const session::SaveSession other = session::SaveSession::Open(
                     *game.folder, DiffPartner(inv.savePath, inv.otherPath),
-                    session::MissingSave::NameTheReason);
+                    session::MissingSave::NameTheReason, {}, kLanguage);
+                TellMissingLanguage(other.Catalog(), toldLanguage, err);
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -175,6 +191,10 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
         }
     } catch (const platform::Error& e) {
+        if (e.GetKind() == platform::Error::Kind::NoLanguageSetting && e.Values().size() == 2) {
+            err << platform::FormatMessage(msg::kCliNoLanguageSetting, e.Values()[1]) << "\n";
+            return 1;
+        }
         if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
         err << platform::FormatMessage(msg::kUsageErrorLine, e.Message()) << "\n\n"
             << HelpText(std::nullopt);

@@ -324,4 +324,14 @@ inline constexpr std::string_view kCliHowToGiveGameWindows =
 // What is told when the output did not reach its file.
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";
 
+// The game's language setting that does not exist, by its full path: the
+// failure where the module has no "cns" table, and the note on standard
+// error where the command goes on with those tables.
+inline constexpr std::string_view kCliNoLanguageSetting =
+    "The game's language setting \"%s\" does not exist; the game writes it when a language is "
+    "chosen in its options";
+inline constexpr std::string_view kCliGoesOnWithoutLanguageSetting =
+    "inveditor-cli: the game's language setting \"%s\" does not exist (the game writes it when a "
+    "language is chosen in its options); the module's cns name tables are read";
+
 }  // namespace cli::msg

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalog/entry_filter.h"
+#include "catalog/modifier_names.h"
 #include "form/facts_line.h"
 #include "form/failure_text.h"
 #include "form/on_failure.h"
@@ -101,14 +102,17 @@ void EditorForm::ShowSaveName() {
 }
 
 void EditorForm::ShowSlotHints() {
-    auto shown = [this](const std::string* entry, std::int32_t number) {
-        return entry ? *entry : platform::FormatMessage(texts_.beyondList, number);
+    auto beyond = [this](std::int32_t number) {
+        return platform::FormatMessage(texts_.beyondList, number);
     };
     std::vector<std::string> hints;
     hints.reserve(savefile::kSlotCount);
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView v = session_->Slot(slot);
-        std::string hint = shown(v.itemEntry, v.item) + "\n" + shown(v.modifierEntry, v.modifier);
+        std::string hint =
+            (v.itemEntry ? *v.itemEntry : beyond(v.item)) + "\n" +
+            (v.modifierEntry ? catalog::ModifierEntryForItem(*v.modifierEntry, v.itemEntry)
+                             : beyond(v.modifier));
         if (catalog::HasForeignModifier(session_->Catalog(), v.item, v.modifier)) {
             hint.append("\n").append(texts_.notAllowed);
         }
@@ -160,7 +164,8 @@ void EditorForm::ShowSlot() {
     // Before the modifier: which modifiers the list shows follows the item.
     ItemHighlighted();
     if (slot.modifierEntry) {
-        view_.SetText(Control::Edit3, *slot.modifierEntry);
+        view_.SetText(Control::Edit3,
+                      catalog::ModifierEntryForItem(*slot.modifierEntry, slot.itemEntry));
         lists_.SelectPosition(Control::ListBox3, slot.modifier);
     } else {
         lists_.Highlight(Control::ListBox3, -1);
@@ -200,7 +205,9 @@ void EditorForm::ModifySlot() {
             steps_.Add({slot, {before.item, before.modifier}, {now.item, now.modifier}});
         }
         if (now.itemEntry) itemText = *now.itemEntry;
-        if (now.modifierEntry) modifierText = *now.modifierEntry;
+        if (now.modifierEntry) {
+            modifierText = catalog::ModifierEntryForItem(*now.modifierEntry, now.itemEntry);
+        }
     }
     view_.SetText(Control::Edit1, slotText);
     view_.SetText(Control::Edit2, itemText);

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "catalog/modifier_names.h"
 #include "platform/messages.h"
 
 namespace form {
@@ -10,28 +11,17 @@ namespace {
 
 using catalog::ItemType;
 
-// The name of an entry, or its identifier when it has none.
-std::string NameOf(const std::string& entry) {
-    std::string name = catalog::NameOf(entry);
-    return name.empty() ? catalog::IdentifierOf(entry) : name;
-}
-
 // The modifier's name with the item's name in place of its "%s". A name
 // without one is put before the item's; the first modifier, which every item
 // has, is the item's name alone.
 std::string FullName(const std::string& itemName, const std::string* modifierEntry,
                      std::int64_t modifier) {
     if (modifierEntry == nullptr || modifier <= 0) return itemName;
-    std::string name = NameOf(*modifierEntry);
-    const std::size_t at = name.find("%s");
-    if (at == std::string::npos) return name + " " + itemName;
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t p = at; p != std::string::npos; p = name.find("%s", from)) {
-        out.append(name, from, p - from).append(itemName);
-        from = p + 2;
+    const std::string name = catalog::NameOrIdentifierOf(*modifierEntry);
+    if (name.find(catalog::kItemInModifierName) == std::string::npos) {
+        return name + " " + itemName;
     }
-    return out.append(name, from);
+    return catalog::FillModifierName(name, itemName);
 }
 
 class Parts {
@@ -150,7 +140,7 @@ void AddFigures(Parts& parts, const catalog::ItemFacts& facts, const WindowTexts
 
 }  // namespace
 
-std::string EntryName(const std::string& entry) { return NameOf(entry); }
+std::string EntryName(const std::string& entry) { return catalog::NameOrIdentifierOf(entry); }
 
 std::string FactsLine(const catalog::Catalog& catalog, std::int64_t item,
                       std::optional<std::int64_t> modifier, const WindowTexts& texts) {
@@ -163,7 +153,8 @@ std::string FactsLine(const catalog::Catalog& catalog, std::int64_t item,
     const std::string* modifierEntry =
         m >= 0 ? &catalog.modifiers[static_cast<std::size_t>(m)] : nullptr;
     Parts parts(texts);
-    parts.Add(FullName(NameOf(catalog.items[static_cast<std::size_t>(item)]), modifierEntry, m));
+    parts.Add(FullName(catalog::NameOrIdentifierOf(catalog.items[static_cast<std::size_t>(item)]),
+                       modifierEntry, m));
     if (const auto& facts = catalog::FactsOfItem(catalog, item)) {
         parts.Add(std::string(texts.typeNames[static_cast<std::size_t>(facts->type)]));
         if (const auto& factor = catalog::FactsOfModifier(catalog, m)) {

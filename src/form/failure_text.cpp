@@ -88,6 +88,8 @@ std::string InChinese(const platform::Error& error) {
             return platform::FormatMessage(kNotABackupOf, value(0), value(1));
         case Kind::NotASave:
             return platform::FormatMessage(kNotASave, value(0));
+        case Kind::NoLanguageSetting:
+            break;  // the runtime's message and the file, in every language
         case Kind::CannotWriteFile:
             return platform::FormatMessage(kCannotWriteFile, value(0), value(1));
         case Kind::FalseAnchor:

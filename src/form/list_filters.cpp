@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "catalog/modifier_names.h"
 #include "form/facts_line.h"
 
 namespace form {
@@ -37,7 +38,12 @@ void ListFilters::Show(const catalog::Catalog& catalog, std::vector<std::size_t>
                        std::vector<std::size_t> modifierWidths) {
     catalog_ = &catalog;
     rows_[Side(Control::ListBox1)].SetList(catalog.items, std::move(itemWidths));
-    rows_[Side(Control::ListBox3)].SetList(catalog.modifiers, std::move(modifierWidths));
+    shownModifiers_.clear();
+    shownModifiers_.reserve(catalog.modifiers.size());
+    for (const std::string& entry : catalog.modifiers) {
+        shownModifiers_.push_back(catalog::ModifierEntryInList(entry));
+    }
+    rows_[Side(Control::ListBox3)].SetList(shownModifiers_, std::move(modifierWidths));
     if (sort_ != catalog::ItemSortKey::ModuleOrder) {
         rows_[Side(Control::ListBox1)].SetOrder(catalog::ItemOrder(catalog.itemFacts, sort_));
     }

@@ -94,6 +94,8 @@ class ListFilters {
     const WindowTexts& texts_;
     std::function<void(Control, bool)> setEnabled_;
     const catalog::Catalog* catalog_ = nullptr;
+    // The modifier list as it shows, where no item is meant: "…" for "%s".
+    catalog::EntryList shownModifiers_;
     // Per list, the item list first: the filter's text and the rows it shows.
     std::array<std::string, 2> filter_;
     std::array<FilteredRows, 2> rows_;

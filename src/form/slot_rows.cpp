@@ -1,5 +1,6 @@
 #include "form/slot_rows.h"
 
+#include "catalog/modifier_names.h"
 #include "form/facts_line.h"
 #include "platform/messages.h"
 
@@ -24,8 +25,15 @@ std::string SlotRowText(const session::SlotView& slot, bool edited, const Window
     } else {
         row.append(NameOrNumber(slot.itemEntry, slot.item, texts));
         if (slot.modifier != 0) {
+            // A modifier's name that holds the item's is shown filled in.
+            const std::string modifier = NameOrNumber(slot.modifierEntry, slot.modifier, texts);
             row.append(texts.factsSeparator)
-                .append(NameOrNumber(slot.modifierEntry, slot.modifier, texts));
+                .append(slot.modifierEntry
+                            ? catalog::FillModifierName(
+                                  modifier, slot.itemEntry
+                                                ? EntryName(*slot.itemEntry)
+                                                : std::string(catalog::kNoItemInModifierName))
+                            : modifier);
         }
     }
     if (edited) row.append(texts.editedSlotMark);

@@ -28,6 +28,7 @@ class Error : public std::exception {
         NoBackups,
         NotABackupOf,
         NotASave,
+        NoLanguageSetting,
         CannotWriteFile,
         FalseAnchor,
         SlotDoesNotExist,

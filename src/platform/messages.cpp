@@ -122,6 +122,11 @@ Error NoBackups(std::string_view savePath) {
     return KindedError(Error::Kind::NoBackups, msg::kNoBackups, {savePath});
 }
 
+Error NoLanguageSetting(std::string_view reason, std::string_view fullPath) {
+    return Error(std::string(reason) + "\n" + std::string(fullPath), Error::Kind::NoLanguageSetting,
+                 {std::string(reason), std::string(fullPath)});
+}
+
 Error NotABackupOf(std::string_view path, std::string_view savePath) {
     return KindedError(Error::Kind::NotABackupOf, msg::kNotABackupOf, {path, savePath});
 }

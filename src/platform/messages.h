@@ -122,6 +122,9 @@ Error CannotKeepBackup(std::string_view fullPath, std::string_view reason);
 Error NoBackups(std::string_view savePath);
 Error NotABackupOf(std::string_view path, std::string_view savePath);
 Error NotASave(std::string_view path);
+// The game's language setting missing, the folder that holds it or the file:
+// the runtime's message for that (`reason`), and on the next line the file.
+Error NoLanguageSetting(std::string_view reason, std::string_view fullPath);
 // A write into the new file that did not complete; `reason` says why ("Disk
 // full", "File too large", or the system's text).
 Error CannotWriteFile(std::string_view fullPath, std::string_view reason);

@@ -108,7 +108,8 @@ std::string NamedBackup(const std::string& save, const std::string& named) {
 }  // namespace
 
 SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
-                              MissingSave missing, const std::function<void()>& saveRead) {
+                              MissingSave missing, const std::function<void()>& saveRead,
+                              catalog::MissingLanguageSetting language) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
     {
@@ -132,14 +133,15 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         s.onDisk_[slot - 1] = NumbersOf(s.tables_, slot);
     }
-    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_);
+    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, language);
     return s;
 }
 
 SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                     MissingSave missing) {
+                                     MissingSave missing,
+                                     catalog::MissingLanguageSetting language) {
     auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
-    SaveSession s = Open(gameFolder, savePath, missing);
+    SaveSession s = Open(gameFolder, savePath, missing, {}, language);
     s.writeLock_ = std::move(lock);
     return s;
 }
@@ -245,13 +247,14 @@ Stored SaveSession::Store(Backup backup) {
     return Stored::Written;
 }
 
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath) {
+catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
+                             catalog::MissingLanguageSetting language) {
     const std::string full = platform::FullPath(savePath);
     platform::OsError error;
     if (!platform::InputFile::Open(full, error).IsOpen()) {
         platform::ThrowCannotOpenFile(full, error.text);
     }
-    return catalog::LoadCatalog(gameFolder, full);
+    return catalog::LoadCatalog(gameFolder, full, language);
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {

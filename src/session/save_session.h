@@ -48,16 +48,20 @@ class SaveSession {
     // catalog for its module. `saveRead` runs once the save's bytes are in
     // memory, before the block is read: the window shows "loading.." there.
     // Fails with the message of the first thing that cannot be read; nothing
-    // outside the new session is changed then.
-    static SaveSession Open(std::string_view gameFolder, std::string_view savePath,
-                            MissingSave missing, const std::function<void()>& saveRead = {});
+    // outside the new session is changed then. `language` tells the catalog
+    // what to do without the game's language setting.
+    static SaveSession Open(
+        std::string_view gameFolder, std::string_view savePath, MissingSave missing,
+        const std::function<void()>& saveRead = {},
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
 
     // Open for a command that reads the save, changes it and writes it back:
     // the save's lock (platform::SaveWriteLock) is taken before the read and
     // held while the session lives, so that a second such command waits for
     // this one's store to land and then reads the new bytes.
-    static SaveSession OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                   MissingSave missing);
+    static SaveSession OpenToWrite(
+        std::string_view gameFolder, std::string_view savePath, MissingSave missing,
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -130,7 +134,9 @@ class SaveSession {
 // alone: what only lists the items or the modifiers never reads the save's
 // bytes, however large the save. A save that cannot be opened fails as Open
 // fails on it, so that a mistyped name is still told.
-catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath);
+catalog::Catalog OpenCatalog(
+    std::string_view gameFolder, std::string_view savePath,
+    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
 
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,

@@ -50,8 +50,50 @@ TEST(LoadCatalog, FallsBackToTheCnsTablesAndLoadsWithoutAny) {
     const auto c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
     EXPECT_EQ(c.itemTablePath, std::nullopt);
     EXPECT_EQ(c.modifierTablePath, std::nullopt);
-    EXPECT_EQ(c.items[1], "itm_axe ");
-    EXPECT_EQ(c.modifiers[2], "imod_rusty ");
+    EXPECT_EQ(c.items[1], "itm_axe itm axe name");
+    EXPECT_EQ(c.modifiers[2], "imod_rusty imod rusty name");
+}
+
+// Real modules without a table, or with one that names only some items: the
+// names the definitions give, "{!}" left out, lines ending in CR CR LF, an
+// identifier defined twice, and a table's name where it has one.
+TEST(LoadCatalog, NamesWhatNoTableNamesFromItsDefinition) {
+    TempDir dir;
+    FixtureContents contents;
+    contents.writeItemTable = contents.writeModifierTable = false;
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    dir.Write(
+        "game/Modules/Demo/item_kinds1.txt",
+        "itemsfile version 3\r\r\n5\r\r\n"
+        " itm_no_item Nothing Nothing 1 m 0 0 0 0 0 0.0 0 0 0 0 0 0 0 0 0 0 0 0\r\r\n 0\r\r\n\r\r\n"
+        " itm_sombrero_b_1_4 Large_Sombrero Large_Sombreros 1 s 0 0 0 0 0 0.0\r\r\n"
+        " itm_tutorial_spear {!}Spear Spear 1 spear 0 0 0 0 0 0.0\r\r\n"
+        " itm_bare\r\r\n"
+        " itm_twice Übungsaxt Übungsäxte\r\r\n"
+        " itm_twice Second_Axe Second_Axes\r\r\n"
+        " itm_bad_bytes Na\xFFme x\r\r\n"
+        " itm_no_name {!} x\r\r\n");
+    dir.Write("game/Data/item_modifiers.txt",
+              "imod_plain Plain 1.000000 1.000000\r\r\nimod_cracked Cracked_%s 0.5 0.8\r\r\n");
+
+    catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    const EntryList fromDefinitions = {
+        "itm_no_item Nothing",      "itm_sombrero_b_1_4 Large Sombrero",
+        "itm_tutorial_spear Spear", "",  // a line of one word is no entry
+        "itm_twice Übungsaxt",      "itm_twice Second Axe",
+        "itm_bad_bytes Na?me",      "itm_no_name "};
+    EXPECT_EQ(c.items, fromDefinitions);
+    EXPECT_EQ(c.modifiers, (EntryList{"imod_plain Plain", "imod_cracked Cracked %s"}));
+
+    dir.Write(
+        "game/Modules/Demo/languages/cns/item_kinds.csv",
+        "\xEF\xBB\xBFitm_twice|练习斧\r\nitm_tutorial_spear|\r\nitm_sombrero_b_1_4|大草帽\r\n");
+    c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_sombrero_b_1_4 大草帽");
+    EXPECT_EQ(c.items[2], "itm_tutorial_spear Spear");  // an empty name names nothing
+    EXPECT_EQ(c.items[4], "itm_twice 练习斧");
+    EXPECT_EQ(c.items[5], "itm_twice 练习斧");
+    EXPECT_EQ(c.items[0], "itm_no_item Nothing");
 }
 
 TEST(LoadCatalog, ReadsTheFactsBesideTheEntriesAndLoadsWithoutThem) {
@@ -98,10 +140,12 @@ TEST(LoadCatalog, FailsWithTheMessageOfTheFileThatIsMissing) {
     const auto paths = testsupport::WriteFixtureGame(dir);
     namespace fs = std::filesystem;
 
-    fs::remove(platform::FsPath(dir / "user/Tessilune/language.txt"));
-    EXPECT_EQ(FailureOf(paths), "File not found");
+    // The language setting is named on the line after the runtime's message.
+    const std::string setting = platform::FullPath(dir / "user/Tessilune/language.txt");
+    fs::remove(platform::FsPath(setting));
+    EXPECT_EQ(FailureOf(paths), "File not found\n" + setting);
     fs::remove_all(platform::FsPath(dir / "user/Tessilune"));
-    EXPECT_EQ(FailureOf(paths), "Invalid filename");
+    EXPECT_EQ(FailureOf(paths), "Invalid filename\n" + setting);
     dir.Write("user/Tessilune/language.txt", "cns");
 
     const std::string modifiers = dir / "game/Data/item_modifiers.txt";
@@ -116,3 +160,81 @@ TEST(LoadCatalog, FailsWithTheMessageOfTheFileThatIsMissing) {
 }
 
 }  // namespace
+
+namespace fs = std::filesystem;
+
+// Without the game's language setting a load may go on with the cns tables,
+// where the module has one, and says that it did.
+TEST(LoadCatalog, WithoutTheLanguageSettingMayGoOnWithTheCnsTables) {
+    TempDir dir;
+    FixtureContents contents;
+    contents.languageCode = "en";
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    const std::string setting = platform::FullPath(dir / "user/Tessilune/language.txt");
+    fs::remove_all(platform::FsPath(dir / "user/Tessilune"));
+    constexpr auto kGoOn = catalog::MissingLanguageSetting::UseFallbackTables;
+
+    // The fixture's tables are under "en": no cns table, so it fails all the same.
+    try {
+        catalog::LoadCatalog(paths.gameFolder, paths.savePath, kGoOn);
+        ADD_FAILURE() << "loaded without a language and without cns tables";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.GetKind(), platform::Error::Kind::NoLanguageSetting);
+        EXPECT_EQ(e.Values(), (std::vector<std::string>{"Invalid filename", setting}));
+    }
+
+    dir.Write("game/Modules/Demo/languages/cns/item_kinds.csv", "itm_axe|斧\r\n");
+    const catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath, kGoOn);
+    EXPECT_EQ(c.languageCode, "cns");
+    EXPECT_EQ(c.missingLanguageSetting, setting);
+    EXPECT_EQ(c.items[1], "itm_axe 斧");
+    // The window's load stops as before.
+    EXPECT_EQ(
+        testsupport::MessageOf([&] { catalog::LoadCatalog(paths.gameFolder, paths.savePath); }),
+        "Invalid filename\n" + setting);
+}
+
+// Renames the last part of a fixture's path.
+void Respell(const TempDir& dir, const std::string& relative, const std::string& newName) {
+    const fs::path from = platform::FsPath(dir / relative);
+    fs::rename(from, from.parent_path() / platform::FsPath(newName));
+}
+
+// A game unpacked on Linux as an archive made on Windows spells it: every
+// folder and file of the catalog in another case than the game asks for.
+TEST(LoadCatalog, FindsItsFilesInAnyCase) {
+    TempDir dir;
+    FixtureContents contents;
+    contents.languageCode = "cns";
+    const auto paths = testsupport::WriteFixtureGame(dir, contents);
+    Respell(dir, "game/Modules/Demo/languages/cns/item_kinds.csv", "Item_Kinds.CSV");
+    Respell(dir, "game/Modules/Demo/languages/cns/item_modifiers.csv", "ITEM_MODIFIERS.csv");
+    Respell(dir, "game/Modules/Demo/languages/cns", "CNS");
+    Respell(dir, "game/Modules/Demo/languages", "Languages");
+    Respell(dir, "game/Modules/Demo/item_kinds1.txt", "Item_Kinds1.txt");
+    Respell(dir, "game/Modules/Demo", "demo");
+    Respell(dir, "game/Modules", "modules");
+    Respell(dir, "game/Data/item_modifiers.txt", "Item_Modifiers.txt");
+    Respell(dir, "game/Data", "data");
+    Respell(dir, "user/Tessilune/language.txt", "Language.TXT");
+    Respell(dir, "user/Tessilune", "tessilune");
+
+    catalog::Catalog c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_axe 斧");
+    EXPECT_EQ(c.modifiers[1], "imod_sharp 锋利");
+    ASSERT_TRUE(c.itemTablePath);
+    EXPECT_TRUE(platform::IsRegularFile(*c.itemTablePath));
+
+#ifndef _WIN32
+    // Two spellings of one folder, which only a system where case matters
+    // holds: the exact one wins, else the first in byte order ("LANGUAGES"
+    // before "Languages").
+    dir.Write("game/modules/demo/LANGUAGES/cns/item_kinds.csv", "itm_axe|大斧\r\n");
+    c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_axe 大斧");
+    EXPECT_EQ(c.modifiers[1], "imod_sharp imod sharp name");  // that folder has no modifier table
+    dir.Write("game/modules/demo/languages/cns/item_kinds.csv", "itm_axe|小斧\r\n");
+    c = catalog::LoadCatalog(paths.gameFolder, paths.savePath);
+    EXPECT_EQ(c.items[1], "itm_axe 小斧");
+#endif
+}

@@ -99,7 +99,9 @@ TEST(GameFolder, HoldsModulesOnlyWithAFolderOfThatName) {
     dir.Write("game/Modules/Demo/item_kinds1.txt", "");
     dir.Write("file/Modules", "not a folder");
     dir.Write("empty/Data/item_modifiers.txt", "");
+    dir.Write("lower/modules/Demo/item_kinds1.txt", "");
     EXPECT_TRUE(catalog::HoldsModules(dir / "game"));
+    EXPECT_TRUE(catalog::HoldsModules(dir / "lower"));  // as Windows finds it
     EXPECT_TRUE(catalog::HoldsModules(dir / "game/"));
     EXPECT_FALSE(catalog::HoldsModules(dir / "file"));
     EXPECT_FALSE(catalog::HoldsModules(dir / "empty"));

@@ -12,9 +12,11 @@
 
 #include "catalog/name_tables.h"
 #include "cli/json_text.h"
+#include "cli/texts.h"
 #include "cli_program.h"
 #include "platform/error.h"
 #include "platform/messages.h"
+#include "platform/native_file.h"
 #include "savefile/slot_records.h"
 #include "session/save_session.h"
 #include "support/fixture_game.h"
@@ -81,7 +83,10 @@ std::string Repeat(std::string_view part, std::size_t times) {
 
 const EntryList kNamedItems = {"itm_no_item 无", "itm_axe 斧", "itm_bow 弓", "itm_sword 剑",
                                "itm_shield 盾"};
-const EntryList kBareItems = {"itm_no_item ", "itm_axe ", "itm_bow ", "itm_sword ", "itm_shield "};
+// Where no table names them, the items bear their definitions' names.
+const EntryList kItemsNamedByDefinitions = {"itm_no_item itm no item name", "itm_axe itm axe name",
+                                            "itm_bow itm bow name", "itm_sword itm sword name",
+                                            "itm_shield itm shield name"};
 const EntryList kNamedModifiers = {"imod_plain 普通", "imod_sharp 锋利", "imod_rusty 生锈"};
 
 // The game of a case, where the damage is done.
@@ -126,6 +131,11 @@ struct Game {
 
 std::string CannotOpen(const std::string& path, const std::string& reason) {
     return "Cannot open file \"" + path + "\". " + reason;
+}
+
+std::string NoLanguageSetting(const Game& g) {
+    return platform::FormatMessage(cli::msg::kCliNoLanguageSetting,
+                                   platform::FullPath(g.LanguageFile()));
 }
 
 struct Case {
@@ -244,11 +254,16 @@ std::vector<Case> BadInputs() {
         {"binary modifier definitions",
          [pattern](Game& g) { g.Put(g.ModifierDefinitions(), pattern); }, Succeeds(),
          // One line of 4096 bytes: its identifier is what stands before its
-         // first space.
+         // first space, and its name the next word, in UTF-8 that is well formed.
          [pattern](const Game&, const CoreLoad& l) {
              const std::string trimmed = pattern.substr(1);  // it starts with byte 11
              ASSERT_EQ(l.catalog.modifiers.size(), 1u);
-             EXPECT_EQ(l.catalog.modifiers[0], trimmed.substr(0, trimmed.find(' ') + 1));
+             const std::string& entry = l.catalog.modifiers[0];
+             const std::size_t space = trimmed.find(' ');
+             EXPECT_EQ(entry.substr(0, space + 1), trimmed.substr(0, space + 1));
+             const std::string name = entry.substr(space + 1);
+             EXPECT_FALSE(name.empty());
+             EXPECT_EQ(catalog::ShownText(name), name);
          }},
         {"a folder in place of the modifier definitions",
          [](Game& g) { g.PutFolder(g.ModifierDefinitions()); },
@@ -280,7 +295,9 @@ std::vector<Case> BadInputs() {
              g.Put(g.CnsItemTable(), bytes);
          },
          Succeeds(),
-         [](const Game&, const CoreLoad& l) { EXPECT_EQ(l.catalog.items, kBareItems); }},
+         [](const Game&, const CoreLoad& l) {
+             EXPECT_EQ(l.catalog.items, kItemsNamedByDefinitions);
+         }},
         {"a huge item table whose names stand at its end",
          [](Game& g) {
              g.Put(g.CnsItemTable(),
@@ -290,17 +307,19 @@ std::vector<Case> BadInputs() {
          Succeeds(),
          [](const Game&, const CoreLoad& l) {
              EXPECT_EQ(l.catalog.items[1], "itm_axe 斧");
-             EXPECT_EQ(l.catalog.items[2], "itm_bow ");
+             EXPECT_EQ(l.catalog.items[2], "itm_bow itm bow name");
          }},
         {"an item table without \"|\"",
          [](Game& g) { g.Put(g.CnsItemTable(), "itm_axe 斧\r\nitm_axe_pl 斧们\r\n"); }, Succeeds(),
-         [](const Game&, const CoreLoad& l) { EXPECT_EQ(l.catalog.items, kBareItems); }},
+         [](const Game&, const CoreLoad& l) {
+             EXPECT_EQ(l.catalog.items, kItemsNamedByDefinitions);
+         }},
         {"a folder in place of the item table", [](Game& g) { g.PutFolder(g.CnsItemTable()); },
          Succeeds(),
          // A folder is no table: the load goes on without names, as the
          // window's load does when no table exists.
          [](const Game&, const CoreLoad& l) {
-             EXPECT_EQ(l.catalog.items, kBareItems);
+             EXPECT_EQ(l.catalog.items, kItemsNamedByDefinitions);
              EXPECT_FALSE(l.catalog.itemTablePath.has_value());
          }},
 
@@ -315,14 +334,24 @@ std::vector<Case> BadInputs() {
          [](Game& g) { g.PutFolder(g.LanguageFile()); },
          Says("File access denied"),
          {}},
+        // Without it the command line would go on with the cns tables, which
+        // these modules lack: the file is named, on its own line for the window.
         {"a missing language file",
-         [](Game& g) { fs::remove(g.LanguageFile()); },
-         Says("File not found"),
-         {}},
+         [](Game& g) {
+             fs::remove(g.LanguageFile());
+             fs::remove_all(fs::path(g.CnsItemTable()).parent_path());
+         },
+         [](const Game& g) { return "File not found\n" + platform::FullPath(g.LanguageFile()); },
+         {},
+         [](const Game& g) { return NoLanguageSetting(g); }},
         {"a missing game folder of the user",
-         [](Game& g) { fs::remove_all(fs::path(g.LanguageFile()).parent_path()); },
-         Says("Invalid filename"),
-         {}},
+         [](Game& g) {
+             fs::remove_all(fs::path(g.LanguageFile()).parent_path());
+             fs::remove_all(fs::path(g.CnsItemTable()).parent_path());
+         },
+         [](const Game& g) { return "Invalid filename\n" + platform::FullPath(g.LanguageFile()); },
+         {},
+         [](const Game& g) { return NoLanguageSetting(g); }},
         {"a binary language file", [pattern](Game& g) { g.Put(g.LanguageFile(), pattern); },
          Succeeds(),
          [](const Game& g, const CoreLoad& l) {

@@ -77,18 +77,21 @@ TEST_F(CliTest, ShowJsonGivesTheSlotsWithTheirEntries) {
     EXPECT_NE(r.out.find("{\"slot\": 1, \"item\": 1, \"item_entry\": \"itm_axe 斧\", "
                          "\"modifier\": 1, \"modifier_entry\": \"imod_sharp 锋利\", "
                          "\"item_id\": \"itm_axe\", \"item_name\": \"斧\", \"modifier_id\": "
-                         "\"imod_sharp\", \"modifier_name\": \"锋利\", \"type\": null, \"price\": "
+                         "\"imod_sharp\", \"modifier_name\": \"锋利\", \"display_name\": \"锋利\", "
+                         "\"type\": null, \"price\": "
                          "null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 3, \"item\": 40, \"item_entry\": null, \"modifier\": 7, "
                          "\"modifier_entry\": null, \"item_id\": null, \"item_name\": null, "
-                         "\"modifier_id\": null, \"modifier_name\": null, \"type\": null, "
+                         "\"modifier_id\": null, \"modifier_name\": null, \"display_name\": null, "
+                         "\"type\": null, "
                          "\"price\": null, \"modifier_allowed\": null}"),
               std::string::npos);
     EXPECT_NE(r.out.find("{\"slot\": 96, \"item\": 0, \"item_entry\": \"itm_no_item 无\", "
                          "\"modifier\": 0, \"modifier_entry\": \"imod_plain 普通\", "
                          "\"item_id\": \"itm_no_item\", \"item_name\": \"无\", \"modifier_id\": "
-                         "\"imod_plain\", \"modifier_name\": \"普通\", \"type\": null, \"price\": "
+                         "\"imod_plain\", \"modifier_name\": \"普通\", \"display_name\": \"普通\", "
+                         "\"type\": null, \"price\": "
                          "null, \"modifier_allowed\": null}]}\n"),
               std::string::npos);
     EXPECT_EQ(Count(r.out, "{\"slot\": "), 96u);

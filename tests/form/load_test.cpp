@@ -129,12 +129,12 @@ TEST(FormLoad, CancelOrFailureEndsTheLoadAndALaterOneGoesThrough) {
          [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
              std::filesystem::remove(g.userFolder + "Tessilune/language.txt");
          },
-         "File not found.", FormState::BrokenOff, "L"},
+         "File not found\n", FormState::BrokenOff, "L"},  // the file on the next line
         {"no user's game folder",
          [](const testsupport::FixturePaths& g, std::optional<std::string>&) {
              std::filesystem::remove_all(g.userFolder + "Tessilune");
          },
-         "Invalid filename.", FormState::BrokenOff, "L"},
+         "Invalid filename\n", FormState::BrokenOff, "L"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,16 +170,16 @@ TEST(FormLoad, CancelOrFailureEndsTheLoadAndALaterOneGoesThrough) {
     }
 }
 
-TEST(FormLoad, ModuleWithoutNameTablesStillLoadsWithBareIdentifiers) {
+TEST(FormLoad, ModuleWithoutNameTablesLoadsWithTheDefinitionsNames) {
     struct Case {
         bool itemTable;
         bool modifierTable;
         const char* firstItem;
         const char* firstModifier;
     } cases[] = {
-        {false, true, "itm_no_item ", "imod_plain 普通"},
-        {true, false, "itm_no_item 无", "imod_plain "},
-        {false, false, "itm_no_item ", "imod_plain "},
+        {false, true, "itm_no_item itm no item name", "imod_plain 普通"},
+        {true, false, "itm_no_item 无", "imod_plain imod plain name"},
+        {false, false, "itm_no_item itm no item name", "imod_plain imod plain name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("item table ") + (c.itemTable ? "yes" : "no") +

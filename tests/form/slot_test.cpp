@@ -257,3 +257,31 @@ TEST(FormModify, AListWithoutEntriesLeavesTheSlotsNumberForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Real tables name modifiers as templates for the item's name.
+TEST(FormSlot, ModifierTemplatesAreFilledForTheSlotsItemAndShowAnEllipsisInTheList) {
+    testsupport::FixtureContents contents;
+    contents.modifiers = {
+        {"imod_plain", "普 通"}, {"imod_bent", "弯 曲 的 %s"}, {"imod_rusty", "生 锈 %s"}};
+    contents.records = {{1, 0, 0, 0, 0, 0, 0, 1}};  // the axe, bent
+    FormHarness h(contents);
+    ASSERT_TRUE(h.Load());
+
+    EXPECT_EQ(h.view.Entries(Control::ListBox3)[1], "imod_bent 弯 曲 的 …");
+    EXPECT_EQ(h.view.ToolTips(Control::ListBox2)[0], "itm_axe 斧\nimod_bent 弯 曲 的 斧");
+    EXPECT_NE(h.view.Entries(Control::ListBox2)[0].find("斧 · 弯 曲 的 斧"), std::string::npos);
+
+    h.ChooseSlot(1);
+    EXPECT_EQ(h.view.Fields(), (Fields{"1", "itm_axe 斧", "imod_bent 弯 曲 的 斧"}));
+
+    h.view.UserSelects(Control::ListBox1, 2);
+    h.view.UserSelects(Control::ListBox3, 2);
+    h.form.Button2Click();
+    EXPECT_EQ(h.view.Fields(), (Fields{"1", "itm_bow 弓", "imod_rusty 生 锈 弓"}));
+    EXPECT_EQ(h.view.ToolTips(Control::ListBox2)[0], "itm_bow 弓\nimod_rusty 生 锈 弓");
+    EXPECT_TRUE(h.view.errors.empty());
+}
+
+}  // namespace
