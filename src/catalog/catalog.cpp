@@ -55,10 +55,10 @@ void ReadLanguageSetting(Catalog& c, MissingLanguageSetting missing) {
 }  // namespace
 
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
-                    MissingLanguageSetting missing) {
+                    MissingLanguageSetting missing, const std::optional<std::string>& module) {
     Catalog c;
     c.gameFolder = WithTrailingSeparator(gameFolder);
-    c.moduleName = ModuleNameOf(savePath);
+    c.moduleName = module ? *module : ModuleNameOf(savePath);
     c.userFolder = UserFolderOf(savePath);
 
     const std::string itemDefinitions = ItemDefinitionsPath(c.gameFolder, c.moduleName);
@@ -67,7 +67,9 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
         c.items = BuildItemList(lines, &c.itemFacts);
     }
 
-    ReadLanguageSetting(c, missing);
+    // A save kept outside the game's save folders has no user folder to
+    // give the language: the fallback tables serve.
+    ReadLanguageSetting(c, module ? MissingLanguageSetting::UseFallbackTables : missing);
 
     c.itemTablePath =
         ChooseNameTable(c.languageCode, ItemNamesPath(c.gameFolder, c.moduleName, c.languageCode),

@@ -36,8 +36,14 @@ enum class MissingLanguageSetting { Fail, UseFallbackTables };
 // definitions, the modifier names. An entry that no table names bears the
 // name its definition gives, or none. Fails with the messages of the files it reads; a missing
 // language setting fails with NoLanguageSetting unless `missing` says to go on.
+//
+// `module`, when given, names the module in place of the save's folder, for
+// a save kept outside the game's save folders; such a save has no user
+// folder to give the language, so a missing setting goes on with the
+// fallback tables.
 Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
-                    MissingLanguageSetting missing = MissingLanguageSetting::Fail);
+                    MissingLanguageSetting missing = MissingLanguageSetting::Fail,
+                    const std::optional<std::string>& module = std::nullopt);
 
 // The facts of the item at a position; none beyond the list or without facts.
 const std::optional<ItemFacts>& FactsOfItem(const Catalog& catalog, std::int64_t item);

@@ -99,6 +99,23 @@ void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
     }
 }
 
+// A module is a folder of the game's Modules folder, named, not a path.
+void RefuseModuleThatIsAPath(const std::optional<std::string>& module) {
+    if (module && (module->empty() || *module == "." || *module == ".." ||
+                   module->find_first_of("/\\:") != std::string::npos)) {
+        ThrowUsageError(msg::kUsageModuleIsAPath, *module);
+    }
+}
+
+// remap reads the old lists from files or from a backup's record, not both.
+void RefuseOldListsGivenBadly(const Invocation& inv) {
+    if (!inv.oldItemDefinitions && !inv.fromBackup) ThrowUsageError(msg::kUsageNoOldItems);
+    if (inv.oldItemDefinitions && inv.fromBackup) ThrowUsageError(msg::kUsageFromAndFromBackup);
+    if (inv.fromBackup && inv.oldModifierDefinitions) {
+        ThrowUsageError(msg::kUsageModifiersFromWithBackup);
+    }
+}
+
 // A word that the library reads as an option. A slot given as a negative
 // number ("-1=2") is none, as no option's name is a digit.
 bool LooksLikeOption(const std::string& arg) {
@@ -121,9 +138,11 @@ class Parser {
         app_.set_help_flag("-h,--help", std::string(msg::kCliHelpOption));
         app_.set_version_flag("--version", std::string(), std::string(msg::kCliVersionOption));
         Value(&app_, "--game", msg::kCliGameValue, msg::kCliGameNeeds, msg::kCliGameOption);
+        Value(&app_, "--module", msg::kCliModuleValue, msg::kCliModuleNeeds, msg::kCliModuleOption);
 
         CLI::App* show = Command(Verb::Show, "show", msg::kCliShowAbout);
         Flag(show, "--json", msg::kCliJsonTableOption);
+        Flag(show, "--bytes", msg::kCliBytesOption);
         CLI::App* items = ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
         Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds, msg::kCliTypeOption,
               msg::kCliTypeListed);
@@ -154,12 +173,13 @@ class Parser {
         Arguments(importing, "LOADOUT", msg::kCliLoadoutArgument, msg::kUsageNoLoadout, Count::One);
         CLI::App* remap = Command(Verb::Remap, "remap", msg::kCliRemapAbout);
         Value(remap, "--from", msg::kCliOldItemsValue, msg::kCliDefinitionsNeeds,
-              msg::kCliFromOption)
-            ->required();
-        missing_[remap->get_option("--from")] = msg::kUsageNoOldItems;
+              msg::kCliFromOption);
+        Value(remap, "--from-backup", msg::kCliFromBackupValue, {}, msg::kCliFromBackupOption)
+            ->expected(0, 1);
         Value(remap, "--modifiers-from", msg::kCliOldModifiersValue, msg::kCliDefinitionsNeeds,
               msg::kCliModifiersFromOption);
         Flag(remap, "--empty-missing", msg::kCliEmptyMissingOption);
+        Flag(remap, "--keep-unknown", msg::kCliKeepUnknownOption);
         Flag(remap, "--dry-run", msg::kCliDryRunChangesOption);
         Flag(remap, "--no-backup", msg::kCliNoBackupOption);
         CLI::App* diff = Command(Verb::Diff, "diff", msg::kCliDiffAbout);
@@ -207,7 +227,15 @@ class Parser {
         inv.oldModifierDefinitions = Word(command.app, "--modifiers-from");
         inv.emptyMissing = Given(command.app, "--empty-missing");
         inv.otherPath = Word(command.app, "OTHER");
-        inv.oldItemDefinitions = Word(command.app, "--from").value_or("");
+        inv.oldItemDefinitions = Word(command.app, "--from");
+        inv.fromBackup = Given(command.app, "--from-backup");
+        inv.fromBackupName = Word(command.app, "--from-backup");
+        if (inv.fromBackupName && inv.fromBackupName->empty()) inv.fromBackupName.reset();
+        inv.keepUnknown = Given(command.app, "--keep-unknown");
+        inv.bytes = Given(command.app, "--bytes");
+        inv.module = Word(&app_, "--module");
+        RefuseModuleThatIsAPath(inv.module);
+        if (inv.verb == Verb::Remap) RefuseOldListsGivenBadly(inv);
         for (const std::string& text : Words(command.app, "ASSIGNMENT")) {
             inv.assignments.push_back(SplitAssignment(text));
         }

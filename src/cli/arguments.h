@@ -53,7 +53,12 @@ struct Invocation {
     bool skipUnknown = false;                           // export --skip-unknown
     std::string loadoutPath;                            // for import
     std::optional<std::string> slots;                   // import --slots LIST, as written
-    std::string oldItemDefinitions;                     // remap --from
+    std::optional<std::string> module;                  // --module NAME
+    bool bytes = false;                                 // show --bytes
+    std::optional<std::string> oldItemDefinitions;      // remap --from
+    bool fromBackup = false;                            // remap --from-backup [BACKUP]
+    std::optional<std::string> fromBackupName;          // the backup it names, if any
+    bool keepUnknown = false;                           // remap --keep-unknown
     std::optional<std::string> oldModifierDefinitions;  // remap --modifiers-from
     bool emptyMissing = false;                          // remap --empty-missing
     std::optional<std::string> otherPath;               // for diff: the other save, if any
@@ -64,7 +69,8 @@ struct Invocation {
 // argument is a save, another file or an assignment. An argument that does not fit, an
 // assignment without "=" or with an empty part (but the item of
 // SLOT=:MODIFIER), a slot given twice (alone or in a range), remap without
-// --from, or a type that is none of
+// --from or --from-backup (or with both, or --from-backup with
+// --modifiers-from), or a type that is none of
 // msg::kTypeWords fails as a usage error
 // (platform::Error::Kind::Usage), before any file is read.
 Invocation ParseArguments(const std::vector<std::string>& args);

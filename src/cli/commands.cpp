@@ -12,12 +12,15 @@
 #include "catalog/modifier_names.h"
 #include "cli/assignments.h"
 #include "cli/json_text.h"
+#include "cli/shown_entry.h"
 #include "cli/texts.h"
 #include "platform/backups.h"
 #include "platform/echoed_text.h"
 #include "platform/file_replace.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "platform/stream_write.h"
+#include "session/json_input.h"
 #include "session/loadout.h"
 #include "session/loadout_import.h"
 #include "session/slot_diff.h"
@@ -29,11 +32,6 @@ Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*te
 
 Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
 
-// An entry of the game's files as printed: with its control characters escaped.
-std::string Shown(const std::string* entry) {
-    return entry ? platform::EscapedControls(*entry) : std::string(msg::kCliNotInList);
-}
-
 std::string PadRight(const std::string& text, std::size_t width) {
     const std::size_t w = DisplayWidth(text);
     return w >= width ? text : text + std::string(width - w, ' ');
@@ -41,12 +39,6 @@ std::string PadRight(const std::string& text, std::size_t width) {
 
 std::string PadLeft(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-// A slot's modifier entry as it is shown for the slot's item.
-std::string ShownModifier(const session::SlotView& v) {
-    return v.modifierEntry ? catalog::ModifierEntryForItem(*v.modifierEntry, v.itemEntry)
-                           : std::string(msg::kCliNotInList);
 }
 
 // The name of a modifier's entry as it is shown: its "%s" filled with
@@ -194,6 +186,36 @@ SlotViews SlotsOf(const session::SaveSession& save) {
     return slots;
 }
 
+// The slots before a change: as shown, and their whole records, since an
+// import may change only a stack's count.
+struct SlotsBefore {
+    explicit SlotsBefore(const session::SaveSession& save) : views(SlotsOf(save)) {
+        for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+            records[slot - 1] = save.Record(slot);
+        }
+    }
+    SlotViews views;
+    std::array<savefile::SlotRecord, savefile::kSlotCount> records;
+};
+
+// The name that stands for the standard input or output.
+constexpr std::string_view kStandardStream = "-";
+
+// A loadout of the standard input, read as far as a loadout can be long: a
+// stream that never ends is no loadout.
+session::Loadout ReadLoadoutFrom(std::istream& in) {
+    std::string text(session::kLongestJsonInput + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > session::kLongestJsonInput) {
+        throw platform::NotALoadout(
+            msg::kCliStandardInput,
+            platform::FormatMessage(platform::msg::kLoadoutTooLarge,
+                                    std::to_string(session::kLongestJsonInput)));
+    }
+    return session::ReadLoadout(text, msg::kCliStandardInput);
+}
+
 // Stores the save as the mode asks, or only checks that it could be. A save
 // with other names (hard links) keeps the old bytes under those: said once,
 // after the store.
@@ -210,7 +232,7 @@ session::Stored StoreAs(session::SaveSession& save, SetMode mode, std::ostream& 
 
 // Stores the save and prints set's line for each slot whose numbers differ
 // from `before`.
-void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode mode,
+void StoreAndReport(session::SaveSession& save, const SlotsBefore& before, SetMode mode,
                     std::ostream& out) {
     if (StoreAs(save, mode, out) == session::Stored::NothingToWrite) {
         out << platform::FormatMessage(
@@ -221,8 +243,7 @@ void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode
     }
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView now = save.Slot(slot);
-        const session::SlotView& was = before[slot - 1];
-        if (now.item == was.item && now.modifier == was.modifier) continue;
+        if (save.Record(slot) == before.records[slot - 1]) continue;
         out << platform::FormatMessage(
                    mode == SetMode::DryRun ? msg::kCliSlotWouldChange : msg::kCliSlotChanged,
                    {std::to_string(slot), std::to_string(now.item), Shown(now.itemEntry),
@@ -230,8 +251,6 @@ void StoreAndReport(session::SaveSession& save, const SlotViews& before, SetMode
             << "\n";
     }
 }
-
-Json NumbersOf(const session::SlotView& v) { return {{"item", v.item}, {"modifier", v.modifier}}; }
 
 std::vector<std::size_t> Only(std::vector<std::size_t> positions,
                               const std::function<bool(std::size_t)>& keep) {
@@ -241,7 +260,7 @@ std::vector<std::size_t> Only(std::vector<std::size_t> positions,
 
 }  // namespace
 
-void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) {
+void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::ostream& out) {
     const catalog::Catalog& c = save.Catalog();
     if (json) {
         Json slots = Json::array();
@@ -253,6 +272,7 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
                       {"modifier", v.modifier},
                       {"modifier_entry", TextOrNull(v.modifierEntry)}};
             Append(s, JsonSlotFacts(c, v));
+            if (bytes) s["record"] = savefile::RecordHex(save.Record(slot));
             slots.push_back(std::move(s));
         }
         out << JsonLine({{"save", save.SavePath()},
@@ -271,14 +291,19 @@ void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         views[slot - 1] = save.Slot(slot);
         itemWidth = std::max(itemWidth, DisplayWidth(Shown(views[slot - 1].itemEntry)));
     }
-    out << msg::kCliSlotColumn << "  " << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
+    // The record's 8 bytes in hex stand after the slot's number: "00 00 ...".
+    const std::size_t bytesWidth = 8 * 3 - 1;
+    out << msg::kCliSlotColumn << "  "
+        << (bytes ? PadRight(std::string(msg::kCliBytesColumn), bytesWidth) + "  " : "")
+        << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
         << PadRight(std::string(msg::kCliEntryColumn), itemWidth) << "  "
         << PadLeft(std::string(msg::kCliModifierColumn), 5) << "  " << msg::kCliEntryColumn << "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView& v = views[slot - 1];
-        out << PadLeft(std::to_string(slot), 4) << "  " << PadLeft(std::to_string(v.item), 5)
-            << "  " << PadRight(Shown(v.itemEntry), itemWidth) << "  "
-            << PadLeft(std::to_string(v.modifier), 5) << "  " << ShownModifier(v)
+        out << PadLeft(std::to_string(slot), 4) << "  "
+            << (bytes ? savefile::RecordHex(save.Record(slot), " ") + "  " : "")
+            << PadLeft(std::to_string(v.item), 5) << "  " << PadRight(Shown(v.itemEntry), itemWidth)
+            << "  " << PadLeft(std::to_string(v.modifier), 5) << "  " << ShownModifier(v)
             << (catalog::HasForeignModifier(c, v.item, v.modifier) ? msg::kCliForeignModifierMark
                                                                    : "")
             << "\n";
@@ -343,6 +368,10 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
 }
 
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) {
+    // The slots may all be in order by the lists and still name other items
+    // than they did: the module changed since the editor wrote the save.
+    const std::optional<bool> moduleChanged = save.ModuleChangedSinceWritten();
+    if (!json && moduleChanged.value_or(false)) out << msg::kCliModuleChanged << "\n";
     const catalog::Catalog& c = save.Catalog();
     std::size_t found = 0;
     Json slots = Json::array();
@@ -381,21 +410,24 @@ bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) 
         ++found;
     }
     if (json) {
-        out << JsonLine({{"save", save.SavePath()}, {"slots", std::move(slots)}}) << "\n";
+        out << JsonLine({{"save", save.SavePath()},
+                         {"module_changed", moduleChanged ? Json(*moduleChanged) : Json()},
+                         {"slots", std::move(slots)}})
+            << "\n";
     } else if (found == 0) {
         out << msg::kCliCheckInOrder << "\n";
     }
-    return found == 0;
+    return found == 0 && !moduleChanged.value_or(false);
 }
 
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
               SetMode mode, std::ostream& out) {
     const std::vector<Assignment> resolved = ResolveAssignments(assignments, save.Catalog());
-    const SlotViews before = SlotsOf(save);
+    const SlotsBefore before(save);
     for (const Assignment& a : resolved) {
         for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
             if (!a.slots.test(static_cast<std::size_t>(slot - 1))) continue;
-            if (a.skipsEmptySlots && before[slot - 1].item == 0) continue;
+            if (a.skipsEmptySlots && before.views[slot - 1].item == 0) continue;
             save.Assign(slot, a.item, a.modifier);
         }
     }
@@ -405,80 +437,58 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
 void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
                  const std::optional<std::string>& file, std::ostream& out) {
     const std::string text = session::LoadoutText(session::ExportLoadout(save, unnamed));
-    if (!file) {
+    if (!file || *file == kStandardStream) {
         out << text;
         return;
     }
-    platform::ReplaceFileContents(
-        *file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (platform::IsStreamTarget(*file)) {
+        platform::WriteToStream(*file, bytes);
+        return;
+    }
+    platform::ReplaceFileContents(*file, bytes);
 }
 
-void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile, std::istream& in,
                  const session::SlotSet& slots, SetMode mode, std::ostream& out) {
-    const session::Loadout loadout = session::LoadLoadoutFile(loadoutFile);
-    const SlotViews before = SlotsOf(save);
+    const session::Loadout loadout = loadoutFile == kStandardStream
+                                         ? ReadLoadoutFrom(in)
+                                         : session::LoadLoadoutFile(loadoutFile);
+    const SlotsBefore before(save);
     session::ImportLoadout(save, loadout, slots);
     StoreAndReport(save, before, mode, out);
 }
 
-void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
-                const std::optional<std::string>& oldModifierDefinitions,
-                session::MissingIdentifiers missing, SetMode mode, std::ostream& out) {
-    const catalog::EntryList oldItems = session::LoadItemDefinitions(oldItemDefinitions);
-    std::optional<catalog::EntryList> oldModifiers;
-    if (oldModifierDefinitions) {
-        oldModifiers = session::LoadModifierDefinitions(*oldModifierDefinitions);
+void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
+                session::MissingIdentifiers missing, session::UnknownNumbers unknown, SetMode mode,
+                std::ostream& out) {
+    const session::RemapOutcome outcome = session::Remap(
+        save, old.items, old.modifiers ? &*old.modifiers : nullptr, missing, unknown);
+    const bool nothing = StoreAs(save, mode, out) == session::Stored::NothingToWrite;
+    // The slots left as they are stand among the changed ones, in slot order.
+    std::vector<std::pair<int, std::string>> lines;
+    for (const session::UnknownSlot& k : outcome.kept) {
+        lines.emplace_back(k.slot, platform::FormatMessage(
+                                       msg::kCliSlotKeptUnknown,
+                                       {std::to_string(k.slot), k.what, std::to_string(k.number)}));
     }
-    const auto changed =
-        session::Remap(save, oldItems, oldModifiers ? &*oldModifiers : nullptr, missing);
-    StoreAs(save, mode, out);
-    for (const session::RemappedSlot& r : changed) {
+    for (const session::RemappedSlot& r :
+         nothing ? std::vector<session::RemappedSlot>{} : outcome.changed) {
+        lines.emplace_back(
+            r.slot,
+            platform::FormatMessage(
+                mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
+                {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
+                 platform::EscapedControls(r.item), std::to_string(r.was.modifier),
+                 std::to_string(r.now.modifier), platform::EscapedControls(r.modifier)}));
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& line : lines) out << line.second << "\n";
+    if (nothing) {
         out << platform::FormatMessage(
-                   mode == SetMode::DryRun ? msg::kCliSlotWouldRemap : msg::kCliSlotRemapped,
-                   {std::to_string(r.slot), std::to_string(r.was.item), std::to_string(r.now.item),
-                    r.item, std::to_string(r.was.modifier), std::to_string(r.now.modifier),
-                    r.modifier})
-            << "\n";
-    }
-}
-
-std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other) {
-    const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
-    if (!other) {
-        if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
-        return backups.front();
-    }
-    if (platform::IsRegularFile(*other)) return *other;
-    for (const std::string& backup : backups) {
-        const std::string_view name = backup;
-        if (name.size() > other->size() && name.ends_with(*other) &&
-            (name[name.size() - other->size() - 1] == '/' ||
-             name[name.size() - other->size() - 1] == '\\')) {
-            return backup;
-        }
-    }
-    throw platform::NotABackupOf(platform::FullPath(*other), platform::FullPath(savePath));
-}
-
-void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
-                      bool json, std::ostream& out) {
-    const auto differences = session::DiffSlots(save, other);
-    if (json) {
-        Json slots = Json::array();
-        for (const session::SlotDifference& d : differences) {
-            slots.push_back(
-                {{"slot", d.slot}, {"save", NumbersOf(d.save)}, {"other", NumbersOf(d.other)}});
-        }
-        out << JsonLine(slots) << "\n";
-        return;
-    }
-    for (const session::SlotDifference& d : differences) {
-        out << platform::FormatMessage(
-                   msg::kCliSlotDiffers,
-                   {std::to_string(d.slot), std::to_string(d.save.item), Shown(d.save.itemEntry),
-                    std::to_string(d.save.modifier), ShownModifier(d.save),
-                    std::to_string(d.other.item), Shown(d.other.itemEntry),
-                    std::to_string(d.other.modifier), ShownModifier(d.other)})
+                   mode == SetMode::DryRun ? msg::kCliNothingWouldChange : msg::kCliNothingChanged,
+                   save.SavePath())
             << "\n";
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,8 +17,9 @@
 namespace cli {
 
 // The 96 slots with their numbers and entries, as aligned text or JSON; as
-// text, a slot whose modifier its item does not get is marked.
-void PrintSlots(const session::SaveSession& save, bool json, std::ostream& out);
+// text, a slot whose modifier its item does not get is marked. With `bytes`,
+// each slot's whole record too, in hex.
+void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::ostream& out);
 
 // The items' positions and entries, as text or JSON, with their facts: those
 // that match the filter text (catalog::EntryMatches; an empty one matches
@@ -33,7 +35,9 @@ void PrintModifiers(const catalog::Catalog& catalog, std::string_view filterText
                     const std::optional<std::string>& forItem, bool json, std::ostream& out);
 
 // Prints each slot whose item or modifier lies beyond its list, or whose
-// modifier its item does not get, with the reasons; true when there is none.
+// modifier its item does not get, with the reasons, and whether the module
+// changed since the editor last wrote the save; true when there is none of
+// these.
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out);
 
 // What set does once the assignments are made: store the save, with or
@@ -55,33 +59,33 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
 void PrintBackups(std::string_view savePath, bool json, std::ostream& out);
 
 // Writes the save's loadout to the file, through the safe replacement, or to
-// `out` without one. Fails, writing nothing, as session::ExportLoadout.
+// `out` without one or given "-"; a file that is a stream or a device (a
+// pipe, /dev/null, /dev/stdout) is written as it is and never read. Fails, writing nothing, as
+// session::ExportLoadout.
 void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
                  const std::optional<std::string>& file, std::ostream& out);
 
 // Gives the chosen slots the loadout file's items and modifiers by
-// identifier, and saves as set does, printing the slots whose numbers changed
-// in set's lines. A refusal of the file or of an identifier leaves the save
-// unwritten.
-void ImportSlots(session::SaveSession& save, std::string_view loadoutFile,
+// identifier (the loadout read from `in` when the file is "-"), and saves as set does, printing the
+// slots whose numbers changed in set's lines. A refusal of the file or of an identifier leaves the
+// save unwritten.
+void ImportSlots(session::SaveSession& save, std::string_view loadoutFile, std::istream& in,
                  const session::SlotSet& slots, SetMode mode, std::ostream& out);
 
-// Carries the slots across a module update from the old definitions files
-// (the modifiers' only when given), saves as set does and prints each slot
-// whose numbers changed, old and new with the identifier.
-void RemapSlots(session::SaveSession& save, std::string_view oldItemDefinitions,
-                const std::optional<std::string>& oldModifierDefinitions,
-                session::MissingIdentifiers missing, SetMode mode, std::ostream& out);
+// The lists that a save's numbers followed before a module update: the old
+// definitions files (the modifiers' only when given), or the lists recorded
+// with one of the save's backups.
+struct OldDefinitions {
+    catalog::EntryList items;
+    std::optional<catalog::EntryList> modifiers;
+};
 
-// The file that diff compares a save with: the one named, found as it is or
-// as one of the save's backups by its bare file name, or the save's newest
-// backup when none is named. Fails when the save has no backups then, or
-// when the name is neither a file nor a backup of the save.
-std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other);
-
-// Prints each slot whose item or modifier differs between the two saves, as
-// a line beginning with its number or as JSON; as text, nothing when none.
-void PrintDifferences(const session::SaveSession& save, const session::SaveSession& other,
-                      bool json, std::ostream& out);
+// Carries the slots across a module update from the old lists, saves as set
+// does and prints each slot whose numbers changed, old and new with the
+// identifier, and each slot left as it is since its number lies beyond its
+// old list; or that nothing changed, when no slot's bytes do.
+void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
+                session::MissingIdentifiers missing, session::UnknownNumbers unknown, SetMode mode,
+                std::ostream& out);
 
 }  // namespace cli

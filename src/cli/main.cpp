@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     const cli::Utf8Console console;
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     std::ios::sync_with_stdio(false);
-    const int code = cli::RunCli(args, platform::ExecutablePath(), std::cout, std::cerr);
+    const int code = cli::RunCli(args, platform::ExecutablePath(), std::cin, std::cout, std::cerr);
     std::cout.flush();
     return code;
 }

@@ -1,15 +1,18 @@
 #include "cli/run.h"
 
 #include <exception>
+#include <sstream>
 
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/diff_command.h"
 #include "cli/texts.h"
 #include "form/failure_text.h"
 #include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
+#include "session/remap.h"
 #include "session/remembered_folders.h"
 
 namespace cli {
@@ -67,6 +70,23 @@ SetMode ModeOf(const Invocation& inv) {
                           : SetMode::Store;
 }
 
+// The old lists that remap carries the save from.
+OldDefinitions OldDefinitionsOf(const Invocation& inv, const session::SaveSession& save) {
+    OldDefinitions old;
+    if (inv.fromBackup) {
+        auto lists = save.ListsWrittenWith(inv.fromBackupName);
+        if (!lists) throw platform::NoRecordedLists(inv.fromBackupName.value_or(save.SavePath()));
+        old.items = std::move(lists->items);
+        old.modifiers = std::move(lists->modifiers);
+        return old;
+    }
+    old.items = session::LoadItemDefinitions(inv.oldItemDefinitions.value_or(""));
+    if (inv.oldModifierDefinitions) {
+        old.modifiers = session::LoadModifierDefinitions(*inv.oldModifierDefinitions);
+    }
+    return old;
+}
+
 // Tells the failure being handled, in English as the rest of the command line
 // speaks; its exit code.
 int TellFailure(std::ostream& err) {
@@ -85,7 +105,7 @@ void TellMissingLanguage(const catalog::Catalog& c, std::optional<std::string>& 
 }
 
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
-               std::ostream& out, std::ostream& err) {
+               std::istream& in, std::ostream& out, std::ostream& err) {
     constexpr auto kLanguage = catalog::MissingLanguageSetting::UseFallbackTables;
     std::optional<std::string> toldLanguage;
     try {
@@ -126,7 +146,7 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // The lists come from the game's files and the save's path alone.
         if (inv.verb == Verb::Items || inv.verb == Verb::Modifiers) {
             const catalog::Catalog lists =
-                session::OpenCatalog(*game.folder, inv.savePath, kLanguage);
+                session::OpenCatalog(*game.folder, inv.savePath, kLanguage, inv.module);
             TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
                 PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
@@ -143,14 +163,16 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
             !inv.dryRun;
         session::SaveSession save =
-            writes ? session::SaveSession::OpenToWrite(
-                         *game.folder, inv.savePath, session::MissingSave::NameTheReason, kLanguage)
+            writes ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
+                                                       session::MissingSave::NameTheReason,
+                                                       kLanguage, inv.module)
                    : session::SaveSession::Open(*game.folder, inv.savePath,
-                                                session::MissingSave::NameTheReason, {}, kLanguage);
+                                                session::MissingSave::NameTheReason, {}, kLanguage,
+                                                inv.module);
         TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
-                PrintSlots(save, inv.json, out);
+                PrintSlots(save, inv.json, inv.bytes, out);
                 break;
             case Verb::Check:
                 // Slots out of order are a finding, not a failure: their own code.
@@ -166,19 +188,20 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                             inv.outputPath, out);
                 break;
             case Verb::Import:
-                ImportSlots(save, inv.loadoutPath, slots, ModeOf(inv), out);
+                ImportSlots(save, inv.loadoutPath, in, slots, ModeOf(inv), out);
                 break;
             case Verb::Remap:
-                RemapSlots(save, inv.oldItemDefinitions, inv.oldModifierDefinitions,
+                RemapSlots(save, OldDefinitionsOf(inv, save),
                            inv.emptyMissing ? session::MissingIdentifiers::Empty
                                             : session::MissingIdentifiers::Refuse,
+                           inv.keepUnknown ? session::UnknownNumbers::Keep
+                                           : session::UnknownNumbers::Refuse,
                            ModeOf(inv), out);
                 break;
             case Verb::Diff: {
-                const session::SaveSession other = session::SaveSession::Open(
-                    *game.folder, DiffPartner(inv.savePath, inv.otherPath),
-                    session::MissingSave::NameTheReason, {}, kLanguage);
-                TellMissingLanguage(other.Catalog(), toldLanguage, err);
+                // OTHER is read with SAVE's lists, wherever it is kept.
+                const session::SaveSession other = session::SaveSession::OpenWithLists(
+                    save.Catalog(), DiffPartner(inv.savePath, inv.otherPath));
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }
@@ -209,7 +232,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err) {
-    const int code = RunCommand(args, executablePath, out, err);
+    std::istringstream none;
+    return RunCli(args, executablePath, none, out, err);
+}
+
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::istream& in, std::ostream& out, std::ostream& err) {
+    const int code = RunCommand(args, executablePath, in, out, err);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();

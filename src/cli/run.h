@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,5 +13,10 @@ namespace cli {
 // write `out`, 2 for a usage error.
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
            std::ostream& out, std::ostream& err);
+
+// The same, with `in` as the standard input that a loadout given as "-" is
+// read from (the other form reads an empty one).
+int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
+           std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -30,7 +30,15 @@ inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than 
 // The first slot that two assignments share, then the two slot texts.
 inline constexpr std::string_view kUsageSlotInTwo = "slot %s is given more than once (%s and %s)";
 inline constexpr std::string_view kUsageNoLoadout = "import needs a loadout file";
-inline constexpr std::string_view kUsageNoOldItems = "remap needs --from OLD_ITEM_DEFINITIONS";
+inline constexpr std::string_view kUsageNoOldItems =
+    "remap needs --from OLD_ITEM_DEFINITIONS or --from-backup";
+inline constexpr std::string_view kUsageModuleIsAPath =
+    "--module takes the name of a folder in Modules, not '%s'";
+inline constexpr std::string_view kUsageFromAndFromBackup =
+    "remap takes --from or --from-backup, not both";
+inline constexpr std::string_view kUsageModifiersFromWithBackup =
+    "--from-backup takes the modifiers from the backup too; give --modifiers-from only with "
+    "--from";
 
 // The help. The parser builds each usage line from the command's name, its
 // arguments and its options; the program's help lists them all, then these
@@ -103,35 +111,44 @@ inline constexpr std::string_view kCliExportAbout =
     "the standard output.";
 inline constexpr std::string_view kCliImportAbout =
     "Gives the slots of SAVE the items and modifiers of LOADOUT (a file that export\n"
-    "wrote), each looked up by identifier in SAVE's own module; a slot that LOADOUT\n"
-    "leaves out keeps what it holds. An identifier that the module does not have,\n"
-    "or has at more than one position, is refused before anything is written, in\n"
-    "one message that names each such identifier and its slot. Then SAVE is\n"
-    "written as set writes it, with its backup, and the slots that changed are\n"
-    "printed.";
+    "wrote, or - for the standard input), each looked up by identifier in SAVE's\n"
+    "own module, and the count beside each item (bytes 4 to 6) that the loadout's\n"
+    "record carries; a slot that LOADOUT leaves out keeps what it holds. An\n"
+    "identifier that the module does not have, or has at more than one position,\n"
+    "is refused before anything is written, in one message that names each such\n"
+    "identifier and its slot. Then SAVE is written as set writes it, with its\n"
+    "backup, and the slots that changed are printed.";
 inline constexpr std::string_view kCliRemapAbout =
     "Carries SAVE across an update of its module that inserted or removed items:\n"
-    "each slot's item number is read as a position in OLD_ITEM_DEFINITIONS (the\n"
-    "module's item_kinds1.txt as it was before the update), and the slot gets the\n"
-    "position of the same identifier in the module as it is now; the modifiers\n"
-    "the same way with --modifiers-from. Identifiers that the module no longer has\n"
-    "are refused, all named at once, before anything is written; --empty-missing\n"
-    "empties those slots instead. SAVE is written as set writes it, with its\n"
-    "backup, and each slot whose numbers changed is printed, old and new number\n"
-    "with the identifier. Keep a copy of item_kinds1.txt before you update a\n"
-    "module: the editor's backups keep saves, not module files.";
+    "each slot's item number is read as a position in the old item list, and the\n"
+    "slot gets the position of the same identifier in the module as it is now,\n"
+    "keeping the rest of its record (a stack's count); the modifiers the same way.\n"
+    "The old lists are those the editor noted when it last wrote SAVE, with\n"
+    "--from-backup (or with the backup named), or the files given with --from\n"
+    "(the module's item_kinds1.txt as it was before the update) and\n"
+    "--modifiers-from. An identifier defined twice is paired copy by copy.\n"
+    "Identifiers that the module no longer has are refused, all named at once,\n"
+    "before anything is written; --empty-missing empties those slots instead. A\n"
+    "number beyond the old list is refused unless --keep-unknown leaves its slot\n"
+    "as it is. SAVE is written as set writes it, with its backup, and each slot\n"
+    "whose numbers changed is printed, old and new number with the identifier.";
 inline constexpr std::string_view kCliDiffAbout =
-    "Prints each slot whose item or modifier differs between SAVE and OTHER, one a\n"
-    "line beginning with the slot's number, with SAVE's entries and then OTHER's;\n"
-    "nothing at all when they hold the same. OTHER is another save or one of\n"
-    "SAVE's backups (a path, or a bare file name in the save's folder); without it,\n"
-    "the newest backup that the editor made. Exits with 0 whether or not slots\n"
-    "differ, 1 on an error.";
+    "Prints each slot whose record differs between SAVE and OTHER, one a line\n"
+    "beginning with the slot's number: SAVE's item and modifier and then OTHER's\n"
+    "where those differ, and the bytes that no number shows where those do (\"bytes\n"
+    "4-6: 00 11 00 | 00 00 00\", a stack's count); nothing at all when they hold the\n"
+    "same. OTHER is another save or one of SAVE's backups (a path, or a bare file\n"
+    "name in the save's folder); without it, the newest backup that the editor\n"
+    "made. OTHER is read with SAVE's module (or --module's). Exits with 0 whether\n"
+    "or not slots differ, 1 on an error.";
 inline constexpr std::string_view kCliCheckAbout =
     "Checks the 96 slots of SAVE and prints each slot whose item or modifier is not\n"
     "in its list, or whose modifier the game does not give its item, one a line\n"
-    "with the reason; an empty slot is not judged by its modifier. Exits with 0\n"
-    "when every slot is in order, 3 when one or more is not, 1 on an error.";
+    "with the reason; an empty slot is not judged by its modifier. It says too\n"
+    "when the module's lists are not those the editor last wrote SAVE with, as\n"
+    "after a module update (remap --from-backup then carries it). Exits with 0\n"
+    "when every slot is in order, 3 when one or more is not or the module changed,\n"
+    "1 on an error.";
 
 // The arguments' names in the usage lines, what a value option's message
 // says it needs, and the options' help.
@@ -160,6 +177,9 @@ inline constexpr std::string_view kCliSlotsNeeds = "slots as 1-12,40";
 inline constexpr std::string_view kCliOldItemsValue = "OLD_ITEM_DEFINITIONS";
 inline constexpr std::string_view kCliOldModifiersValue = "OLD_MODIFIER_DEFINITIONS";
 inline constexpr std::string_view kCliDefinitionsNeeds = "a definitions file";
+inline constexpr std::string_view kCliFromBackupValue = "[BACKUP]";
+inline constexpr std::string_view kCliModuleValue = "NAME";
+inline constexpr std::string_view kCliModuleNeeds = "a module's name";
 inline constexpr std::string_view kCliGameOption =
     "the game folder (default: see inveditor-cli --help)";
 inline constexpr std::string_view kCliJsonTableOption =
@@ -205,7 +225,8 @@ inline constexpr std::string_view kCliDryRunChangesOption =
     "since loaded)";
 inline constexpr std::string_view kCliOutputOption =
     "write the loadout to FILE, in one safe step, in place of the\n"
-    "standard output";
+    "standard output (- is the standard output; a pipe or a device,\n"
+    "/dev/null or /dev/stdout, is written as it is)";
 inline constexpr std::string_view kCliSkipUnknownOption =
     "leave out each slot whose item or modifier lies beyond its\n"
     "list, in place of refusing the export";
@@ -219,12 +240,25 @@ inline constexpr std::string_view kCliModifiersFromOption =
     "the game's modifier definitions (item_modifiers.txt) as they\n"
     "were before the update; without it the slots keep their\n"
     "modifier numbers";
+inline constexpr std::string_view kCliFromBackupOption =
+    "the item and modifier lists that the editor recorded when it\n"
+    "last wrote SAVE (with its newest backup), or with BACKUP (a\n"
+    "path, or a bare file name in the save's folder)";
+inline constexpr std::string_view kCliKeepUnknownOption =
+    "leave as it is each slot whose number lies beyond its old\n"
+    "list, in place of refusing the remap";
+inline constexpr std::string_view kCliBytesOption =
+    "each slot's whole record too, its 8 bytes in hex";
+inline constexpr std::string_view kCliModuleOption =
+    "the module of the save (and of OTHER for diff), for a save kept\n"
+    "outside the game's save folders; default: the name of the\n"
+    "save's folder";
 inline constexpr std::string_view kCliEmptyMissingOption =
     "empty each slot whose identifier the module no longer has,\n"
     "in place of refusing the remap";
 inline constexpr std::string_view kCliJsonDiffOption =
     "a JSON list of objects with slot, save and other, each side\n"
-    "with its item and modifier numbers";
+    "with its item and modifier numbers and its record in hex";
 inline constexpr std::string_view kCliHelpOption = "this help";
 inline constexpr std::string_view kCliVersionOption = "the program's version";
 
@@ -248,6 +282,7 @@ inline constexpr std::string_view kCliSlotColumn = "slot";
 inline constexpr std::string_view kCliItemColumn = "item";
 inline constexpr std::string_view kCliModifierColumn = "mod";
 inline constexpr std::string_view kCliEntryColumn = "entry";
+inline constexpr std::string_view kCliBytesColumn = "bytes";
 inline constexpr std::string_view kCliNotInList = "(not in the list)";
 inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
 // What set --dry-run prints for each slot that it would change.
@@ -260,10 +295,19 @@ inline constexpr std::string_view kCliSlotRemapped =
     "slot %d: item %d -> %d %s, modifier %d -> %d %s";
 inline constexpr std::string_view kCliSlotWouldRemap =
     "slot %d would get: item %d -> %d %s, modifier %d -> %d %s";
-// What diff prints for each slot that differs: slot, then the save's item
-// number and entry and modifier number and entry, then the other's.
-inline constexpr std::string_view kCliSlotDiffers =
-    "%d: item %d %s, modifier %d %s | item %d %s, modifier %d %s";
+// What remap prints for a slot that --keep-unknown leaves as it is: slot, the
+// list ("item" or "modifier") and the number.
+inline constexpr std::string_view kCliSlotKeptUnknown =
+    "slot %d kept as it is: its %s number %d lies beyond the old list";
+// What diff prints for each slot that differs: slot, then its differences
+// separated by kCliCheckAnd. Numbers: the save's item number and entry and
+// modifier number and entry, then the other's; bytes: which ones, the save's
+// and the other's.
+inline constexpr std::string_view kCliSlotDiffers = "%d: %s";
+inline constexpr std::string_view kCliDiffAnd = "; ";
+inline constexpr std::string_view kCliNumbersDiffer =
+    "item %d %s, modifier %d %s | item %d %s, modifier %d %s";
+inline constexpr std::string_view kCliBytesDiffer = "bytes %s: %s | %s";
 // After a slot of show whose modifier the game does not give its item.
 inline constexpr std::string_view kCliForeignModifierMark = "  !";
 
@@ -277,6 +321,9 @@ inline constexpr std::string_view kCliCheckModifierNotInList =
 inline constexpr std::string_view kCliCheckForeignModifier =
     "the game does not give item %d %s the modifier %d %s";
 inline constexpr std::string_view kCliCheckInOrder = "every slot is in order";
+inline constexpr std::string_view kCliModuleChanged =
+    "the module changed since this save was last written by the editor; remap --from-backup "
+    "carries it by identifier";
 // The reasons of check --json.
 inline constexpr std::string_view kCheckItemNotInListWord = "item_not_in_list";
 inline constexpr std::string_view kCheckModifierNotInListWord = "modifier_not_in_list";
@@ -320,6 +367,9 @@ inline constexpr std::string_view kCliHowToGiveGame =
 inline constexpr std::string_view kCliHowToGiveGameWindows =
     "Give it with --game DIR or INVEDITOR_GAME=DIR, or put this program into the\n"
     "game's folder.";
+
+// How a refusal names the standard input that a loadout was read from.
+inline constexpr std::string_view kCliStandardInput = "the standard input";
 
 // What is told when the output did not reach its file.
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to the standard output";

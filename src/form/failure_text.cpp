@@ -49,6 +49,20 @@ constexpr std::string_view kSlotCannotBeNamed =
 // Module, the identifiers (as the command line words them).
 constexpr std::string_view kIdentifiersNotInModule =
     "模组\"%s\"中找不到这些标识的唯一位置，未做任何改动：%s";
+// File; by the list that it should hold.
+constexpr std::string_view kNotItemDefinitions =
+    "\"%s\"不是模组的物品定义文件：它的第一行不是\"itemsfile version N\"；未做任何改动";
+constexpr std::string_view kNotModifierDefinitions =
+    "\"%s\"不是游戏的前缀定义文件：它的第一行不是前缀的定义(imod_... 名称 价格系数 稀有度)；"
+    "未做任何改动";
+// The slots (as the command line words them).
+constexpr std::string_view kNumbersBeyondOldLists =
+    "这些箱子的编号超出了旧的定义，无法知道它们原来是什么，未做任何改动：%s。"
+    "让这些箱子保持原样，即可转换其余的";
+// The save, or the backup asked for.
+constexpr std::string_view kNoRecordedLists =
+    "没有为\"%s\"记下的物品列表：编辑器每次写入存档时都会记下它们，但从那以后还没有写入过这个存档"
+    "(或那个备份)。请用 --from 给出模组旧的 item_kinds1.txt";
 constexpr std::string_view kOutOfMemory = "内存不足";
 constexpr std::string_view kCannotCreateWindow = "无法创建窗口。%s";
 constexpr std::string_view kUnknownError = "未知错误";
@@ -117,6 +131,13 @@ std::string InChinese(const platform::Error& error) {
                 kSlotCannotBeNamed, {value(0), ListName(value(1)), value(2), ListName(value(1))});
         case Kind::IdentifiersNotInModule:
             return platform::FormatMessage(kIdentifiersNotInModule, value(0), value(1));
+        case Kind::NotDefinitions:
+            return platform::FormatMessage(
+                value(1) == "item" ? kNotItemDefinitions : kNotModifierDefinitions, value(0));
+        case Kind::NumbersBeyondOldLists:
+            return platform::FormatMessage(kNumbersBeyondOldLists, value(0));
+        case Kind::NoRecordedLists:
+            return platform::FormatMessage(kNoRecordedLists, value(0));
         case Kind::OutOfMemory:
             return std::string(kOutOfMemory);
         case Kind::CannotCreateWindow:

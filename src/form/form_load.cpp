@@ -119,6 +119,7 @@ void EditorForm::LoadFile(const std::string& chosen) {
     std::optional<session::SaveSession> loaded;
     std::vector<std::size_t> itemWidths;
     std::vector<std::size_t> modifierWidths;
+    bool moduleChanged = false;
     loading_ = true;
     view_.RunInBackground([&, gameFolder = *gameFolder_](const View::ToWindow& toWindow) {
         loaded.emplace(
@@ -131,9 +132,12 @@ void EditorForm::LoadFile(const std::string& chosen) {
             }));
         itemWidths = FilteredRows::WidthsOf(loaded->Catalog().items);
         modifierWidths = FilteredRows::WidthsOf(loaded->Catalog().modifiers);
+        moduleChanged = loaded->ModuleChangedSinceWritten().value_or(false);
     });
     loading_ = false;
     ShowLoaded(std::move(*loaded), std::move(itemWidths), std::move(modifierWidths));
+    // Its numbers may name other items now: the player is told before any edit.
+    if (moduleChanged) view_.ShowMessage(title_, std::string(texts_.moduleChanged));
 }
 
 // The load's last step, on the window's thread: the save read whole and its

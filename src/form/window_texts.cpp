@@ -28,6 +28,9 @@ constexpr WindowTexts kChinese = {
     .notAGameFolder =
         "\"%s\"不是游戏文件夹:其中没有 Modules 文件夹。请选择含有 Modules 和 Data "
         "的游戏文件夹。",
+    .moduleChanged =
+        "自从编辑器上次写入这个存档以来，模组已经改变：箱子中的编号可能指向了别的物品。"
+        "用 inveditor-cli remap 存档 --from-backup 可以按标识把存档转到新的模组。",
     .typeNames = {"其他",     "马匹", "单手武器", "双手武器", "长杆武器", "箭矢", "弩矢",
                   "盾牌",     "弓",   "弩",       "投掷武器", "货物",     "头盔", "身体护甲",
                   "腿部护甲", "手套", "手枪",     "火枪",     "弹药",     "牲畜", "书籍"},
@@ -89,6 +92,10 @@ constexpr WindowTexts kEnglish = {
     .notAGameFolder =
         "\"%s\" is not the game's folder: it holds no Modules folder. Choose the "
         "folder that holds Modules and Data.",
+    .moduleChanged =
+        "The module changed since this save was last written by the editor: its slots' "
+        "numbers may now name other items. inveditor-cli remap SAVE --from-backup carries it "
+        "by identifier.",
     .typeNames = {"Other",
                   "Horse",
                   "One-handed weapon",

@@ -34,6 +34,7 @@ struct WindowTexts {
     std::string_view noItemChosen;      // modify with no item for a slot whose item is not listed
     std::string_view chooseGameFolder;  // the folder chooser's caption
     std::string_view notAGameFolder;    // a chosen folder without Modules: "%s", the folder
+    std::string_view moduleChanged;     // after a load: the module is not the one last written
 
     // What the facts of an item and a modifier are called.
     std::array<std::string_view, catalog::kItemTypeCount> typeNames;  // by catalog::ItemType

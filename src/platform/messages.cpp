@@ -105,6 +105,20 @@ Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number) {
                        {slotText, what, numberText, what});
 }
 
+Error NotDefinitions(std::string_view path, std::string_view what) {
+    return KindedError(Error::Kind::NotDefinitions,
+                       what == "item" ? msg::kNotItemDefinitions : msg::kNotModifierDefinitions,
+                       {path, what});
+}
+
+Error NoRecordedLists(std::string_view what) {
+    return KindedError(Error::Kind::NoRecordedLists, msg::kNoRecordedLists, {what});
+}
+
+Error NumbersBeyondOldLists(std::string_view listed) {
+    return KindedError(Error::Kind::NumbersBeyondOldLists, msg::kNumbersBeyondOldLists, {listed});
+}
+
 Error IdentifiersNotInModule(std::string_view module, std::string_view listed) {
     return KindedError(Error::Kind::IdentifiersNotInModule, msg::kIdentifiersNotInModule,
                        {module, listed});

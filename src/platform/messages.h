@@ -62,7 +62,7 @@ inline constexpr std::string_view kLoadoutTooDeep = "its lists and objects nest 
 inline constexpr std::string_view kLoadoutKeyTwice = "it gives the key %s twice in one object";
 inline constexpr std::string_view kLoadoutFormat = "its format is %s, not \"inveditor-loadout\"";
 inline constexpr std::string_view kLoadoutVersion =
-    "its version is %s, and only version 1 is known";
+    "its version is %s, and only versions 1 and 2 are known";
 inline constexpr std::string_view kLoadoutField = "its %s is not %s";
 inline constexpr std::string_view kLoadoutSlotOutside = "it names slot %s, and slots are 1 to 96";
 inline constexpr std::string_view kLoadoutSlotTwice = "it gives slot %s twice";
@@ -75,6 +75,22 @@ inline constexpr std::string_view kIdentifiersNotInModule =
 inline constexpr std::string_view kIdentifierNotPlaced = "slot %s %s '%s' (%s)";
 inline constexpr std::string_view kIdentifierMissing = "not in the list";
 inline constexpr std::string_view kIdentifierAtPositions = "at positions %s";
+// A file given as the old definitions that has not their form, by its list.
+inline constexpr std::string_view kNotItemDefinitions =
+    "\"%s\" is not a module's item definitions: its first line is not \"itemsfile version N\"; "
+    "nothing was changed";
+inline constexpr std::string_view kNotModifierDefinitions =
+    "\"%s\" is not the game's modifier definitions: its first line is not a modifier's "
+    "(imod_... NAME PRICE_FACTOR RARITY); nothing was changed";
+inline constexpr std::string_view kNumbersBeyondOldLists =
+    "These slots hold numbers beyond the old definitions, so what they held is not known, and "
+    "nothing was changed: %s. Keep such slots as they are to carry the others";
+inline constexpr std::string_view kNoRecordedLists =
+    "No item lists are noted for \"%s\": the editor notes them each time it writes the save, "
+    "and has not written this one (or that backup) since it began to. Give the module's old "
+    "item_kinds1.txt with --from";
+// One slot of kNumbersBeyondOldLists: slot, list, number, the old list's length.
+inline constexpr std::string_view kNumberBeyondOldList = "slot %s %s %s (the old list has %s)";
 inline constexpr std::string_view kCannotKeepBackup =
     "Cannot make a backup of \"%s\", so nothing was written. %s";
 inline constexpr std::string_view kNoBackups = "The save \"%s\" has no backups beside it";
@@ -114,6 +130,12 @@ Error NotALoadout(std::string_view path, std::string_view reason);
 Error SlotCannotBeNamed(int slot, std::string_view what, std::int64_t number);
 // `listed` joins a kIdentifierNotPlaced text per identifier.
 Error IdentifiersNotInModule(std::string_view module, std::string_view listed);
+// `what` is "item" or "modifier": the definitions that `path` should hold.
+Error NotDefinitions(std::string_view path, std::string_view what);
+// `what` names the save, or the backup asked for.
+Error NoRecordedLists(std::string_view what);
+// `listed` joins a kNumberBeyondOldList text per number.
+Error NumbersBeyondOldLists(std::string_view listed);
 // Positions in list order, as the messages list them: "2, 5 and 7".
 std::string ListedPositions(const std::vector<std::size_t>& positions);
 Error ListIndexOutOfBounds(std::int64_t index);

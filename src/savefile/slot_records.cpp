@@ -26,6 +26,17 @@ SlotNumbers DecodeRecord(const SlotRecord& record) {
     return SlotNumbers{low + 256 * high, record[7]};
 }
 
+std::string RecordHex(const SlotRecord& record, std::string_view separator) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (i > 0) text.append(separator);
+        text.push_back(kDigits[record[i] >> 4]);
+        text.push_back(kDigits[record[i] & 15]);
+    }
+    return text;
+}
+
 void CheckItemNumber(int slot, std::int64_t item) {
     if (item < 0 || item > kMaxItemNumber) {
         throw platform::NumberCannotBeStored(slot, "item", item, kMaxItemNumber);
@@ -60,6 +71,7 @@ void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
         platform::ThrowStreamReadError();
     }
     std::memcpy(block_.data(), bytes.data() + start, sizeof(block_));
+    given_ = {};
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const SlotNumbers numbers = DecodeRecord(block_[IndexOf(slot)]);
         itemNumbers_[slot] = platform::IntToStr(numbers.item);
@@ -67,37 +79,58 @@ void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
     }
 }
 
-SlotBlock SlotTables::Encoded() const {
+SlotRecord SlotTables::EncodedRecord(int slot) const {
     // A record's own bytes say what it was read (or last written) with: an
     // encoded record decodes to the numbers it was encoded from.
-    SlotBlock block = block_;
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const std::size_t i = IndexOf(slot);
-        SlotNumbers numbers;
-        numbers.modifier = platform::StrToInt(modifierNumbers_[slot]);
-        numbers.item = platform::StrToInt(itemNumbers_[slot]);
-        const SlotNumbers was = DecodeRecord(block_[i]);
-        if (numbers == was) continue;
-        if (numbers.item == was.item) {
-            // The bytes beside the item number (a stack's size, a wear) are
-            // the item's own; a new modifier leaves them as they are.
-            CheckModifierNumber(slot, numbers.modifier);
-            block[i][7] = static_cast<std::uint8_t>(numbers.modifier);
-        } else {
-            block[i] = EncodeRecord(slot, numbers);
-        }
-    }
+    const std::size_t i = IndexOf(slot);
+    SlotNumbers numbers;
+    numbers.modifier = platform::StrToInt(modifierNumbers_[slot]);
+    numbers.item = platform::StrToInt(itemNumbers_[slot]);
+    if (given_[i] && DecodeRecord(*given_[i]) == numbers) return *given_[i];
+    const SlotNumbers was = DecodeRecord(block_[i]);
+    if (numbers == was) return block_[i];
+    if (numbers.item != was.item) return EncodeRecord(slot, numbers);
+    // The bytes beside the item number (a stack's size, a wear) are the
+    // item's own; a new modifier leaves them as they are.
+    CheckModifierNumber(slot, numbers.modifier);
+    SlotRecord record = block_[i];
+    record[7] = static_cast<std::uint8_t>(numbers.modifier);
+    return record;
+}
+
+SlotBlock SlotTables::Encoded() const {
+    SlotBlock block;
+    for (int slot = 1; slot <= kSlotCount; ++slot) block[IndexOf(slot)] = EncodedRecord(slot);
     return block;
 }
 
-void SlotTables::WriteBlock(SaveImage& image, std::int64_t anchorOffset, const SlotBlock& block) {
+void SlotTables::WriteBlock(SaveImage& image, std::int64_t anchorOffset,
+                            const SlotBlock& block) const {
     image.SetPosition(anchorOffset - kBlockBeforeAnchor);
     image.WriteBuffer(block.data(), sizeof(block));
+}
+
+void SlotTables::Landed(const SlotBlock& block) {
     block_ = block;
+    given_ = {};
+}
+
+void SlotTables::SetNumbers(int slot, SlotNumbers numbers) {
+    const std::size_t i = IndexOf(slot);
+    itemNumbers_[slot] = platform::IntToStr(numbers.item);
+    modifierNumbers_[slot] = platform::IntToStr(numbers.modifier);
+    given_[i].reset();
+}
+
+void SlotTables::SetRecord(int slot, const SlotRecord& record) {
+    SetNumbers(slot, DecodeRecord(record));
+    given_[IndexOf(slot)] = record;
 }
 
 void SlotTables::Write(SaveImage& image, std::int64_t anchorOffset) {
-    WriteBlock(image, anchorOffset, Encoded());
+    const SlotBlock block = Encoded();
+    WriteBlock(image, anchorOffset, block);
+    Landed(block);
 }
 
 }  // namespace savefile

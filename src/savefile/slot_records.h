@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "savefile/block_locator.h"
 
@@ -33,6 +35,10 @@ SlotNumbers DecodeRecord(const SlotRecord& record);
 // the slot, when a number does not fit in the record.
 SlotRecord EncodeRecord(int slot, SlotNumbers numbers);
 
+// The record's bytes in hex, two lower-case digits each, in order; with a
+// separator between them when one is given ("0d 00 00 00 05 00 00 0e").
+std::string RecordHex(const SlotRecord& record, std::string_view separator = {});
+
 // Fails with a message naming the slot and the number when it cannot be stored.
 void CheckItemNumber(int slot, std::int64_t item);
 void CheckModifierNumber(int slot, std::int64_t modifier);
@@ -56,20 +62,35 @@ class SlotTables {
     // wholly inside the image; the tables are then left as they were.
     void Read(const SaveImage& image, std::int64_t anchorOffset);
 
-    // Writes the tables back into the image where the block was read. A slot
-    // whose numbers are those it was read with keeps its bytes exactly; a
-    // slot that keeps its item keeps bytes 0 to 6 and takes the new modifier
-    // in byte 7; a slot with another item is encoded afresh. Every table entry is checked before
-    // anything is changed, so a failure leaves the block and the image as
-    // they were.
+    // Writes the tables back into the image where the block was read, and
+    // takes the new block as the one on disk. A slot whose numbers are those
+    // it was read with keeps its bytes exactly; a slot that keeps its item
+    // keeps bytes 0 to 6 and takes the new modifier in byte 7; a slot with
+    // another item is encoded afresh; a slot given a whole record (SetRecord)
+    // is written as that record while it holds its numbers. Every table entry
+    // is checked before anything is changed, so a failure leaves the block
+    // and the image as they were.
     void Write(SaveImage& image, std::int64_t anchorOffset);
 
-    // The two halves of `Write`, for a caller that looks at the new block
-    // before it goes into the image: the block that the tables encode to
-    // (fails on an entry that is no number or does not fit), and the writing
-    // of such a block where the block was read.
+    // The steps of `Write`, for a caller that looks at the new block before
+    // it goes into the image and whose file may still fail to take it: the
+    // block that the tables encode to (fails on an entry that is no number or
+    // does not fit), the writing of a block into the image where the block
+    // was read, which leaves the baseline alone, and the taking of a block as
+    // the baseline once it is on disk.
     SlotBlock Encoded() const;
-    void WriteBlock(SaveImage& image, std::int64_t anchorOffset, const SlotBlock& block);
+    SlotRecord EncodedRecord(int slot) const;
+    void WriteBlock(SaveImage& image, std::int64_t anchorOffset, const SlotBlock& block) const;
+    void Landed(const SlotBlock& block);
+
+    // Gives the slot numbers; a record given to it before is dropped.
+    void SetNumbers(int slot, SlotNumbers numbers);
+
+    // Gives the slot a whole record: the tables take its numbers, and the
+    // slot is written as this record for as long as it holds them. For a
+    // slot whose item keeps its identifier under another number, or takes
+    // bytes 4 to 6 from elsewhere.
+    void SetRecord(int slot, const SlotRecord& record);
 
     const SlotBlock& Block() const noexcept { return block_; }
     SlotTexts& ItemNumbers() noexcept { return itemNumbers_; }
@@ -79,6 +100,7 @@ class SlotTables {
 
   private:
     SlotBlock block_{};
+    std::array<std::optional<SlotRecord>, kSlotCount> given_{};  // by SetRecord
     SlotTexts itemNumbers_;
     SlotTexts modifierNumbers_;
 };

@@ -20,8 +20,17 @@ const std::vector<std::size_t>& IdentifierIndex::PositionsOf(const std::string& 
 std::optional<std::int32_t> IdentifierPlacer::Place(int slot, const IdentifierIndex& index,
                                                     const char* what, const std::string& identifier,
                                                     bool noteMissing) {
+    return PlaceCopy(slot, index, what, identifier, 0, 1, noteMissing);
+}
+
+std::optional<std::int32_t> IdentifierPlacer::PlaceCopy(int slot, const IdentifierIndex& index,
+                                                        const char* what,
+                                                        const std::string& identifier,
+                                                        std::size_t copy, std::size_t copies,
+                                                        bool noteMissing) {
     const std::vector<std::size_t>& found = index.PositionsOf(identifier);
     if (found.size() == 1) return static_cast<std::int32_t>(found.front());
+    if (found.size() == copies && copy < copies) return static_cast<std::int32_t>(found[copy]);
     if (found.empty() && !noteMissing) return std::nullopt;
     const std::string where = found.empty()
                                   ? std::string(platform::msg::kIdentifierMissing)

@@ -33,6 +33,14 @@ class IdentifierPlacer {
     std::optional<std::int32_t> Place(int slot, const IdentifierIndex& index, const char* what,
                                       const std::string& identifier, bool noteMissing = true);
 
+    // The same for the `copy`-th (from 0) of `copies` definitions of the
+    // identifier in another list: it is the `copy`-th in this one when this
+    // list defines it as often, and the one position when it defines it
+    // once. Any other count is ambiguous, and noted.
+    std::optional<std::int32_t> PlaceCopy(int slot, const IdentifierIndex& index, const char* what,
+                                          const std::string& identifier, std::size_t copy,
+                                          std::size_t copies, bool noteMissing);
+
     // Fails naming every noted identifier and its slot; `module` is the
     // module whose lists were asked.
     void RefuseNoted(std::string_view module) const;

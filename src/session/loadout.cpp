@@ -10,7 +10,8 @@ namespace {
 using Json = InputJson;
 
 constexpr std::string_view kFormat = "inveditor-loadout";
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
+constexpr int kVersionWithoutRecords = 1;
 
 constexpr const char* kHexKey = "hex";
 
@@ -54,6 +55,19 @@ std::optional<std::string> BytesOfHex(const Json& value) {
     return bytes;
 }
 
+// A slot's record from its 16 hex digits; none when it is not of that form.
+std::optional<savefile::SlotRecord> RecordOf(std::string_view hex) {
+    savefile::SlotRecord record{};
+    if (hex.size() != 2 * record.size()) return std::nullopt;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const int high = HexDigit(hex[2 * i]);
+        const int low = HexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        record[i] = static_cast<std::uint8_t>(high * 16 + low);
+    }
+    return record;
+}
+
 // Reads a loadout's JSON; every refusal names the file and the reason.
 class Reader {
   public:
@@ -79,6 +93,15 @@ class Reader {
         if (it->is_string()) return it->get<std::string>();
         if (auto bytes = BytesOfHex(*it)) return bytes;
         WrongType(name, "a text or null");
+    }
+
+    // A slot's record, or none when it gives none.
+    std::optional<savefile::SlotRecord> Record(const Json& object) const {
+        const auto it = object.find("record");
+        if (it == object.end() || it->is_null()) return std::nullopt;
+        const auto record = it->is_string() ? RecordOf(it->get<std::string>()) : std::nullopt;
+        if (!record) WrongType("record", "16 hex digits or null");
+        return record;
     }
 
     [[noreturn]] void WrongType(const char* name, std::string_view type) const {
@@ -116,9 +139,11 @@ std::string LoadoutText(const Loadout& loadout) {
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const auto& s = loadout.slots[slot - 1];
         if (!s) continue;
-        text.append(separator).append(Dumped({{"slot", slot},
-                                              {"item", IdentifierOrNull(s->item)},
-                                              {"modifier", IdentifierOrNull(s->modifier)}}));
+        Json entry = {{"slot", slot},
+                      {"item", IdentifierOrNull(s->item)},
+                      {"modifier", IdentifierOrNull(s->modifier)}};
+        if (s->record) entry["record"] = savefile::RecordHex(*s->record);
+        text.append(separator).append(Dumped(entry));
         separator = ",\n";
     }
     return text + "\n]}\n";
@@ -131,7 +156,10 @@ Loadout ReadLoadout(std::string_view text, std::string_view source) {
     const Json& format = r.Member(doc, "format");
     if (format != kFormat) r.Refuse(platform::msg::kLoadoutFormat, Echoed(format));
     const Json& version = r.Member(doc, "version");
-    if (version != kVersion) r.Refuse(platform::msg::kLoadoutVersion, Echoed(version));
+    if (version != kVersion && version != kVersionWithoutRecords) {
+        r.Refuse(platform::msg::kLoadoutVersion, Echoed(version));
+    }
+    const bool records = version == kVersion;
     Loadout loadout;
     const Json& module = r.Member(doc, "module");
     if (!module.is_string()) r.WrongType("module", "a text");
@@ -148,7 +176,8 @@ Loadout ReadLoadout(std::string_view text, std::string_view source) {
         }
         auto& held = loadout.slots[static_cast<std::size_t>(slot - 1)];
         if (held) r.Refuse(platform::msg::kLoadoutSlotTwice, std::to_string(slot));
-        held = LoadoutSlot{r.Identifier(entry, "item"), r.Identifier(entry, "modifier")};
+        held = LoadoutSlot{r.Identifier(entry, "item"), r.Identifier(entry, "modifier"),
+                           records ? r.Record(entry) : std::nullopt};
     }
     return loadout;
 }

@@ -16,7 +16,7 @@ Loadout ExportLoadout(const SaveSession& save, UnnamedSlots unnamed) {
         }
         if (v.itemEntry && v.modifierEntry) {
             held = LoadoutSlot{catalog::IdentifierOf(*v.itemEntry),
-                               catalog::IdentifierOf(*v.modifierEntry)};
+                               catalog::IdentifierOf(*v.modifierEntry), save.Record(slot)};
             continue;
         }
         if (unnamed == UnnamedSlots::Refuse) {

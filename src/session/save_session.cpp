@@ -11,6 +11,7 @@
 #include "platform/backups.h"
 #include "platform/error.h"
 #include "platform/file_replace.h"
+#include "platform/identifier_lists.h"
 #include "platform/int_text.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -60,8 +61,10 @@ std::optional<std::int64_t> EarlierAnchor(std::span<const std::uint8_t> image,
 // backup is part of the save: the record names it before the save lands (a
 // record that cannot be written fails the save with nothing written), it goes
 // again when the save fails, and it is marked as landed (and older ones are
-// pruned) once the save is in place.
-platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
+// pruned) once the save is in place; `landed` then learns which it was.
+platform::ReplaceSteps KeepingABackup(
+    const std::string& savePath,
+    const std::function<void(const std::optional<std::string>&)>& landed = {}) {
     platform::ReplaceSteps steps;
     auto made = std::make_shared<std::optional<std::string>>();
     auto when = std::make_shared<std::chrono::system_clock::time_point>();
@@ -74,10 +77,22 @@ platform::ReplaceSteps KeepingABackup(const std::string& savePath) {
     steps.ifFailed = [made] {
         if (*made) platform::DropBackup(**made);
     };
-    steps.afterReplace = [savePath, made, when] {
+    steps.afterReplace = [savePath, made, when, landed] {
         if (*made) platform::RecordBackup(savePath, **made, *when, platform::SaveLockHeld::Yes);
+        if (landed) landed(*made);
     };
     return steps;
+}
+
+// The identifiers of the catalog's lists, which give a save's numbers their
+// meaning.
+platform::IdentifierLists ListsOf(const catalog::Catalog& c) {
+    platform::IdentifierLists lists;
+    for (const std::string& entry : c.items) lists.items.push_back(catalog::IdentifierOf(entry));
+    for (const std::string& entry : c.modifiers) {
+        lists.modifiers.push_back(catalog::IdentifierOf(entry));
+    }
+    return lists;
 }
 
 // Whether the bytes can be a save at all: long enough for an anchor, with
@@ -107,9 +122,8 @@ std::string NamedBackup(const std::string& save, const std::string& named) {
 
 }  // namespace
 
-SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
-                              MissingSave missing, const std::function<void()>& saveRead,
-                              catalog::MissingLanguageSetting language) {
+SaveSession SaveSession::ReadSave(std::string_view savePath, MissingSave missing,
+                                  const std::function<void()>& saveRead) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
     {
@@ -130,18 +144,29 @@ SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view save
     if (saveRead) saveRead();
     s.tables_.Read(s.image_, s.anchorOffset_);
     s.diskBlock_ = s.tables_.Block();
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        s.onDisk_[slot - 1] = NumbersOf(s.tables_, slot);
-    }
-    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, language);
+    return s;
+}
+
+SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
+                              MissingSave missing, const std::function<void()>& saveRead,
+                              catalog::MissingLanguageSetting language,
+                              const std::optional<std::string>& module) {
+    SaveSession s = ReadSave(savePath, missing, saveRead);
+    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, language, module);
+    return s;
+}
+
+SaveSession SaveSession::OpenWithLists(const catalog::Catalog& lists, std::string_view savePath) {
+    SaveSession s = ReadSave(savePath, MissingSave::NameTheReason, {});
+    s.catalog_ = lists;
     return s;
 }
 
 SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
-                                     MissingSave missing,
-                                     catalog::MissingLanguageSetting language) {
+                                     MissingSave missing, catalog::MissingLanguageSetting language,
+                                     const std::optional<std::string>& module) {
     auto lock = std::make_unique<platform::SaveWriteLock>(savePath);
-    SaveSession s = Open(gameFolder, savePath, missing, {}, language);
+    SaveSession s = Open(gameFolder, savePath, missing, {}, language, module);
     s.writeLock_ = std::move(lock);
     return s;
 }
@@ -174,8 +199,30 @@ void SaveSession::SetNumbers(int slot, savefile::SlotNumbers numbers) {
     CheckSlot(slot);
     savefile::CheckItemNumber(slot, numbers.item);
     savefile::CheckModifierNumber(slot, numbers.modifier);
-    tables_.ItemNumbers()[slot] = platform::IntToStr(numbers.item);
-    tables_.ModifierNumbers()[slot] = platform::IntToStr(numbers.modifier);
+    tables_.SetNumbers(slot, numbers);
+}
+
+savefile::SlotRecord SaveSession::Record(int slot) const {
+    CheckSlot(slot);
+    return tables_.EncodedRecord(slot);
+}
+
+void SaveSession::SetRecord(int slot, const savefile::SlotRecord& record) {
+    CheckSlot(slot);
+    const savefile::SlotNumbers numbers = savefile::DecodeRecord(record);
+    savefile::CheckItemNumber(slot, numbers.item);
+    tables_.SetRecord(slot, record);
+}
+
+std::optional<bool> SaveSession::ModuleChangedSinceWritten() const {
+    const std::optional<bool> same = platform::LastWrittenWith(savePath_, ListsOf(catalog_));
+    return same ? std::optional<bool>(!*same) : std::nullopt;
+}
+
+std::optional<platform::IdentifierLists> SaveSession::ListsWrittenWith(
+    const std::optional<std::string>& backup) const {
+    if (!backup) return platform::RecordedLists(savePath_);
+    return platform::RecordedLists(savePath_, NamedBackup(savePath_, *backup));
 }
 
 bool SaveSession::HasUnsavedEdits() const {
@@ -186,8 +233,10 @@ bool SaveSession::HasUnsavedEdits() const {
 }
 
 bool SaveSession::SlotIsEdited(int slot) const {
+    // The bytes tell, not the numbers: an import may change only a stack's
+    // count.
     return slot >= 1 && slot <= savefile::kSlotCount &&
-           NumbersOf(tables_, slot) != onDisk_[static_cast<std::size_t>(slot - 1)];
+           tables_.EncodedRecord(slot) != diskBlock_[static_cast<std::size_t>(slot - 1)];
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
@@ -233,35 +282,60 @@ Stored SaveSession::Store(Backup backup) {
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
-    platform::ReplaceSteps steps =
-        backup == Backup::Keep ? KeepingABackup(savePath_) : platform::ReplaceSteps{};
-    steps.lockHeld = writeLock_ != nullptr;
-    stamp_ = StampWithBytes();  // before the image takes the new block
-    tables_.WriteBlock(image_, anchorOffset_, block);
-    // What is on disk then is our own copy; a further save may replace it.
-    stamp_ = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), stamp_, steps);
-    diskBlock_ = block;
-    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        onDisk_[slot - 1] = NumbersOf(tables_, slot);
+    // The lists that the new numbers follow are noted with the write, so
+    // that a module update later finds what they meant.
+    auto noteLists = [savePath = savePath_,
+                      lists = ListsOf(catalog_)](const std::optional<std::string>& backupMade) {
+        platform::RecordListsWritten(savePath, lists, backupMade, platform::SaveLockHeld::Yes);
+    };
+    platform::ReplaceSteps steps;
+    if (backup == Backup::Keep) {
+        steps = KeepingABackup(savePath_, noteLists);
+    } else {
+        steps.afterReplace = [noteLists] { noteLists(std::nullopt); };
     }
+    steps.lockHeld = writeLock_ != nullptr;
+    const platform::FileStamp loaded = StampWithBytes();  // before the image takes the new block
+    tables_.WriteBlock(image_, anchorOffset_, block);
+    platform::FileStamp landed;
+    try {
+        landed = platform::ReplaceFileIfUnchanged(savePath_, image_.Bytes(), loaded, steps);
+    } catch (...) {
+        // The file kept its old bytes, and so does the session: an undo
+        // back to them then writes nothing.
+        tables_.WriteBlock(image_, anchorOffset_, diskBlock_);
+        throw;
+    }
+    // What is on disk now is our own copy; a further save may replace it.
+    stamp_ = landed;
+    tables_.Landed(block);
+    diskBlock_ = block;
     return Stored::Written;
 }
 
 catalog::Catalog OpenCatalog(std::string_view gameFolder, std::string_view savePath,
-                             catalog::MissingLanguageSetting language) {
+                             catalog::MissingLanguageSetting language,
+                             const std::optional<std::string>& module) {
     const std::string full = platform::FullPath(savePath);
     platform::OsError error;
     if (!platform::InputFile::Open(full, error).IsOpen()) {
         platform::ThrowCannotOpenFile(full, error.text);
     }
-    return catalog::LoadCatalog(gameFolder, full, language);
+    return catalog::LoadCatalog(gameFolder, full, language, module);
 }
 
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup) {
     const std::string full = platform::FullPath(savePath);
     std::string chosen;
     platform::MemoryStream bytes;
-    platform::ReplaceSteps steps = KeepingABackup(full);
+    // The backup's bytes follow the lists noted with it; once they are back,
+    // so does the save.
+    std::optional<platform::IdentifierLists> lists;
+    platform::ReplaceSteps steps =
+        KeepingABackup(full, [&full, &lists](const std::optional<std::string>& made) {
+            if (lists)
+                platform::RecordListsWritten(full, *lists, made, platform::SaveLockHeld::Yes);
+        });
     steps.bytesUnderLock = [&]() -> std::span<const std::uint8_t> {
         if (backup) {
             chosen = NamedBackup(full, *backup);
@@ -272,6 +346,7 @@ std::string RestoreBackup(std::string_view savePath, const std::optional<std::st
         }
         bytes.LoadFromFile(chosen);
         if (!CanBeASave(bytes.Bytes())) throw platform::NotASave(chosen);
+        lists = platform::RecordedLists(full, chosen);
         return bytes.Bytes();
     };
     platform::ReplaceFileContents(full, {}, steps);

@@ -11,6 +11,7 @@
 #include "catalog/catalog.h"
 #include "platform/file_replace.h"
 #include "platform/file_stamp.h"
+#include "platform/identifier_lists.h"
 #include "savefile/block_locator.h"
 #include "savefile/slot_records.h"
 
@@ -49,11 +50,17 @@ class SaveSession {
     // memory, before the block is read: the window shows "loading.." there.
     // Fails with the message of the first thing that cannot be read; nothing
     // outside the new session is changed then. `language` tells the catalog
-    // what to do without the game's language setting.
+    // what to do without the game's language setting; `module` names the
+    // save's module in place of its folder's name (see catalog::LoadCatalog).
     static SaveSession Open(
         std::string_view gameFolder, std::string_view savePath, MissingSave missing,
         const std::function<void()>& saveRead = {},
-        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
+
+    // Reads the save with lists already read for another save, whatever
+    // folder it lies in: a save compared with one of its module.
+    static SaveSession OpenWithLists(const catalog::Catalog& lists, std::string_view savePath);
 
     // Open for a command that reads the save, changes it and writes it back:
     // the save's lock (platform::SaveWriteLock) is taken before the read and
@@ -61,7 +68,8 @@ class SaveSession {
     // this one's store to land and then reads the new bytes.
     static SaveSession OpenToWrite(
         std::string_view gameFolder, std::string_view savePath, MissingSave missing,
-        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
@@ -83,7 +91,28 @@ class SaveSession {
     // record cannot hold.
     void SetNumbers(int slot, savefile::SlotNumbers numbers);
 
-    // True when a slot holds numbers other than those now on disk.
+    // The record that a store would write for the slot: its 8 bytes.
+    savefile::SlotRecord Record(int slot) const;
+
+    // Gives the slot a whole record, the numbers it decodes to and the bytes
+    // beside them, written as they stand while the slot keeps those numbers:
+    // a remap keeps a stack's count with its item, and an import takes it
+    // from the loadout. Fails, leaving the slot as it was, only on a record
+    // whose numbers the slot cannot hold (an item number above 65279).
+    void SetRecord(int slot, const savefile::SlotRecord& record);
+
+    // Whether the module's lists differ from those that the editor noted
+    // when it last wrote the save (see platform::RecordListsWritten): its
+    // numbers may then name other items. None when nothing is noted.
+    std::optional<bool> ModuleChangedSinceWritten() const;
+
+    // The lists noted when the editor last wrote the save, or when it kept
+    // the named backup (a path, or a bare file name in the save's folder);
+    // none when none are noted. Fails when the name is no backup of the save.
+    std::optional<platform::IdentifierLists> ListsWrittenWith(
+        const std::optional<std::string>& backup) const;
+
+    // True when a store would write bytes other than those now on disk.
     bool HasUnsavedEdits() const;
     // The same for one slot, 1 to 96; false for any other number.
     bool SlotIsEdited(int slot) const;
@@ -94,7 +123,8 @@ class SaveSession {
     // loaded, or when the slots' new bytes would move where the next load
     // finds the block. Slots whose bytes are those on disk write nothing. The
     // backup belongs to the save: one made for a save that then fails is
-    // removed again, and older ones are pruned only once the save landed. A
+    // removed again, and older ones are pruned only once the save landed.
+    // A save that landed notes the lists it was made with, beside it. A
     // failed store may be tried again, and a stored session stored again.
     Stored Store(Backup backup = Backup::Keep);
 
@@ -113,6 +143,9 @@ class SaveSession {
 
   private:
     SaveSession() = default;
+    // Reads the save's bytes and its slot block; no lists.
+    static SaveSession ReadSave(std::string_view savePath, MissingSave missing,
+                                const std::function<void()>& saveRead);
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
     // The stamp with the hash of the bytes as loaded, which tells a file
     // whose times moved but whose bytes did not from one that another
@@ -126,7 +159,6 @@ class SaveSession {
     std::int64_t anchorOffset_ = 0;
     savefile::SlotTables tables_;
     savefile::SlotBlock diskBlock_{};  // the block's bytes in the file on disk
-    std::array<savefile::SlotNumbers, savefile::kSlotCount> onDisk_{};
     catalog::Catalog catalog_;
 };
 
@@ -136,7 +168,8 @@ class SaveSession {
 // fails on it, so that a mistyped name is still told.
 catalog::Catalog OpenCatalog(
     std::string_view gameFolder, std::string_view savePath,
-    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail);
+    catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+    const std::optional<std::string>& module = std::nullopt);
 
 // Puts a backup of the save in the save's place, through the same safe
 // replacement, keeping a backup of what it replaces: the named one (a path,
@@ -145,6 +178,7 @@ catalog::Catalog OpenCatalog(
 // Fails, writing nothing, when the save has no backups, the named file is no
 // backup of it, or it cannot be a save (too short for the slot block and its
 // anchor, or its block would lie outside it).
+// The lists noted with the backup become those that the save follows.
 std::string RestoreBackup(std::string_view savePath, const std::optional<std::string>& backup);
 
 }  // namespace session

@@ -188,11 +188,20 @@ TEST(Arguments, WhatDoesNotFitIsAUsageErrorBeforeAnyFileIsRead) {
         {{"import", "@S@"}, 2, "", "import needs a loadout file"},
         {{"import", "@S@", "a.json", "b.json"}, 2, "", "unexpected argument 'b.json'"},
         {{"import", "@S@", "a.json", "--slots"}, 2, "", "--slots needs slots as 1-12,40"},
-        {{"remap", "@S@"}, 2, "", "remap needs --from OLD_ITEM_DEFINITIONS"},
+        {{"remap", "@S@"}, 2, "", "remap needs --from OLD_ITEM_DEFINITIONS or --from-backup"},
         {{"remap", "@S@", "--empty-missing", "--dry-run"},
          2,
          "",
-         "remap needs --from OLD_ITEM_DEFINITIONS"},
+         "remap needs --from OLD_ITEM_DEFINITIONS or --from-backup"},
+        {{"remap", "@S@", "--from", "old.txt", "--from-backup"},
+         2,
+         "",
+         "remap takes --from or --from-backup, not both"},
+        {{"remap", "@S@", "--from-backup", "--modifiers-from", "m.txt"},
+         2,
+         "",
+         "--from-backup takes the modifiers from the backup too; give --modifiers-from only with "
+         "--from"},
         {{"remap", "@S@", "--from", "old.txt", "--modifiers-from"},
          2,
          "",
@@ -369,7 +378,8 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
         {{"--game", "@D@", "check", "@S@"}, 3, amulet, ""},
         {{"--game", "@D@", "check", "@S@", "--json"},
          3,
-         "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"slots\": [{\"slot\": 12, \"item\": 35, "
+         "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"module_changed\": null, \"slots\": "
+         "[{\"slot\": 12, \"item\": 35, "
          "\"modifier\": 16, \"reasons\": [\"modifier_not_allowed\"]}]}\n",
          ""},
         {{"--game", "@D@", "check", "@D@/missing.sav"},
@@ -386,7 +396,9 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
     EXPECT_EQ(r.out, "every slot is in order\n");
     r = demo.Run({"--game", "@D@", "check", "@S@", "--json"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"slots\": []}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"save\": \"@D@/User/Saves/Demo/demo.sav\", \"module_changed\": false, \"slots\": []}\n");
     // An empty slot is not judged by its modifier.
     EXPECT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "2=itm_kite_shield:imod_masterwork",
                         "10=0:imod_masterwork"})

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/diff_command.h"
 #include "platform/backups.h"
 #include "support/error_message.h"
 #include "support/fixture_game.h"
@@ -29,6 +30,7 @@ testsupport::FixtureContents Swapped(const std::string& folder) {
 
 TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     testsupport::TempDir dir;
+    std::istringstream noInput;
     const std::string kit = dir / "kit.json";
     {
         const SaveSession from = OpenFixture(testsupport::WriteFixtureGame(dir));
@@ -41,7 +43,7 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     const testsupport::FixturePaths to = testsupport::WriteFixtureGame(dir, Swapped("to"));
     SaveSession s = OpenFixture(to);
     std::ostringstream out;
-    cli::ImportSlots(s, kit, session::AllSlots(), cli::SetMode::StoreWithoutBackup, out);
+    cli::ImportSlots(s, kit, noInput, session::AllSlots(), cli::SetMode::StoreWithoutBackup, out);
     EXPECT_EQ(out.str(),
               "slot 1: item 2 itm_axe 斧, modifier 1 imod_sharp 锋利\n"
               "slot 2: item 1 itm_bow 弓, modifier 2 imod_rusty 生锈\n");
@@ -55,19 +57,19 @@ TEST(LoadoutCommands, ExportThenImportMovesTheSlotsAndARefusalWritesNothing) {
     SaveSession again = OpenFixture(to);
     std::ostringstream none;
     EXPECT_EQ(MessageOf([&] {
-                  cli::ImportSlots(again, dir / "shield.json", session::AllSlots(),
+                  cli::ImportSlots(again, dir / "shield.json", noInput, session::AllSlots(),
                                    cli::SetMode::Store, none);
               }),
               "The module \"Demo\" has no single position for these identifiers, so nothing was "
               "changed: slot 9 item 'itm_shield' (not in the list)");
-    EXPECT_EQ(
-        MessageOf([&] {
-            cli::ImportSlots(again, to.savePath, session::AllSlots(), cli::SetMode::Store, none);
-        })
-            .rfind(
-                "\"" + to.savePath + "\" is not a loadout that this editor reads: it is not JSON",
-                0),
-        0u);
+    EXPECT_EQ(MessageOf([&] {
+                  cli::ImportSlots(again, to.savePath, noInput, session::AllSlots(),
+                                   cli::SetMode::Store, none);
+              })
+                  .rfind("\"" + to.savePath +
+                             "\" is not a loadout that this editor reads: it is not JSON",
+                         0),
+              0u);
     EXPECT_EQ(none.str(), "");
     EXPECT_EQ(ReadBytes(to.savePath), before);
     EXPECT_TRUE(platform::BackupsOf(to.savePath).empty());
@@ -77,7 +79,8 @@ TEST(LoadoutCommands, RemapPrintsEachChangedSlotAndADryRunWritesNothing) {
     testsupport::TempDir dir;
     const std::string oldItems =
         dir.Write("old/item_kinds1.txt",
-                  " itm_no_item a 0 0\r\n itm_axe b 0 0\r\n itm_bow c 0 0\r\n itm_sword d 0 0\r\n");
+                  "itemsfile version 3\r\n4\r\n itm_no_item a 0 0\r\n itm_axe b 0 0\r\n"
+                  " itm_bow c 0 0\r\n itm_sword d 0 0\r\n");
     testsupport::FixtureContents c = Swapped("");
     c.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 0, 0, 2}, {3, 0, 0, 0, 0, 0, 0, 0}};
     const testsupport::FixturePaths paths = testsupport::WriteFixtureGame(dir, c);
@@ -90,8 +93,9 @@ TEST(LoadoutCommands, RemapPrintsEachChangedSlotAndADryRunWritesNothing) {
     for (const auto& m : cases) {
         SaveSession s = OpenFixture(paths);
         std::ostringstream out;
-        cli::RemapSlots(s, oldItems, std::nullopt, session::MissingIdentifiers::Refuse, m.mode,
-                        out);
+        cli::RemapSlots(s, {session::LoadItemDefinitions(oldItems), std::nullopt},
+                        session::MissingIdentifiers::Refuse, session::UnknownNumbers::Refuse,
+                        m.mode, out);
         EXPECT_EQ(out.str(), "slot 1" + m.gets +
                                  ": item 1 -> 2 itm_axe, modifier 1 -> 1 imod_sharp\n"
                                  "slot 2" +
@@ -131,13 +135,48 @@ TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
     EXPECT_EQ(text.str(),
               "2: item 3 itm_sword 剑, modifier 0 imod_plain 普通 | item 2 itm_bow 弓, modifier 2 "
               "imod_rusty 生锈\n");
-    EXPECT_EQ(
-        json.str(),
-        R"([{"slot": 2, "save": {"item": 3, "modifier": 0}, "other": {"item": 2, "modifier": 2}}])"
-        "\n");
+    EXPECT_EQ(json.str(),
+              R"([{"slot": 2, "save": {"item": 3, "modifier": 0, "record": "0300000000000000"}, )"
+              R"("other": {"item": 2, "modifier": 2, "record": "0200000000000002"}}])"
+              "\n");
     std::ostringstream same;
     cli::PrintDifferences(save, save, false, same);
     EXPECT_EQ(same.str(), "");
+}
+
+// Bytes 4 to 6 (a stack's count) show in no number: diff tells them, and
+// the bytes of an item written otherwise.
+TEST(LoadoutCommands, DiffTellsTheBytesThatNoNumberShows) {
+    testsupport::TempDir dir;
+    testsupport::FixtureContents a;
+    a.folder = "a";
+    a.records = {
+        {1, 0, 0, 0, 0, 0x11, 0, 1}, {2, 0, 0, 0, 5, 0, 0, 2}, {255, 255, 255, 255, 0, 0, 0, 0}};
+    testsupport::FixtureContents b = a;
+    b.folder = "b";
+    b.records = {{1, 0, 0, 0, 0, 0, 0, 1}, {3, 0, 0, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0, 0, 0}};
+    const SaveSession save = OpenFixture(testsupport::WriteFixtureGame(dir, a));
+    const SaveSession other = OpenFixture(testsupport::WriteFixtureGame(dir, b));
+    std::ostringstream text;
+    cli::PrintDifferences(save, other, false, text);
+    EXPECT_EQ(text.str(),
+              "1: bytes 4-6: 00 11 00 | 00 00 00\n"
+              "2: item 2 itm_bow 弓, modifier 2 imod_rusty 生锈 | item 3 itm_sword 剑, modifier 2 "
+              "imod_rusty 生锈; bytes 4-6: 05 00 00 | 00 00 00\n"
+              "3: bytes 0-3: ff ff ff ff | 00 00 00 00\n");
+    std::ostringstream json;
+    cli::PrintDifferences(save, other, true, json);
+    EXPECT_TRUE(json.str().starts_with(
+        R"([{"slot": 1, "save": {"item": 1, "modifier": 1, "record": "0100000000110001"}, )"
+        R"("other": {"item": 1, "modifier": 1, "record": "0100000000000001"}})"))
+        << json.str();
+
+    std::ostringstream shown;
+    cli::PrintSlots(save, false, true, shown);
+    EXPECT_TRUE(shown.str().starts_with("slot  bytes                     item  entry  "));
+    EXPECT_NE(shown.str().find("\n   1  01 00 00 00 00 11 00 01      1  itm_axe 斧  "),
+              std::string::npos)
+        << shown.str();
 }
 
 }  // namespace

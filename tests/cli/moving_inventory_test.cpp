@@ -25,6 +25,16 @@ void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(platform::FsPath(path), std::ios::binary | std::ios::trunc) << text;
 }
 
+// A loadout's text without the item numbers of its records (bytes 0 to 3),
+// which are each module's own.
+std::string WithoutRecordNumbers(std::string text) {
+    const std::string key = "\"record\":\"";
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+        text.erase(at + key.size(), 8);
+    }
+    return text;
+}
+
 // A definitions file's lines, CR LF and all, and the places of its item lines.
 struct DefinitionLines {
     explicit DefinitionLines(const std::string& path) {
@@ -97,8 +107,9 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
               0u)
         << r.out;
 
-    // Item n of 1 to 41 is now at 42 - n; an empty slot stays as it was, and
-    // so does slot 7, whose arrows (21) keep their place and their count.
+    // Item n of 1 to 41 is now at 42 - n, with the count that the loadout's
+    // record carries (the bread's 4, the herbs' 2); an empty slot stays as it
+    // was, and so does slot 7, whose arrows (21) keep their place.
     const std::vector<std::uint8_t> slots = SlotBytes(demo, moved);
     for (std::size_t slot = 0; slot < 96; ++slot) {
         SCOPED_TRACE(slot + 1);
@@ -110,7 +121,7 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
             continue;
         }
         const std::uint8_t expected[8] = {
-            static_cast<std::uint8_t>(42 - item), 0, 0, 0, 0, 0, 0, was[7]};
+            static_cast<std::uint8_t>(42 - item), 0, 0, 0, was[4], was[5], was[6], was[7]};
         EXPECT_TRUE(std::equal(expected, expected + 8, now));
     }
     std::vector<std::uint8_t> after = ReadBytes(moved);
@@ -121,10 +132,11 @@ TEST(MovingInventory, ExportThenImportGivesEachSlotItsItemAtTheNewPosition) {
               after.begin() + static_cast<std::ptrdiff_t>(block));
     EXPECT_EQ(after, before);
 
-    // The moved save now holds the same inventory by identifier.
-    std::string kitOfMoved = kit;
-    kitOfMoved.replace(kit.find("\"Demo\""), 6, "\"Moved\"");
-    EXPECT_EQ(demo.Run({"--game", "@D@", "export", moved}).out, kitOfMoved);
+    // The moved save now holds the same inventory by identifier, each record
+    // with its own numbers.
+    std::string kitOfMoved = WithoutRecordNumbers(kit);
+    kitOfMoved.replace(kitOfMoved.find("\"Demo\""), 6, "\"Moved\"");
+    EXPECT_EQ(WithoutRecordNumbers(demo.Run({"--game", "@D@", "export", moved}).out), kitOfMoved);
 }
 
 TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
@@ -144,7 +156,7 @@ TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
         {head + R"("slots": [{"slot": 3, "item": "itm_bread", "modifier": "imod_plain"}]})", true,
          "The module \"Demo\" has no single position for these identifiers, so nothing was "
          "changed: slot 3 item 'itm_bread' (at positions 1 and 42)\n"},
-        {R"({"format": "inveditor-loadout", "version": 2, "slots": []})", false,
+        {R"({"format": "inveditor-loadout", "version": 3, "slots": []})", false,
          "\"@D@/kit.json\" is not a loadout that this editor reads"},
         {head + R"("slots": [{"slot": 97, "item": null}]})", false,
          "\"@D@/kit.json\" is not a loadout that this editor reads"},
@@ -190,19 +202,23 @@ TEST(MovingInventory, ImportOfChosenSlotsOnly) {
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
 }
 
-// The module updated: a lantern inserted after item 0 and the mail shirt
-// (item 28, in slot 3) removed.
-TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
-    const DemoProgram demo;
-    const std::string items = demo.Folder() + "/Modules/Demo/item_kinds1.txt";
-    std::filesystem::copy_file(platform::FsPath(items),
-                               platform::FsPath(demo.Folder() + "/old_item_kinds1.txt"));
+// The demo's module updated: a lantern inserted after item 0 and the mail
+// shirt (item 28, in slot 3) removed.
+void UpdateTheModule(const std::string& items) {
     DefinitionLines lines(items);
     lines.lines.erase(lines.lines.begin() + static_cast<std::ptrdiff_t>(lines.items[28]));
     lines.lines.insert(lines.lines.begin() + static_cast<std::ptrdiff_t>(lines.items[1]),
                        " itm_lantern Lantern Lantern 1 lantern_mesh 0 11 0 20 0 1.000000 100 0 "
                        "0 0 0 0 0 0 0 0 0 0\r\n");
     lines.Write(items);
+}
+
+TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
+    const DemoProgram demo;
+    const std::string items = demo.Folder() + "/Modules/Demo/item_kinds1.txt";
+    std::filesystem::copy_file(platform::FsPath(items),
+                               platform::FsPath(demo.Folder() + "/old_item_kinds1.txt"));
+    UpdateTheModule(items);
     const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
 
     ProgramResult r =
@@ -243,6 +259,116 @@ TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
     EXPECT_NE(r.out.find("   1     14  itm_long_sword 长剑"), std::string::npos) << r.out;
 }
 
+// The old definitions as players mix them up: a name table given as the item
+// list is refused before the save is touched, and slots beyond a shorter old
+// list are kept as they are only when asked.
+TEST(MovingInventory, RemapRefusesWhatIsNoItemListAndKeepsUnknownSlotsWhenAsked) {
+    const DemoProgram demo;
+    const std::vector<std::uint8_t> before = ReadBytes(demo.SavePath());
+    ProgramResult r =
+        demo.Run({"--game", "@D@", "remap", "@S@", "--from",
+                  "@D@/Modules/Demo/languages/cns/item_kinds.csv", "--empty-missing"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "\"@D@/Modules/Demo/languages/cns/item_kinds.csv\" is not a module's item "
+              "definitions: its first line is not \"itemsfile version N\"; nothing was changed\n");
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/Modules/Demo/item_kinds1.txt",
+                  "--modifiers-from", "@D@/Modules/Demo/item_kinds1.txt"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("\"@D@/Modules/Demo/item_kinds1.txt\" is not the game's modifier "
+                          "definitions",
+                          0),
+              0u)
+        << r.err;
+
+    // The module as it is: nothing moves.
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/Modules/Demo/item_kinds1.txt",
+                  "--modifiers-from", "@D@/Data/item_modifiers.txt"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n");
+
+    // An old list of the first 25 items says nothing of items 25 and up.
+    DefinitionLines lines(demo.Folder() + "/Modules/Demo/item_kinds1.txt");
+    lines.lines.resize(lines.items[25]);
+    lines.Write(demo.Folder() + "/old.txt");
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old.txt"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("These slots hold numbers beyond the old definitions, so what they held "
+                          "is not known, and nothing was changed: slot 3 item 28 (the old list "
+                          "has 25), slot 4 item 26 (the old list has 25), ",
+                          0),
+              0u)
+        << r.err;
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old.txt", "--keep-unknown"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "slot 3 kept as it is: its item number 28 lies beyond the old list\n"
+              "slot 4 kept as it is: its item number 26 lies beyond the old list\n"
+              "slot 5 kept as it is: its item number 30 lies beyond the old list\n"
+              "slot 12 kept as it is: its item number 35 lies beyond the old list\n"
+              "slot 20 kept as it is: its item number 41 lies beyond the old list\n"
+              "Nothing changed; \"@D@/User/Saves/Demo/demo.sav\" was not written\n");
+    EXPECT_EQ(ReadBytes(demo.SavePath()), before);
+    EXPECT_EQ(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo"),
+              std::vector<std::string>{"demo.sav"});
+}
+
+// The editor notes the lists of each save it writes: after a module update,
+// with no old item_kinds1.txt kept by hand, check says the module changed and
+// remap --from-backup carries the save by identifier.
+TEST(MovingInventory, RemapFromBackupAfterAModuleUpdateWithNoOldFileKept) {
+    const DemoProgram demo;
+    ProgramResult r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("No item lists are noted for \"@D@/User/Saves/Demo/demo.sav\"", 0), 0u)
+        << r.err;
+    ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "14=itm_bread"}).code, 0);
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.out.find("the module changed"), std::string::npos) << r.out;
+
+    UpdateTheModule(demo.Folder() + "/Modules/Demo/item_kinds1.txt");
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out.rfind("the module changed since this save was last written by the editor; "
+                          "remap --from-backup carries it by identifier\n",
+                          0),
+              0u)
+        << r.out;
+
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", "--empty-missing"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("slot 3: item 28 -> 0 itm_mail_shirt, modifier 0 -> 0 imod_plain\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("slot 7: item 21 -> 22 itm_arrows, modifier 0 -> 0 imod_plain\n"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("slot 14: item 1 -> 2 itm_bread, modifier 0 -> 0 imod_plain\n"),
+              std::string::npos);
+    r = demo.Run({"--game", "@D@", "check", "@S@"});
+    EXPECT_EQ(r.out.find("the module changed"), std::string::npos) << r.out;
+    EXPECT_NE(demo.Run({"--game", "@D@", "show", "@S@"}).out.find("  14      2  itm_bread 面包"),
+              std::string::npos);
+
+    // The lists noted with the backup that the remap kept are the new ones:
+    // nothing changes. Those of the set's backup are the old ones.
+    const std::string listed = demo.Run({"--game", "@D@", "backups", "@S@"}).out;
+    const std::string newest = listed.substr(0, listed.find(' '));
+    const std::size_t second = listed.find('\n') + 1;
+    const std::string older = listed.substr(second, listed.find(' ', second) - second);
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", newest, "--dry-run"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Nothing would change; \"@D@/User/Saves/Demo/demo.sav\" would not be written\n");
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", older, "--dry-run"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("slot 9 item 'itm_lantern' (at positions 1 and 7)"), std::string::npos)
+        << r.err;
+    r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", "nothing.bak"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("is not a backup of the save"), std::string::npos) << r.err;
+}
+
 TEST(MovingInventory, DiffOfASaveAndItsBackup) {
     const DemoProgram demo;
     ProgramResult r = demo.Run({"--game", "@D@", "diff", "@S@"});
@@ -255,8 +381,10 @@ TEST(MovingInventory, DiffOfASaveAndItsBackup) {
         "5: item 30 itm_leather_boots 皮靴, modifier 10 imod_fine 精良的 | item 30 "
         "itm_leather_boots 皮靴, modifier 0 imod_plain 普通\n";
     const std::string json =
-        R"([{"slot": 3, "save": {"item": 0, "modifier": 0}, "other": {"item": 28, "modifier": 0}}, )"
-        R"({"slot": 5, "save": {"item": 30, "modifier": 10}, "other": {"item": 30, "modifier": 0}}])"
+        R"([{"slot": 3, "save": {"item": 0, "modifier": 0, "record": "ffffffff00000000"}, )"
+        R"("other": {"item": 28, "modifier": 0, "record": "1c00000000000000"}}, )"
+        R"({"slot": 5, "save": {"item": 30, "modifier": 10, "record": "1e0000000000000a"}, )"
+        R"("other": {"item": 30, "modifier": 0, "record": "1e00000000000000"}}])"
         "\n";
     std::vector<std::string> names = testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo");
     std::erase_if(names, [](const std::string& n) { return n == "demo.sav" || n[0] == '.'; });

@@ -111,6 +111,12 @@ TEST(FormFailureText, EachOfOurErrorsTakesItsValuesInChinese) {
         {platform::SlotDoesNotExist("97"), "没有97号箱子(1 到 96)"},
         {platform::SlotCannotBeNamed(2, "item", 9),
          "2号箱子的物品编号 9 不在物品列表中，无法按标识写出；略过这样的箱子即可导出其余的"},
+        {platform::NotDefinitions("/m/item_kinds.csv", "item"),
+         "\"/m/item_kinds.csv\"不是模组的物品定义文件：它的第一行不是\"itemsfile version N\"；"
+         "未做任何改动"},
+        {platform::NotDefinitions("/m/item_kinds1.txt", "modifier"),
+         "\"/m/item_kinds1.txt\"不是游戏的前缀定义文件：它的第一行不是前缀的定义(imod_... 名称 "
+         "价格系数 稀有度)；未做任何改动"},
         {platform::NotABackupOf("/s/a.bak", "/s/a.sav"), "\"/s/a.bak\"不是存档\"/s/a.sav\"的备份"},
         {platform::CannotKeepBackup("/s/a.sav", "Disk full"),
          "无法给\"/s/a.sav\"做备份，所以未写入任何内容。Disk full"},
