@@ -74,15 +74,7 @@ Game Generate(const std::string& work, std::int64_t items, std::int64_t saveByte
 
 // Every file that a load reads, in its order.
 std::vector<std::string> FilesOfLoad(const Game& game) {
-    const std::string& g = game.paths.gameFolder;
-    const std::string& m = game.shape.module;
-    const std::string& code = game.shape.languageCode;
-    return {game.paths.savePath,
-            catalog::ItemDefinitionsPath(g, m),
-            catalog::LanguageSettingPath(catalog::UserFolderOf(game.paths.savePath)),
-            catalog::ItemNamesPath(g, m, code),
-            catalog::ModifierDefinitionsPath(g),
-            catalog::ModifierNamesPath(g, m, code)};
+    return bench::FilesOfLoad(game.shape, game.paths);
 }
 
 std::vector<std::uint8_t> FileBytes(const std::string& path) {
@@ -583,6 +575,9 @@ int Run(const Options& options) {
     PrintTable(
         {"target", "measured", ""},
         {{{"whole core load ≤ 2 × floor", FormatRatio(loadRatio) + " ×", met(loadRatio <= 2)}},
+         {{"whole core load ≤ 1.2 × floor (the game's lists read on a thread of their own, "
+           "beside the save)",
+           FormatRatio(loadRatio) + " ×", met(loadRatio <= 1.2)}},
          {{"direct/ours ≥ 100 at N = 10,000 (item names)", FormatRatio(literalRatio),
            met(literalRatio >= 100)}},
          {{"linear in N: cost per item of the catalog step, N = 10,000 over N = 1,000 (≤ 2; "

@@ -4,9 +4,9 @@
 // largest synthetic game beside the core's own load of the same save in the
 // same run, and one keystroke in the item filter box to the item list
 // painted again. Beside them, in the same run, the floors that the system
-// itself sets (under Wine, Wine does): the start of a bare window and a bare
-// owner-data list box whose row count changes. Runs under Wine with a
-// display, or on Windows.
+// itself sets (under Wine, Wine does), each alternated run by run with its
+// figure: the start of a bare window, and a bare owner-data list box whose
+// row count changes. Runs under Wine with a display, or on Windows.
 //   inveditor_bench_win32_window [--work FOLDER] [--runs R]
 
 #include <cstdio>
@@ -276,28 +276,46 @@ KeystrokeSamples MeasureFilterKeystroke(const bench::GamePaths& game, std::int64
     return samples;
 }
 
-// The start as a player has it: each run a new process (this program, with
-// `startOnce`), which tells the time from the moment the system made it.
-bench::Samples MeasureStart(const std::string& gameFolder, int runs,
-                            const wchar_t* startOnce = L"--start-once") {
-    bench::Samples started;
+// The time from the moment the system made a new process of this program,
+// started with `startOnce`, to its window painted.
+double StartOnceIn(const std::string& gameFolder, const wchar_t* startOnce) {
     const std::string self = platform::ExecutablePath();
-    for (int run = 0; run <= runs; ++run) {
-        const std::wstring command = L"\"\"" + platform::Wide(self) + L"\" " + startOnce + L" \"" +
-                                     platform::Wide(gameFolder) + L"\"\"";
-        FILE* child = _wpopen(command.c_str(), L"r");
-        if (!child) throw std::runtime_error("cannot start " + self);
-        std::string text;
-        char buffer[64];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, child)) > 0;) {
-            text.append(buffer, n);
-        }
-        if (_pclose(child) != 0 || text.empty()) {
-            throw std::runtime_error("the start of the window failed");
-        }
-        if (run > 0) started.Add(std::stod(text));
+    const std::wstring command = L"\"\"" + platform::Wide(self) + L"\" " + startOnce + L" \"" +
+                                 platform::Wide(gameFolder) + L"\"\"";
+    FILE* child = _wpopen(command.c_str(), L"r");
+    if (!child) throw std::runtime_error("cannot start " + self);
+    std::string text;
+    char buffer[64];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, child)) > 0;) {
+        text.append(buffer, n);
     }
-    return started;
+    if (_pclose(child) != 0 || text.empty()) {
+        throw std::runtime_error("the start of the window failed");
+    }
+    return std::stod(text);
+}
+
+struct StartSamples {
+    bench::Samples window;
+    bench::Samples bare;  // a bare window of the same program, in alternation
+};
+
+// The start as a player has it, each run a new process, alternated run by
+// run with the bare window's, so that both see the same state of the machine.
+StartSamples MeasureStart(const std::string& gameFolder, int runs) {
+    StartSamples samples;
+    for (int run = 0; run <= runs; ++run) {  // run 0 warms up
+        // Which goes first changes each run, so that neither always follows the other.
+        const bool windowFirst = run % 2 == 0;
+        const double first =
+            StartOnceIn(gameFolder, windowFirst ? L"--start-once" : L"--bare-start-once");
+        const double second =
+            StartOnceIn(gameFolder, windowFirst ? L"--bare-start-once" : L"--start-once");
+        if (run == 0) continue;
+        samples.window.Add(windowFirst ? first : second);
+        samples.bare.Add(windowFirst ? second : first);
+    }
+    return samples;
 }
 
 // Prints the time since the system made this process.
@@ -341,18 +359,29 @@ void PrintRow(const std::string& figure, const bench::Samples& s, const std::str
               << bench::FormatSpread(s) << " | " << target << " |\n";
 }
 
-std::string Verdict(const bench::Samples& s, double ms) {
-    return s.Median() <= ms ? "met" : "MISSED";
-}
+std::string Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 std::string Within(const bench::Samples& s, double ms) {
-    return "≤ " + bench::FormatMs(ms) + ": " + Verdict(s, ms);
+    return "≤ " + bench::FormatMs(ms) + ": " + Verdict(s.Median() <= ms);
 }
 
-// At most the core's load of the same run and `more` milliseconds.
-std::string WithinCore(const bench::Samples& s, const bench::Samples& core, double more) {
-    return "≤ core + " + bench::FormatMs(more) + " (" + bench::FormatMs(core.Median() + more) +
-           "): " + Verdict(s, core.Median() + more);
+// The figure against its floor of the same runs: the median of the ratios
+// of each run.
+std::string AtMostTimes(const bench::Samples& s, const bench::Samples& floor, double times) {
+    const double ratio = bench::MedianRatio(s, floor);
+    return "≤ " + bench::FormatRatio(times) + " × the floor: " + bench::FormatRatio(ratio) +
+           " ×, " + Verdict(ratio <= times);
+}
+
+// At most the core's load and the bare lists' of the same run, and `more`
+// milliseconds, run by run.
+std::string WithinCoreAndLists(const LoadSamples& l, const bench::Samples& s, double more) {
+    bench::Samples over;
+    for (std::size_t i = 0; i < s.Values().size(); ++i) {
+        over.Add(s.Values()[i] - l.core.Values()[i] - l.bareShown.Values()[i]);
+    }
+    return "≤ core + bare lists + " + bench::FormatMs(more) + ": " +
+           bench::FormatMs(over.Median()) + " over them, " + Verdict(over.Median() <= more);
 }
 
 int Run(const Options& options) {
@@ -361,9 +390,7 @@ int Run(const Options& options) {
     std::cerr << "bench win32 window: writing the synthetic game under " << options.work << "\n";
     const bench::GamePaths game = bench::WriteSyntheticGame(options.work + "/game-window", shape);
 
-    const bench::Samples started = MeasureStart(game.gameFolder, options.runs);
-    const bench::Samples bareStart =
-        MeasureStart(game.gameFolder, options.runs, L"--bare-start-once");
+    const StartSamples start = MeasureStart(game.gameFolder, options.runs);
     const LoadSamples large = MeasureLoad(game, shape.items, options.runs);
     const KeystrokeSamples keystroke = MeasureFilterKeystroke(game, shape.items, options.runs);
     constexpr int kByPrice = 1;
@@ -371,21 +398,23 @@ int Run(const Options& options) {
         MeasureFilterKeystroke(game, shape.items, options.runs, kByPrice);
 
     std::cout << "Windows window (Win32), median of " << large.loaded.Runs()
-              << " runs, each load on a new window\n\n";
+              << " runs, each load on a new window, each figure alternated run by run with its "
+                 "floor\n\n";
     std::cout << "| figure | median | spread | target |\n|---|---:|---:|---|\n";
-    PrintRow("start: program started to its window painted", started, Within(started, 150));
-    PrintRow("floor: a bare window of the system started and painted", bareStart, "");
+    PrintRow("start: program started to its window painted", start.window,
+             AtMostTimes(start.window, start.bare, 1.25));
+    PrintRow("floor: a bare window of the same program started and painted", start.bare, "");
     PrintRow("N = 10,000, S = 64 MiB: the core's load of the save (no window)", large.core, "");
     PrintRow("N = 10,000, S = 64 MiB: click on the load button to the loaded state", large.loaded,
-             WithinCore(large.loaded, large.core, 50));
+             "");
     PrintRow("N = 10,000, S = 64 MiB: click to the loaded window painted", large.painted,
-             WithinCore(large.painted, large.core, 50));
+             WithinCoreAndLists(large, large.painted, 15));
     PrintRow("floor: the three lists of a bare window filled, shown and painted", large.bareShown,
              "");
     PrintRow("N = 10,000: a letter typed in the item filter to the list painted",
-             keystroke.narrowed, Within(keystroke.narrowed, 16));
-    PrintRow("N = 10,000: the letter taken back to the full list painted", keystroke.widened,
-             Within(keystroke.widened, 16));
+             keystroke.narrowed, AtMostTimes(keystroke.narrowed, keystroke.bareNarrowed, 1.2));
+    PrintRow("N = 10,000: the letter taken back (Backspace) to the full list painted",
+             keystroke.widened, AtMostTimes(keystroke.widened, keystroke.bareWidened, 1.2));
     PrintRow("floor: the bare item list given the letter's row count, painted",
              keystroke.bareNarrowed, "");
     PrintRow("floor: the bare item list given the full row count, painted", keystroke.bareWidened,

@@ -64,6 +64,13 @@ void MeasurePair(int runs, const std::function<void()>& a, Samples& aSamples,
     }
 }
 
+double MedianRatio(const Samples& figure, const Samples& floor) {
+    Samples ratios;
+    const std::size_t n = std::min(figure.Values().size(), floor.Values().size());
+    for (std::size_t i = 0; i < n; ++i) ratios.Add(figure.Values()[i] / floor.Values()[i]);
+    return ratios.Median();
+}
+
 void Keep(long long value) { sink.fetch_add(value, std::memory_order_relaxed); }
 
 std::string FormatMs(double ms) {

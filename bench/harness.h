@@ -15,6 +15,7 @@ class Samples {
     double Min() const;
     double Max() const;
     int Runs() const { return static_cast<int>(ms_.size()); }
+    const std::vector<double>& Values() const { return ms_; }
 
   private:
     std::vector<double> ms_;
@@ -32,6 +33,10 @@ Samples Measure(int runs, const std::function<void()>& body,
 // weighs on both alike and their ratio holds.
 void MeasurePair(int runs, const std::function<void()>& a, Samples& aSamples,
                  const std::function<void()>& b, Samples& bSamples);
+
+// The median of the ratios of runs measured in alternation, run by run: a
+// slow phase of the machine that weighs on one pair cancels in its ratio.
+double MedianRatio(const Samples& figure, const Samples& floor);
 
 // Keeps a result alive so that the compiler cannot drop the work that made it.
 void Keep(long long value);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/folder_locations.h"
 #include "savefile/block_locator.h"
 
 namespace bench {
@@ -250,6 +251,18 @@ GamePaths WriteSyntheticGame(const std::string& rootText, const GameShape& shape
     paths.gameFolder = Folder(root / "game");
     paths.savePath = savePath.string();
     return paths;
+}
+
+std::vector<std::string> FilesOfLoad(const GameShape& shape, const GamePaths& paths) {
+    const std::string& g = paths.gameFolder;
+    const std::string& m = shape.module;
+    const std::string& code = shape.languageCode;
+    return {paths.savePath,
+            catalog::ItemDefinitionsPath(g, m),
+            catalog::LanguageSettingPath(catalog::UserFolderOf(paths.savePath)),
+            catalog::ItemNamesPath(g, m, code),
+            catalog::ModifierDefinitionsPath(g),
+            catalog::ModifierNamesPath(g, m, code)};
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -32,5 +33,9 @@ struct GamePaths {
 // end of the file. The same shape always gives the same bytes. Replaces what
 // `root` held under game/ and user/.
 GamePaths WriteSyntheticGame(const std::string& root, const GameShape& shape);
+
+// Every file that a load of the game's save reads, in its order: the save
+// first, then the game's files.
+std::vector<std::string> FilesOfLoad(const GameShape& shape, const GamePaths& paths);
 
 }  // namespace bench

@@ -64,7 +64,11 @@ Catalog LoadCatalog(std::string_view gameFolder, std::string_view savePath,
     const std::string itemDefinitions = ItemDefinitionsPath(c.gameFolder, c.moduleName);
     {
         platform::TextFileLines lines(itemDefinitions);
-        c.items = BuildItemList(lines, &c.itemFacts);
+        // An item takes a definition line and two more of well over this
+        // many bytes: room for the items at once, never beyond the file's size.
+        constexpr std::int64_t kBytesPerItem = 128;
+        c.items = BuildItemList(lines, &c.itemFacts,
+                                static_cast<std::size_t>(lines.SizeWhenOpened() / kBytesPerItem));
     }
 
     // A save kept outside the game's save folders has no user folder to

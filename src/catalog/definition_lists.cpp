@@ -19,8 +19,11 @@ bool IsItemLine(std::string_view trimmed) {
 
 bool IsModifierLine(std::string_view trimmed) { return trimmed.size() > 3; }
 
-EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts) {
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts,
+                        std::size_t expectedItems) {
     EntryList items;
+    items.reserve(expectedItems);
+    if (facts) facts->reserve(facts->size() + expectedItems);
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (IsItemLine(t)) {

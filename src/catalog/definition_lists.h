@@ -23,7 +23,10 @@ using ModifierFactsList = std::vector<std::optional<ModifierFacts>>;
 // (case-sensitive), in file order. The lines are taken one at a time, so that
 // a definitions file is read as it is walked, never held whole; with `facts`,
 // each entry's facts are read from its line in the same pass.
-EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts = nullptr);
+// `expectedItems` is room made for that many entries (and facts) at once,
+// where the caller can tell from the file's size; more still fit.
+EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* facts = nullptr,
+                        std::size_t expectedItems = 0);
 EntryList BuildItemList(const platform::TextList& definitionLines, ItemFactsList* facts = nullptr);
 
 // Modifiers: lines whose trimmed text is longer than 3 bytes, in file order;

@@ -4,44 +4,56 @@
 #include <charconv>
 #include <cmath>
 #include <type_traits>
-#include <vector>
 
 #include "catalog/trim.h"
 
 namespace catalog {
 namespace {
 
-// The words of a line, split at runs of blanks.
+// The words of a line, split at runs of blanks, taken one after another: a
+// number is read where it stands, in the one pass over the line.
 class Words {
   public:
-    explicit Words(std::string_view line) {
-        std::size_t i = 0;
-        while (true) {
-            while (i < line.size() && IsBlankByte(line[i])) ++i;
-            if (i == line.size()) break;
-            const std::size_t start = i;
-            while (i < line.size() && !IsBlankByte(line[i])) ++i;
-            words_.push_back(line.substr(start, i - start));
+    explicit Words(std::string_view line) : at_(line.data()), end_(line.data() + line.size()) {}
+
+    // Passes over `count` words; false when the line has fewer left.
+    bool Skip(std::size_t count) {
+        for (; count > 0; --count) {
+            SkipBlanks();
+            if (at_ == end_) return false;
+            while (at_ != end_ && !IsBlankByte(*at_)) ++at_;
         }
+        return true;
     }
 
-    std::size_t Size() const { return words_.size(); }
-    std::string_view operator[](std::size_t i) const { return words_[i]; }
+    // The next word as a number, or false when there is no next word or it is
+    // not wholly a number (a decimal must be finite).
+    template <typename T>
+    bool Number(T& value) {
+        SkipBlanks();
+        const auto [after, error] = std::from_chars(at_, end_, value);
+        if (error != std::errc() || after == at_ || (after != end_ && !IsBlankByte(*after))) {
+            return false;
+        }
+        at_ = after;
+        if constexpr (std::is_floating_point_v<T>) return std::isfinite(value);
+        return true;
+    }
+
+    // True when no word is left.
+    bool AtEnd() {
+        SkipBlanks();
+        return at_ == end_;
+    }
 
   private:
-    std::vector<std::string_view> words_;
-};
-
-// The whole word as a number, or false; a decimal must be finite.
-template <typename T>
-bool Parse(std::string_view word, T& value) {
-    const char* end = word.data() + word.size();
-    const auto [at, error] = std::from_chars(word.data(), end, value);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value)) return false;
+    void SkipBlanks() {
+        while (at_ != end_ && IsBlankByte(*at_)) ++at_;
     }
-    return error == std::errc() && at == end;
-}
+
+    const char* at_;
+    const char* end_;
+};
 
 Damage DamageOf(std::int64_t figure) {
     const auto kind = static_cast<unsigned>((figure >> 8) & 3);
@@ -60,25 +72,25 @@ constexpr std::size_t kNumbersAfterMeshes = 17;
 }  // namespace
 
 std::optional<ItemFacts> ReadItemFacts(std::string_view line) {
-    const Words w(line);
+    // The identifier and two names, the count of meshes, each mesh's name and
+    // bits, and then exactly the numbers that follow them.
+    Words w(line);
     std::size_t meshes = 0;
-    if (w.Size() < 4 || !Parse(w[3], meshes) || meshes > w.Size()) return std::nullopt;
-    const std::size_t first = 4 + 2 * meshes;
-    if (w.Size() != first + kNumbersAfterMeshes) return std::nullopt;
+    if (!w.Skip(3) || !w.Number(meshes)) return std::nullopt;
     for (std::size_t m = 0; m < meshes; ++m) {
         std::uint64_t bits = 0;
-        if (!Parse(w[5 + 2 * m], bits)) return std::nullopt;
+        if (!w.Skip(1) || !w.Number(bits)) return std::nullopt;
     }
     ItemFacts f;
-    if (!Parse(w[first], f.flags) || !Parse(w[first + 1], f.capabilities) ||
-        !Parse(w[first + 2], f.price) || !Parse(w[first + 3], f.modifierBits) ||
-        !Parse(w[first + 4], f.weight)) {
+    if (!w.Number(f.flags) || !w.Number(f.capabilities) || !w.Number(f.price) ||
+        !w.Number(f.modifierBits) || !w.Number(f.weight)) {
         return std::nullopt;
     }
-    std::array<std::int64_t, 12> n{};
-    for (std::size_t i = 0; i < n.size(); ++i) {
-        if (!Parse(w[first + 5 + i], n[i])) return std::nullopt;
+    std::array<std::int64_t, kNumbersAfterMeshes - 5> n{};
+    for (std::int64_t& number : n) {
+        if (!w.Number(number)) return std::nullopt;
     }
+    if (!w.AtEnd()) return std::nullopt;
     f.type = TypeOf(f.flags);
     f.figures = {
         n[0],           n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], DamageOf(n[10]),
@@ -87,9 +99,9 @@ std::optional<ItemFacts> ReadItemFacts(std::string_view line) {
 }
 
 std::optional<ModifierFacts> ReadModifierFacts(std::string_view line) {
-    const Words w(line);
+    Words w(line);
     ModifierFacts f;
-    if (w.Size() != 4 || !Parse(w[2], f.priceFactor) || !Parse(w[3], f.rarity)) {
+    if (!w.Skip(2) || !w.Number(f.priceFactor) || !w.Number(f.rarity) || !w.AtEnd()) {
         return std::nullopt;
     }
     return f;

@@ -46,7 +46,13 @@ std::size_t DecodeInPlace(std::span<std::uint8_t> bytes) {
         at = run;
         if (at == bytes.size()) break;
         std::size_t bad = 0;
-        const std::size_t length = platform::Utf8SequenceAt(bytes, at, bad);
+        // Most names are Chinese: three bytes whose lead needs no check of
+        // its second byte's range beyond that of a continuation.
+        const std::uint8_t lead = bytes[at];
+        const bool plainThree = lead >= 0xE1 && lead <= 0xEF && lead != 0xED &&
+                                at + 2 < bytes.size() && (bytes[at + 1] & 0xC0) == 0x80 &&
+                                (bytes[at + 2] & 0xC0) == 0x80;
+        const std::size_t length = plainThree ? 3 : platform::Utf8SequenceAt(bytes, at, bad);
         if (length) {
             copy(at, length);
             at += length;

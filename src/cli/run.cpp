@@ -159,16 +159,21 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             inv.slots ? session::ParseSlotList(*inv.slots) : session::AllSlots();
         // Commands that write take the save's lock before they read it: a
         // second one waits for the first to land and works on its bytes.
+        // What only looks at the save maps it; the others hold a copy.
         const bool writes =
             (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
             !inv.dryRun;
+        const bool onlyLooks = inv.verb == Verb::Show || inv.verb == Verb::Check ||
+                               inv.verb == Verb::Export || inv.verb == Verb::Diff;
         session::SaveSession save =
-            writes ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
-                                                       session::MissingSave::NameTheReason,
-                                                       kLanguage, inv.module)
-                   : session::SaveSession::Open(*game.folder, inv.savePath,
-                                                session::MissingSave::NameTheReason, {}, kLanguage,
-                                                inv.module);
+            writes      ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
+                                                            session::MissingSave::NameTheReason,
+                                                            kLanguage, inv.module)
+            : onlyLooks ? session::SaveSession::OpenToRead(*game.folder, inv.savePath, kLanguage,
+                                                           inv.module)
+                        : session::SaveSession::Open(*game.folder, inv.savePath,
+                                                     session::MissingSave::NameTheReason, {},
+                                                     kLanguage, inv.module);
         TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
@@ -200,8 +205,8 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
             case Verb::Diff: {
                 // OTHER is read with SAVE's lists, wherever it is kept.
-                const session::SaveSession other = session::SaveSession::OpenWithLists(
-                    save.Catalog(), DiffPartner(inv.savePath, inv.otherPath));
+                const session::SaveSession other = session::SaveSession::OpenToRead(
+                    save, DiffPartner(inv.savePath, inv.otherPath));
                 PrintDifferences(save, other, inv.json, out);
                 break;
             }

@@ -106,6 +106,13 @@ FileStamp StepsAroundBackup::Backup(bool exists, const FileStamp& expected, cons
     }
     FileStamp settled = Settled(now, expected);
     if (now == expected) return settled;
+    // The backup's hard link moves the change time, and nothing else: where
+    // the times told every write when the file was checked, one since then
+    // would have moved its modification time too. The bytes need no reading.
+    if (steps_.beforeReplace && !expected.recent && now.modified == expected.modified) {
+        settled.recent = false;
+        return settled;
+    }
     if (!settled.bytesHash) ThrowChanged(full);
     settled.recent = true;
     return settled;

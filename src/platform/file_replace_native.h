@@ -51,10 +51,11 @@ class StepsAroundBackup {
     // Runs the backup and returns what the file must still be at the
     // replacement: the stamp that `stampNow` takes after it, with the hash of
     // the bytes loaded. Fails as changed when the file (if it `exists`) is no
-    // longer the one `expected`: another file, or another size. Times that
-    // moved (a backup made as a hard link moves the change time, and so may
-    // anything else) leave the bytes to tell, at the replacement, where they
-    // are compared anyway; without the loaded bytes' hash they are a change.
+    // longer the one `expected`: another file, or another size. A change
+    // time that alone moved, on a file whose times tell, is the backup's hard
+    // link. Other times that moved leave the bytes to tell, at the
+    // replacement, where they are compared anyway; without the loaded bytes'
+    // hash they are a change.
     FileStamp Backup(bool exists, const FileStamp& expected, const std::string& full,
                      const std::function<FileStamp()>& stampNow);
 

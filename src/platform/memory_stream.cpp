@@ -10,7 +10,11 @@ void MemoryStream::LoadFromFile(std::string_view path) {
     ByteBuffer loaded;
     OsError error;
     if (!ReadWholeFile(path, loaded, error)) ThrowCannotOpenFile(FullPath(path), error.text);
-    buffer_ = std::move(loaded);
+    Adopt(std::move(loaded));
+}
+
+void MemoryStream::Adopt(ByteBuffer bytes) noexcept {
+    buffer_ = std::move(bytes);
     position_ = 0;
 }
 

@@ -23,6 +23,8 @@ class MemoryStream {
     // Replaces the content with the whole file. A file that cannot be opened
     // fails with "Cannot open file ..." and leaves the content as it was.
     void LoadFromFile(std::string_view path);
+    // Replaces the content with the buffer's bytes, which it takes over.
+    void Adopt(ByteBuffer bytes) noexcept;
     // Replaces the content with a copy of the bytes.
     void Assign(std::span<const std::uint8_t> bytes);
     void Clear();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -80,8 +81,12 @@ class InputFile {
     // Reads up to `count` bytes; returns how many were read (0 at the end), or
     // -1 with `error` set.
     std::int64_t Read(void* buffer, std::size_t count, OsError& error);
+    // Reads up to `into.size()` bytes from `offset`, wherever the file was
+    // read before: how many were read (0 at the end), or -1 with `error` set.
+    std::int64_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> into, OsError& error);
 
   private:
+    friend class MappedFile;  // maps the file it opened
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else

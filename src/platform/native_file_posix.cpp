@@ -6,6 +6,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/file_stamp_native.h"
 #include "platform/native_file.h"
 
 namespace platform {
@@ -147,6 +148,12 @@ std::int64_t InputFile::Read(void* buffer, std::size_t count, OsError& error) {
         error = FromErrno(errno);
         return -1;
     }
+}
+
+std::int64_t InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into, OsError& error) {
+    const std::int64_t got = detail::ReadAt(fd_, offset, into);
+    if (got < 0) error = FromErrno(errno);
+    return got;
 }
 
 }  // namespace platform

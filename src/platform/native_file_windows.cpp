@@ -1,6 +1,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/file_stamp_native.h"
 #include "platform/native_file.h"
 #include "platform/sharing_retry.h"
 #include "platform/windows_api.h"
@@ -179,6 +180,12 @@ std::int64_t InputFile::Read(void* buffer, std::size_t count, OsError& error) {
         error = LastError();
         return -1;
     }
+    return got;
+}
+
+std::int64_t InputFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into, OsError& error) {
+    const std::int64_t got = detail::ReadAt(handle_, offset, into);
+    if (got < 0) error = LastError();
     return got;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text_lists.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -21,8 +22,16 @@ struct Cut {
 // begin a CR LF, is not cut yet: false, and `from` is where to look on once
 // more has come, so that a long line is looked through once.
 bool CutLine(std::string_view text, bool complete, std::size_t& from, Cut& cut) {
-    std::size_t end = from;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    // The first LF, then the first CR before it: two passes of memchr, which
+    // look at many bytes at a time, in place of one that looks at each.
+    const char* begin = text.data() + from;
+    std::size_t span = text.size() - from;
+    if (const void* lf = std::memchr(begin, '\n', span)) {
+        span = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    }
+    const void* cr = std::memchr(begin, '\r', span);
+    const std::size_t end =
+        from + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - begin) : span);
     from = end;
     if (end == text.size()) {
         cut = {end, end};
@@ -65,6 +74,7 @@ TextFileLines::TextFileLines(std::string_view path, std::size_t chunkBytes, bool
     OsError error;
     file_->input = InputFile::Open(path_, error);
     if (!file_->input.IsOpen()) ThrowCannotOpenFile(FullPath(path_), error.text);
+    size_ = std::max<std::int64_t>(0, file_->input.Size(error));
 }
 
 TextFileLines::~TextFileLines() = default;

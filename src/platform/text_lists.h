@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,8 @@ class TextFileLines final : public LineSource {
     // Call it before the first Next.
     void SkipLeading(std::string_view prefix);
     bool Next(std::string_view& line) override;
+    // The file's size as it was opened: what a caller may make room for.
+    std::int64_t SizeWhenOpened() const noexcept { return size_; }
 
   private:
     struct File;
@@ -64,6 +67,7 @@ class TextFileLines final : public LineSource {
     std::size_t chunk_;
     bool endAtNul_;
     bool atEnd_ = false;  // the file is read to its end, or to a NUL
+    std::int64_t size_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,11 @@
 #include "savefile/block_locator.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
 
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -28,10 +33,78 @@ std::int64_t FindAnchorIn(std::span<const std::uint8_t> bytes) {
     }
 }
 
+namespace {
+
+// Small enough that a piece is still in the cache when it is searched.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+
+// The first place in `bytes` from `from` on where the three bytes of
+// `anchor` begin whole, if any.
+std::optional<std::size_t> FirstAnchorFrom(std::span<const std::uint8_t> bytes, std::size_t from,
+                                           const std::array<std::uint8_t, 3>& anchor) {
+    const std::uint8_t* data = bytes.data();
+    while (from + 3 <= bytes.size()) {
+        const void* hit = std::memchr(data + from, anchor[0], bytes.size() - 2 - from);
+        if (!hit) return std::nullopt;
+        const auto at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+        if (data[at + 1] == anchor[1] && data[at + 2] == anchor[2]) return at;
+        from = at + 1;
+    }
+    return std::nullopt;
+}
+
+[[noreturn]] void CannotRead(std::string_view fileName, const platform::OsError& error) {
+    platform::ThrowCannotOpenFile(platform::FullPath(fileName), error.text);
+}
+
+}  // namespace
+
+std::int64_t LoadAndFindAnchor(SaveImage& image, std::string_view fileName) {
+    platform::OsError error;
+    platform::InputFile file = platform::InputFile::Open(fileName, error);
+    if (!file.IsOpen()) CannotRead(fileName, error);
+    const std::int64_t size = file.Size(error);
+    if (size < 0) CannotRead(fileName, error);
+    if (static_cast<std::uint64_t>(size) > std::numeric_limits<std::size_t>::max() / 2) {
+        image.LoadFromFile(fileName);  // fails as a file too large for memory fails
+    }
+    const auto total = static_cast<std::size_t>(size);
+    std::array<std::uint8_t, 3> anchor{};
+    const bool anchorRead =
+        size >= kAnchorDistanceFromEnd &&
+        file.ReadAt(total - kAnchorDistanceFromEnd, anchor, error) == kAnchorLength;
+
+    platform::ByteBuffer buffer;
+    buffer.data = std::make_unique_for_overwrite<std::uint8_t[]>(total == 0 ? 1 : total);
+    std::size_t filled = 0;
+    std::size_t searched = 0;  // no anchor begins before it
+    std::optional<std::size_t> found;
+    while (filled < total) {
+        const std::size_t want = std::min(kPiece, total - filled);
+        const std::int64_t got = file.ReadAt(filled, {buffer.data.get() + filled, want}, error);
+        if (got < 0) CannotRead(fileName, error);
+        if (got == 0) break;  // the file shrank while we read it
+        filled += static_cast<std::size_t>(got);
+        if (anchorRead && !found) {
+            found = FirstAnchorFrom({buffer.data.get(), filled}, searched, anchor);
+            searched = filled >= 2 ? filled - 2 : 0;
+        }
+    }
+    buffer.size = filled;
+    image.Adopt(std::move(buffer));
+    // Found with the anchor that the whole file ends with: the file did not
+    // change its end while it was read. Otherwise the image decides alone.
+    const std::span<const std::uint8_t> bytes = image.Bytes();
+    if (found && filled == total &&
+        std::memcmp(bytes.data() + total - kAnchorDistanceFromEnd, anchor.data(), 3) == 0) {
+        return static_cast<std::int64_t>(*found);
+    }
+    return FindAnchorIn(bytes);
+}
+
 std::int64_t FindBlockAnchor(SaveImage& image, std::string_view fileName) {
     if (!platform::IsRegularFile(fileName)) return 0;
-    image.LoadFromFile(fileName);
-    return FindAnchorIn(image.Bytes());
+    return LoadAndFindAnchor(image, fileName);
 }
 
 }  // namespace savefile

@@ -23,8 +23,15 @@ inline constexpr std::int64_t kBlockLength = 768;
 // read error" when there are fewer than 24 bytes, so that no anchor exists.
 std::int64_t FindAnchorIn(std::span<const std::uint8_t> bytes);
 
-// Loads the named file into the image and returns its anchor offset; returns 0
-// and leaves the image as it was when no file of that name exists.
+// Loads the named file into the image and returns its anchor offset, as
+// LoadFromFile and FindAnchorIn would, in one pass: the anchor's bytes are
+// read first from the file's end, and each piece of the file is searched as
+// soon as it is read, while it is still in the processor's cache. Fails as
+// they fail, leaving the image as it was.
+std::int64_t LoadAndFindAnchor(SaveImage& image, std::string_view fileName);
+
+// The same, but returns 0 and leaves the image as it was when no file of that
+// name exists.
 std::int64_t FindBlockAnchor(SaveImage& image, std::string_view fileName);
 
 }  // namespace savefile

@@ -65,8 +65,11 @@ std::string& SlotTexts::operator[](int slot) { return texts_[IndexOf(slot)]; }
 const std::string& SlotTexts::operator[](int slot) const { return texts_[IndexOf(slot)]; }
 
 void SlotTables::Read(const SaveImage& image, std::int64_t anchorOffset) {
+    Read(image.Bytes(), anchorOffset);
+}
+
+void SlotTables::Read(std::span<const std::uint8_t> bytes, std::int64_t anchorOffset) {
     const std::int64_t start = anchorOffset - kBlockBeforeAnchor;
-    const auto bytes = image.Bytes();
     if (start < 0 || start + kBlockLength > static_cast<std::int64_t>(bytes.size())) {
         platform::ThrowStreamReadError();
     }

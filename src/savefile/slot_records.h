@@ -61,6 +61,8 @@ class SlotTables {
     // tables. Fails with "Stream read error" when the block does not lie
     // wholly inside the image; the tables are then left as they were.
     void Read(const SaveImage& image, std::int64_t anchorOffset);
+    // The same from the save's bytes wherever they are held.
+    void Read(std::span<const std::uint8_t> bytes, std::int64_t anchorOffset);
 
     // Writes the tables back into the image where the block was read, and
     // takes the new block as the one on disk. A slot whose numbers are those

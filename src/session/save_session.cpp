@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -122,10 +124,34 @@ std::string NamedBackup(const std::string& save, const std::string& named) {
 
 }  // namespace
 
-SaveSession SaveSession::ReadSave(std::string_view savePath, MissingSave missing,
-                                  const std::function<void()>& saveRead) {
+namespace {
+
+using SharedCatalog = std::shared_ptr<const catalog::Catalog>;
+
+// The game's lists, read on a thread of their own while the save is read
+// (the two share nothing). A machine that gives no further thread reads them
+// when asked.
+std::shared_future<SharedCatalog> CatalogFor(std::string_view gameFolder,
+                                             const std::string& savePath,
+                                             catalog::MissingLanguageSetting language,
+                                             const std::optional<std::string>& module) {
+    return std::async(std::launch::async | std::launch::deferred,
+                      [folder = std::string(gameFolder), savePath, language, module] {
+                          return std::make_shared<const catalog::Catalog>(
+                              catalog::LoadCatalog(folder, savePath, language, module));
+                      })
+        .share();
+}
+
+}  // namespace
+
+SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
+                              MissingSave missing, const std::function<void()>& saveRead,
+                              catalog::MissingLanguageSetting language,
+                              const std::optional<std::string>& module) {
     SaveSession s;
     s.savePath_ = platform::FullPath(savePath);
+    const auto lists = CatalogFor(gameFolder, s.savePath_, language, module);
     {
         // No save of ours puts its file in place while this one is read.
         const platform::SaveReadGuard reading(s.savePath_);
@@ -134,32 +160,61 @@ SaveSession SaveSession::ReadSave(std::string_view savePath, MissingSave missing
         if (missing == MissingSave::NoBlock) {
             s.anchorOffset_ = savefile::FindBlockAnchor(s.image_, s.savePath_);
         } else {
-            s.image_.LoadFromFile(s.savePath_);
-            s.anchorOffset_ = savefile::FindAnchorIn(s.image_.Bytes());
+            s.anchorOffset_ = savefile::LoadAndFindAnchor(s.image_, s.savePath_);
         }
     }
+    s.ReadSlots(saveRead);
+    // A save that cannot be read is told before the game's files.
+    s.catalog_ = lists.get();
+    return s;
+}
+
+SaveSession SaveSession::OpenToRead(std::string_view gameFolder, std::string_view savePath,
+                                    catalog::MissingLanguageSetting language,
+                                    const std::optional<std::string>& module) {
+    const auto lists = CatalogFor(gameFolder, platform::FullPath(savePath), language, module);
+    SaveSession s = MapSave(savePath);
+    s.catalog_ = lists.get();
+    return s;
+}
+
+SaveSession SaveSession::OpenToRead(const SaveSession& listsOf, std::string_view savePath) {
+    SaveSession s = MapSave(savePath);
+    s.catalog_ = listsOf.catalog_;
+    return s;
+}
+
+SaveSession SaveSession::MapSave(std::string_view savePath) {
+    SaveSession s;
+    s.savePath_ = platform::FullPath(savePath);
+    s.readOnly_ = true;
+    {
+        const platform::SaveReadGuard reading(s.savePath_);
+        s.stamp_ = platform::StampOf(s.savePath_);
+        platform::OsError error;
+        if (!platform::MappedFile::Map(s.savePath_, s.mapped_, error)) {
+            platform::ThrowCannotOpenFile(s.savePath_, error.text);
+        }
+    }
+    s.anchorOffset_ = savefile::FindAnchorIn(s.mapped_.Bytes());
+    s.ReadSlots({});
+    // Nothing looks at the bytes again: the mapping goes while the lists are
+    // still being read.
+    s.mapped_ = platform::MappedFile{};
+    return s;
+}
+
+void SaveSession::ReadSlots(const std::function<void()>& saveRead) {
     // Where the file system keeps whole seconds only, the bytes tell a later
     // write that the times cannot.
-    platform::AddBytesAsRead(s.stamp_, s.image_.Bytes());
+    platform::AddBytesAsRead(stamp_, SaveBytes());
     if (saveRead) saveRead();
-    s.tables_.Read(s.image_, s.anchorOffset_);
-    s.diskBlock_ = s.tables_.Block();
-    return s;
+    tables_.Read(SaveBytes(), anchorOffset_);
+    diskBlock_ = tables_.Block();
 }
 
-SaveSession SaveSession::Open(std::string_view gameFolder, std::string_view savePath,
-                              MissingSave missing, const std::function<void()>& saveRead,
-                              catalog::MissingLanguageSetting language,
-                              const std::optional<std::string>& module) {
-    SaveSession s = ReadSave(savePath, missing, saveRead);
-    s.catalog_ = catalog::LoadCatalog(gameFolder, s.savePath_, language, module);
-    return s;
-}
-
-SaveSession SaveSession::OpenWithLists(const catalog::Catalog& lists, std::string_view savePath) {
-    SaveSession s = ReadSave(savePath, MissingSave::NameTheReason, {});
-    s.catalog_ = lists;
-    return s;
+void SaveSession::RefuseIfReadOnly() const {
+    if (readOnly_) throw std::logic_error("a save opened only to be read cannot be stored");
 }
 
 SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_view savePath,
@@ -174,19 +229,19 @@ SaveSession SaveSession::OpenToWrite(std::string_view gameFolder, std::string_vi
 SlotView SaveSession::Slot(int slot) const {
     CheckSlot(slot);
     const savefile::SlotNumbers n = NumbersOf(tables_, slot);
-    return {slot, n.item, n.modifier, EntryAt(catalog_.items, n.item),
-            EntryAt(catalog_.modifiers, n.modifier)};
+    return {slot, n.item, n.modifier, EntryAt(catalog_->items, n.item),
+            EntryAt(catalog_->modifiers, n.modifier)};
 }
 
 void SaveSession::Assign(int slot, std::optional<std::int32_t> item,
                          std::optional<std::int32_t> modifier) {
     CheckSlot(slot);
     if (item) {
-        if (!EntryAt(catalog_.items, *item)) throw platform::ListIndexOutOfBounds(*item);
+        if (!EntryAt(catalog_->items, *item)) throw platform::ListIndexOutOfBounds(*item);
         savefile::CheckItemNumber(slot, *item);
     }
     if (modifier) {
-        if (!EntryAt(catalog_.modifiers, *modifier)) {
+        if (!EntryAt(catalog_->modifiers, *modifier)) {
             throw platform::ListIndexOutOfBounds(*modifier);
         }
         savefile::CheckModifierNumber(slot, *modifier);
@@ -215,7 +270,7 @@ void SaveSession::SetRecord(int slot, const savefile::SlotRecord& record) {
 }
 
 std::optional<bool> SaveSession::ModuleChangedSinceWritten() const {
-    const std::optional<bool> same = platform::LastWrittenWith(savePath_, ListsOf(catalog_));
+    const std::optional<bool> same = platform::LastWrittenWith(savePath_, ListsOf(*catalog_));
     return same ? std::optional<bool>(!*same) : std::nullopt;
 }
 
@@ -240,7 +295,7 @@ bool SaveSession::SlotIsEdited(int slot) const {
 }
 
 void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
-    if (const auto at = EarlierAnchor(image_.Bytes(), anchorOffset_, block)) {
+    if (const auto at = EarlierAnchor(SaveBytes(), anchorOffset_, block)) {
         // Name the first changed slot whose bytes the false anchor touches.
         const std::int64_t start = anchorOffset_ - savefile::kBlockBeforeAnchor;
         int slot = static_cast<int>(std::max<std::int64_t>(0, *at - start) / 8) + 1;
@@ -259,7 +314,7 @@ void SaveSession::RefuseFalseAnchor(const savefile::SlotBlock& block) const {
 platform::FileStamp SaveSession::StampWithBytes() const {
     platform::FileStamp stamp = stamp_;
     // Until a store sets it, the image holds the bytes as loaded.
-    if (!stamp.bytesHash && !image_.Bytes().empty()) platform::AddBytesHash(stamp, image_.Bytes());
+    if (!stamp.bytesHash && !SaveBytes().empty()) platform::AddBytesHash(stamp, SaveBytes());
     return stamp;
 }
 
@@ -268,6 +323,7 @@ bool SaveSession::ChangedOnDisk() const {
 }
 
 Stored SaveSession::CheckStore() const {
+    RefuseIfReadOnly();
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
@@ -279,13 +335,14 @@ Stored SaveSession::CheckStore() const {
 }
 
 Stored SaveSession::Store(Backup backup) {
+    RefuseIfReadOnly();
     const savefile::SlotBlock block = tables_.Encoded();
     if (block == diskBlock_) return Stored::NothingToWrite;
     RefuseFalseAnchor(block);
     // The lists that the new numbers follow are noted with the write, so
     // that a module update later finds what they meant.
     auto noteLists = [savePath = savePath_,
-                      lists = ListsOf(catalog_)](const std::optional<std::string>& backupMade) {
+                      lists = ListsOf(*catalog_)](const std::optional<std::string>& backupMade) {
         platform::RecordListsWritten(savePath, lists, backupMade, platform::SaveLockHeld::Yes);
     };
     platform::ReplaceSteps steps;

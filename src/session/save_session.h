@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "catalog/catalog.h"
+#include "platform/file_mapping.h"
 #include "platform/file_replace.h"
 #include "platform/file_stamp.h"
 #include "platform/identifier_lists.h"
@@ -58,9 +59,17 @@ class SaveSession {
         catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
         const std::optional<std::string>& module = std::nullopt);
 
-    // Reads the save with lists already read for another save, whatever
-    // folder it lies in: a save compared with one of its module.
-    static SaveSession OpenWithLists(const catalog::Catalog& lists, std::string_view savePath);
+    // The same for a caller that only looks (lists, checks, exports,
+    // compares): the save is mapped read-only, not copied, and a missing save
+    // names the reason. The session cannot be stored, and keeps none of the
+    // save's bytes once its block is read.
+    static SaveSession OpenToRead(
+        std::string_view gameFolder, std::string_view savePath,
+        catalog::MissingLanguageSetting language = catalog::MissingLanguageSetting::Fail,
+        const std::optional<std::string>& module = std::nullopt);
+    // The same with the lists that `listsOf` read, shared, whatever folder the
+    // save lies in: a save compared with one of its module.
+    static SaveSession OpenToRead(const SaveSession& listsOf, std::string_view savePath);
 
     // Open for a command that reads the save, changes it and writes it back:
     // the save's lock (platform::SaveWriteLock) is taken before the read and
@@ -73,7 +82,7 @@ class SaveSession {
 
     const std::string& SavePath() const noexcept { return savePath_; }
     std::int64_t AnchorOffset() const noexcept { return anchorOffset_; }
-    const catalog::Catalog& Catalog() const noexcept { return catalog_; }
+    const catalog::Catalog& Catalog() const noexcept { return *catalog_; }
 
     // Slot 1 to 96; any other number fails with a message naming it.
     SlotView Slot(int slot) const;
@@ -139,13 +148,23 @@ class SaveSession {
 
     // Gives back the memory of the save's bytes once no further store will
     // come; the slots and lists stay to be looked at.
-    void ReleaseImage() { image_.Clear(); }
+    void ReleaseImage() {
+        image_.Clear();
+        mapped_ = platform::MappedFile{};
+    }
 
   private:
     SaveSession() = default;
-    // Reads the save's bytes and its slot block; no lists.
-    static SaveSession ReadSave(std::string_view savePath, MissingSave missing,
-                                const std::function<void()>& saveRead);
+    // The save's bytes as read: the image, or the mapping of a session that
+    // only looks.
+    std::span<const std::uint8_t> SaveBytes() const noexcept {
+        return readOnly_ ? mapped_.Bytes() : image_.Bytes();
+    }
+    // Maps the save read-only and reads its slot block; no lists.
+    static SaveSession MapSave(std::string_view savePath);
+    // The block as on disk, once the bytes are there.
+    void ReadSlots(const std::function<void()>& saveRead);
+    void RefuseIfReadOnly() const;
     void RefuseFalseAnchor(const savefile::SlotBlock& block) const;
     // The stamp with the hash of the bytes as loaded, which tells a file
     // whose times moved but whose bytes did not from one that another
@@ -156,10 +175,12 @@ class SaveSession {
     std::unique_ptr<platform::SaveWriteLock> writeLock_;  // held from before the read
     platform::FileStamp stamp_;  // the file as it was read, or as we last wrote it
     savefile::SaveImage image_;
+    platform::MappedFile mapped_;
+    bool readOnly_ = false;
     std::int64_t anchorOffset_ = 0;
     savefile::SlotTables tables_;
     savefile::SlotBlock diskBlock_{};  // the block's bytes in the file on disk
-    catalog::Catalog catalog_;
+    std::shared_ptr<const catalog::Catalog> catalog_;
 };
 
 // The game's lists for a save, read from the game's files and the save's path

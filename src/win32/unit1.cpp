@@ -24,6 +24,10 @@ using namespace unit1;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 
+// Posted once the window is first painted, for what its first sight does
+// without.
+constexpr UINT kShowIconMessage = WM_APP + 2;
+
 // A kind of control: the system's window class and the styles it is made with
 // besides WS_CHILD (WS_VISIBLE for one that is shown from the start) and
 // WS_TABSTOP, which the tab order gives.
@@ -145,8 +149,7 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     if (!GetClassInfoExW(ThisModule(), kWindowClass, &wc)) {
         wc.lpfnWndProc = &TForm1::WindowProc;
         wc.hInstance = ThisModule();
-        // The program's icon, where its resources carry one.
-        wc.hIcon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
+        // The program's icon comes once the window is painted (ShowIcon).
         wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kWindowClass;
@@ -170,7 +173,6 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     MakeFonts();
     try {
         CreateControls();
-        CreateRowTips();
     } catch (...) {
         // No destructor runs for an object whose constructor failed, and the
         // window must not outlive it.
@@ -178,8 +180,6 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
         throw;
     }
     form_.FormCreate();
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
-        MeasureExtent(list);
 }
 
 TForm1::~TForm1() { Release(); }
@@ -201,53 +201,134 @@ void TForm1::Release() noexcept {
     }
 }
 
-void TForm1::CreateControls() {
-    const WindowTexts& texts = form_.Texts();
-    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-    const auto at = form::LayoutFor(first.width, first.height, dpi_);
-    for (const Control made : form::kCreationOrder) {
-        const ControlDefinition& definition = kControls[IndexOf(made)];
-        const std::wstring text =
-            definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
-        const form::Rect& box = at[IndexOf(definition.id)];
-        const auto id = static_cast<INT_PTR>(ControlId(definition.id));
-        const DWORD tabStop = form::IsTabStop(definition.id) ? WS_TABSTOP : 0;
-        HWND control =
-            CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass, text.c_str(),
-                            WS_CHILD | tabStop | definition.kind.style, box.left, box.top,
-                            box.width, MadeHeight(definition.id, box, dpi_), window_,
-                            reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
-        if (!control) ThrowCannotCreateWindow();
-        controls_[IndexOf(definition.id)] = control;
-        SetLookedFont(definition.id, FALSE);
+namespace {
+
+// The system visits tab stops in the order their windows are stacked, which
+// is the order they are made in: the tab stops first, in tab order, then the
+// controls that take no focus, in the order of the look.
+constexpr std::array<Control, form::kControlCount> MadeInTabOrder() {
+    std::array<Control, form::kControlCount> order{};
+    std::size_t next = 0;
+    for (const Control c : form::kTabOrder) order[next++] = c;
+    for (const Control c : form::kCreationOrder) {
+        if (!form::IsTabStop(c)) order[next++] = c;
     }
-    for (Control choice : {Control::TypeChoice, Control::SortChoice})
-        FitChoiceHeight(choice, at[IndexOf(choice)].height);
-    // What an empty filter box is for (drawn by the system's common controls).
-    const std::wstring hint = platform::Wide(texts.filterHint);
-    for (Control filter : {Control::ItemFilter, Control::ModifierFilter}) {
-        SendMessageW(Window(filter), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
+    return order;
+}
+
+constexpr std::array<Control, form::kControlCount> kMadeInTabOrder = MadeInTabOrder();
+
+// The controls that stay hidden until a save is loaded are made when they are
+// first needed: most windows of a start show none of them for a while, and
+// each costs the start its making.
+constexpr bool MadeWhenNeeded(Control control) {
+    switch (control) {
+        case Control::ListBox1:
+        case Control::ListBox2:
+        case Control::ListBox3:
+        case Control::Label4:
+        case Control::ItemFilter:
+        case Control::ModifierFilter:
+        case Control::TypeChoice:
+        case Control::SortChoice:
+        case Control::OnlyAllowedBox:
+        case Control::FactsLine:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TForm1::CreateControls() {
+    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
+    placedFor_ = {first.width, first.height, dpi_};
+    for (const Control made : kMadeInTabOrder) {
+        if (!MadeWhenNeeded(made)) MakeControl(made);
+    }
+    controlsMade_ = true;
+}
+
+void TForm1::MakeControl(Control made) {
+    const ControlDefinition& definition = kControls[IndexOf(made)];
+    const WindowTexts& texts = form_.Texts();
+    const std::wstring text =
+        definition.text ? platform::Wide(texts.*definition.text) : std::wstring();
+    // Where the layout puts it in the frame that the others were placed for.
+    const auto at = form::LayoutFor(placedFor_.width, placedFor_.height, dpi_);
+    const form::Rect& box = at[IndexOf(made)];
+    const auto id = static_cast<INT_PTR>(ControlId(made));
+    const DWORD tabStop = form::IsTabStop(made) ? WS_TABSTOP : 0;
+    // One made when needed comes hidden, as the form hid it at its start;
+    // showing it is the form's.
+    const DWORD style =
+        MadeWhenNeeded(made) ? definition.kind.style & ~DWORD{WS_VISIBLE} : definition.kind.style;
+    HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
+                                   text.c_str(), WS_CHILD | tabStop | style, box.left, box.top,
+                                   box.width, MadeHeight(made, box, dpi_), window_,
+                                   reinterpret_cast<HMENU>(id), ThisModule(), nullptr);
+    if (!control) ThrowCannotCreateWindow();
+    controls_[IndexOf(made)] = control;
+    if (controlsMade_) {
+        // Made after the others, it is stacked where its place in the order
+        // of making is, behind the last one before it that was made.
+        HWND after = HWND_TOP;
+        for (const Control c : kMadeInTabOrder) {
+            if (c == made) break;
+            if (controls_[IndexOf(c)]) after = controls_[IndexOf(c)];
+        }
+        SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    SetLookedFont(made, FALSE);
+    if (made == Control::TypeChoice || made == Control::SortChoice)
+        FitChoiceHeight(made, box.height);
+    if (made == Control::ItemFilter || made == Control::ModifierFilter) {
+        // What an empty filter box is for (drawn by the system's common controls).
+        const std::wstring hint = platform::Wide(texts.filterHint);
+        SendMessageW(control, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(hint.c_str()));
     }
     // Keys in the filters, Enter in the lists, the mouse over the slots.
-    for (Control watched : {Control::ItemFilter, Control::ModifierFilter, Control::ListBox1,
-                            Control::ListBox2, Control::ListBox3}) {
-        Watch(watched);
+    if (made == Control::ItemFilter || made == Control::ModifierFilter || IsList(made)) {
+        Watch(made);
     }
-    // The system visits tab stops in stacking order; put them in tab order.
-    SetWindowPos(Window(form::kTabOrder.front()), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    for (std::size_t i = 1; i < form::kTabOrder.size(); ++i) {
-        SetWindowPos(Window(form::kTabOrder[i]), Window(form::kTabOrder[i - 1]), 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    if (IsList(made)) MeasureExtent(made);
 }
 
 void TForm1::Show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
+    // What the first sight of the window does not need comes after it.
+    PostMessageW(window_, kShowIconMessage, 0, 0);
 }
 
-HWND TForm1::Window(Control control) const { return controls_[IndexOf(control)]; }
+void TForm1::ShowIcon() {
+    if (GetClassLongPtrW(window_, GCLP_HICON)) return;
+    // The program's icon, where its resources carry one: the class's, as
+    // every window of the program shows it.
+    HICON icon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
+    if (!icon) return;
+    // The small one of the same resource, as a class registered with the
+    // icon gets it from the system.
+    auto* smallIcon = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON),
+                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    SetClassLongPtrW(window_, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
+    SetClassLongPtrW(window_, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(smallIcon));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+}
+
+HWND TForm1::Window(Control control) const {
+    if (!controls_[IndexOf(control)]) {
+        // Asked for, it is needed: made now. Only what the window holds
+        // changes, never the form's state.
+        const_cast<TForm1*>(this)->MakeControl(control);
+    }
+    return controls_[IndexOf(control)];
+}
+
+bool TForm1::IsMade(Control control) const { return controls_[IndexOf(control)] != nullptr; }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -288,8 +369,10 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (lParam != 0) Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
             return 0;
         case WM_SIZE:
-            // The first one comes while the window is made, before its controls.
-            if (controls_.back()) {
+            // The first one comes while the window is made, before its
+            // controls; the first after them, at the size they were placed
+            // for, has nothing to move.
+            if (controlsMade_ && !PlacedForNow()) {
                 PlaceControls();
                 // Moved controls keep the pixels of their old place unless
                 // all of the window is painted again.
@@ -331,6 +414,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kRunStepMessage:
             RunStep(lParam);
+            return 0;
+        case kShowIconMessage:
+            ShowIcon();
             return 0;
         case WM_ACTIVATE:
             // The keyboard focus comes back to the control that had it, as in
@@ -426,13 +512,21 @@ void TForm1::Dropped(WPARAM handle) {
     if (!path.empty()) form_.FileDropped(platform::Utf8(path));
 }
 
+bool TForm1::PlacedForNow() const {
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    return placedFor_ == Placement{frame.right - frame.left, frame.bottom - frame.top, dpi_};
+}
+
 void TForm1::PlaceControls() {
     // The layout is of the outer frame, as the window's first size is.
     RECT frame{};
     GetWindowRect(window_, &frame);
     const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top, dpi_);
+    placedFor_ = {frame.right - frame.left, frame.bottom - frame.top, dpi_};
     HDWP moves = BeginDeferWindowPos(form::kControlCount);
     for (int i = 0; i < form::kControlCount && moves; ++i) {
+        if (!controls_[static_cast<std::size_t>(i)]) continue;  // placed when made
         const form::Rect& r = at[static_cast<std::size_t>(i)];
         const UINT keepSize = form::SizedToItsText(static_cast<Control>(i)) ? SWP_NOSIZE : 0;
         moves = DeferWindowPos(moves, controls_[static_cast<std::size_t>(i)], nullptr, r.left,
@@ -440,8 +534,9 @@ void TForm1::PlaceControls() {
                                SWP_NOZORDER | SWP_NOACTIVATE | keepSize);
     }
     if (moves) EndDeferWindowPos(moves);
-    for (Control choice : {Control::TypeChoice, Control::SortChoice})
-        FitChoiceHeight(choice, at[IndexOf(choice)].height);
+    for (Control choice : {Control::TypeChoice, Control::SortChoice}) {
+        if (IsMade(choice)) FitChoiceHeight(choice, at[IndexOf(choice)].height);
+    }
 }
 
 int RunMessageLoop(HWND mainWindow) {

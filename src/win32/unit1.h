@@ -111,12 +111,21 @@ class TForm1 : public form::View {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Destroys the window and the fonts, once.
     void Release() noexcept;
+    // Makes the controls that the window shows from its start; the others
+    // are made when first asked for (Window).
     void CreateControls();
+    void MakeControl(form::Control control);
+    bool IsMade(form::Control control) const;
     void Command(HWND control, WORD notification);
     void Dropped(WPARAM drop);
     // The slot list's menu, asked for at a point of the screen (-1, -1 by keys).
     void SlotListMenuAt(LPARAM point);
     void PlaceControls();
+    // True when the controls stand where the layout puts them at the
+    // window's frame and DPI now.
+    bool PlacedForNow() const;
+    // Gives the window the program's icon, once.
+    void ShowIcon();
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 
@@ -137,8 +146,9 @@ class TForm1 : public form::View {
     void MeasureExtent(form::Control list);
     void DrawRow(const DRAWITEMSTRUCT& row);
 
-    // The rows' tooltip (unit1_tips.cpp).
-    void CreateRowTips();
+    // The rows' tooltip (unit1_tips.cpp), made when the mouse first comes
+    // over a list; false, with no tooltip, when it cannot be made.
+    bool CreateRowTips();
     // A message of the mouse in a list: the tooltip takes the text of the
     // row under it and sees the mouse come and go.
     void MouseInList(form::Control list, UINT message, WPARAM wParam, LPARAM lParam);
@@ -173,6 +183,15 @@ class TForm1 : public form::View {
     // The window procedures of their classes, of the controls that are watched.
     std::array<WNDPROC, form::kControlCount> ownProcs_{};
     HWND tips_ = nullptr;
+    // The frame size and DPI that the controls were last placed for.
+    struct Placement {
+        int width = 0;
+        int height = 0;
+        int dpi = 0;
+        bool operator==(const Placement&) const = default;
+    };
+    Placement placedFor_;
+    bool controlsMade_ = false;  // CreateControls made those of the start
     // Per control, the entries of the lists, which draw them on demand.
     // What each list shows: the form's rows, which outlive the window, or the
     // entries it was handed, kept here.

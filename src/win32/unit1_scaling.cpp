@@ -18,6 +18,7 @@ namespace {
 using form::Control;
 using unit1::IndexOf;
 using unit1::InFontOf;
+using unit1::IsList;
 using unit1::kTipWidth;
 using unit1::TextSize;
 using unit1::WindowText;
@@ -47,11 +48,6 @@ int FontHeight(HWND control) {
 
 // The room beside an entry of the open type choice.
 constexpr int kChoiceMargins = 8;
-
-bool IsList(Control control) {
-    return control == Control::ListBox1 || control == Control::ListBox2 ||
-           control == Control::ListBox3;
-}
 
 // The screen's area that the task bar leaves free where the window opens.
 form::Rect AvailableArea(POINT at) {
@@ -163,15 +159,20 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     dpi_ = dpi;
     const std::array<HFONT, form::kFontCount> before = fonts_;
     MakeFonts();
-    for (std::size_t i = 0; i < form::kControlCount; ++i)
-        SetLookedFont(static_cast<Control>(i), TRUE);
+    // A control made later takes the fonts of its time.
+    for (std::size_t i = 0; i < form::kControlCount; ++i) {
+        if (IsMade(static_cast<Control>(i))) SetLookedFont(static_cast<Control>(i), TRUE);
+    }
     for (HFONT font : before) {
         if (font) DeleteObject(font);
     }
-    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3})
-        MeasureExtent(list);
-    for (Control choice : {Control::TypeChoice, Control::SortChoice}) FitChoiceWidth(choice);
-    SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
+    for (Control list : {Control::ListBox1, Control::ListBox2, Control::ListBox3}) {
+        if (IsMade(list)) MeasureExtent(list);
+    }
+    for (Control choice : {Control::TypeChoice, Control::SortChoice}) {
+        if (IsMade(choice)) FitChoiceWidth(choice);
+    }
+    if (tips_) SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
     // The frame that the system suggests keeps the window where it was on
     // the monitor it moved to; the same size places nothing anew.
     SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

@@ -44,14 +44,14 @@ int RowAt(HWND list, LPARAM point) {
 
 }  // namespace
 
-void TForm1::CreateRowTips() {
+bool TForm1::CreateRowTips() {
     // The tooltip's window class comes with the common controls.
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
     tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, ThisModule(), nullptr);
-    if (!tips_) ThrowCannotCreateWindow();
+    if (!tips_) return false;
     // The lists' watched procedure (ControlProc) hands the tooltip the mouse
     // (MouseInList): the tooltip's own subclass of each list would be one
     // more that every message to a list passes.
@@ -63,9 +63,11 @@ void TForm1::CreateRowTips() {
     }
     // A width makes the tip break its lines at "\n": item above modifier.
     SendMessageW(tips_, TTM_SETMAXTIPWIDTH, 0, form::ScaledToDpi(kTipWidth, dpi_));
+    return true;
 }
 
 void TForm1::MouseInList(Control list, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!tips_ && !CreateRowTips()) return;
     HWND box = Window(list);
     if (message == WM_MOUSEMOVE) {
         const int row = RowAt(box, lParam);

@@ -30,6 +30,8 @@ void TForm1::SetEnabled(Control control, bool enabled) {
 }
 
 void TForm1::SetVisible(Control control, bool visible) {
+    // A control not yet made is hidden already.
+    if (!visible && !IsMade(control)) return;
     ShowWindow(Window(control), visible ? SW_SHOW : SW_HIDE);
 }
 

@@ -23,6 +23,11 @@ constexpr int kTipWidth = 600;
 constexpr std::size_t IndexOf(form::Control control) { return static_cast<std::size_t>(control); }
 constexpr std::size_t IndexOf(form::Font font) { return static_cast<std::size_t>(font); }
 
+constexpr bool IsList(form::Control control) {
+    return control == form::Control::ListBox1 || control == form::Control::ListBox2 ||
+           control == form::Control::ListBox3;
+}
+
 inline HINSTANCE ThisModule() { return GetModuleHandleW(nullptr); }
 
 [[noreturn]] inline void ThrowCannotCreateWindow() {

@@ -137,6 +137,41 @@ TEST(ItemFacts, DamageKindsAndTheModifiersAnItemGets) {
     }
 }
 
+// The numbers of a line are read whole, each in the range of its fact: a word
+// with anything but its digits, or beyond the range, leaves the item without
+// facts.
+TEST(ItemFacts, EachNumberIsReadWholeWithinItsRange) {
+    const std::string before = " itm_n N N 1 mesh 0 ";
+    auto line = [&](const std::string& flags, const std::string& price,
+                    const std::string& abundance) {
+        return before + flags + " 0 " + price + " 6 1.0 " + abundance + " 0 0 0 0 0 0 0 0 0 0 0";
+    };
+    const struct {
+        std::string flags, price, abundance;
+        bool read;
+    } cases[] = {
+        {"18446744073709551615", "9223372036854775807", "-9223372036854775808", true},
+        {"0", "-0", "007", true},
+        {"18446744073709551616", "0", "0", false},  // beyond 64 bits
+        {"-1", "0", "0", false},                    // no sign on flags
+        {"2", "9223372036854775808", "0", false},
+        {"2", "0", "-9223372036854775809", false},
+        {"2", "-", "0", false},
+        {"2", "+5", "0", false},
+        {"2", "5x", "0", false},
+        {"2", "0x10", "0", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = line(c.flags, c.price, c.abundance);
+        const auto facts = catalog::ReadItemFacts(text);
+        ASSERT_EQ(facts.has_value(), c.read) << text;
+        if (!facts) continue;
+        EXPECT_EQ(std::to_string(facts->flags), c.flags);
+        EXPECT_EQ(facts->price, std::stoll(c.price));
+        EXPECT_EQ(facts->figures.abundance, std::stoll(c.abundance)) << text;
+    }
+}
+
 TEST(ModifierFacts, AreThePriceFactorAndTheRarity) {
     const platform::TextList lines = {
         "imod_plain Plain 1.000000 1.000000",

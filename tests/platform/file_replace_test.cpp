@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,36 @@ TEST(ReplaceFileIfUnchanged, AnotherProgramsWriteAtAnyStepIsKeptAndTheSaveRefuse
                   ChangedMessage(path));
         EXPECT_EQ(ReadBytes(path), Bytes("GAME-SAVED!"));
         EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"s.sav"});
+    }
+}
+
+// A file whose times tell: its backup's hard link moves only the change
+// time, which is no write; a write beside the link moves the modification
+// time as well and is refused.
+TEST(ReplaceFileIfUnchanged, AnOldFilesLinkAloneIsNoChangeButAWriteBesideItIs) {
+    struct Case {
+        const char* what;
+        bool alsoWritten;
+    };
+    for (const Case& c : {Case{"linked", false}, Case{"linked and written into", true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string path = dir.Write("s.sav", "old content");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const platform::FileStamp read = platform::StampOf(path);
+        ASSERT_FALSE(read.recent);
+        platform::ReplaceSteps steps;
+        steps.beforeReplace = [&] {
+            fs::create_hard_link(platform::FsPath(path), platform::FsPath(dir / "link.sav"));
+            if (c.alsoWritten) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                ForeignWrite(dir, path, Foreign::InPlace);
+            }
+        };
+        EXPECT_EQ(testsupport::MessageOf(
+                      [&] { platform::ReplaceFileIfUnchanged(path, kNew, read, steps); }),
+                  c.alsoWritten ? ChangedMessage(path) : "no error");
+        EXPECT_EQ(ReadBytes(path), c.alsoWritten ? Bytes("GAME-SAVED!") : kNew);
     }
 }
 

@@ -72,3 +72,50 @@ TEST(FindBlockAnchor, LoadsTheFileOrReturnsZeroAndKeepsTheImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file read in pieces finds what the search of the whole image finds:
+// an anchor inside a piece, one whose bytes straddle the end of a piece, and
+// the anchor's own place in files of one piece, of several, and of the least
+// size; a file too short fails as the search does.
+TEST(LoadAndFindAnchor, FindsWhatTheWholeImageGivesWhereverThePiecesEnd) {
+    constexpr std::size_t kPiece = std::size_t{256} << 10;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"inside the first piece", SaveWithAnchorAt(3 * kPiece, {1000})},
+        {"straddling a piece's end by one byte", SaveWithAnchorAt(3 * kPiece, {kPiece - 2})},
+        {"straddling a piece's end by two bytes", SaveWithAnchorAt(3 * kPiece, {kPiece - 1})},
+        {"at a piece's start", SaveWithAnchorAt(3 * kPiece, {2 * kPiece})},
+        {"only its own place, several pieces", SaveWithAnchorAt(2 * kPiece + 5, {})},
+        {"only its own place, one piece", SaveWithAnchorAt(4096, {})},
+        {"exactly 24 bytes", std::vector<std::uint8_t>(24, 9)},
+    };
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        savefile::SaveImage image;
+        EXPECT_EQ(savefile::LoadAndFindAnchor(image, dir.Write("s.sav", c.bytes)),
+                  FindAnchorIn(c.bytes))
+            << c.name;
+        EXPECT_EQ(std::vector<std::uint8_t>(image.Bytes().begin(), image.Bytes().end()), c.bytes)
+            << c.name;
+    }
+
+    savefile::SaveImage image;
+    image.Assign(std::vector<std::uint8_t>{1, 2, 3});
+    EXPECT_EQ(testsupport::MessageOf([&] {
+                  savefile::LoadAndFindAnchor(image, dir / "missing.sav");
+              }).rfind("Cannot open file", 0),
+              0u);
+    EXPECT_EQ(image.Size(), 3) << "a file that cannot be opened leaves the image";
+    EXPECT_EQ(testsupport::MessageOf([&] {
+                  savefile::LoadAndFindAnchor(image,
+                                              dir.Write("short.sav", "23 bytes, too short.."));
+              }),
+              "Stream read error");
+}
+
+}  // namespace

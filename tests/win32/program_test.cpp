@@ -183,14 +183,18 @@ class RunningEditor : public ::testing::Test {
         ASSERT_NE(name, nullptr);
         SetWindowTextW(name, platform::Wide(save_).c_str());
         PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-        HWND slots = Control(Control::ListBox2);
-        ASSERT_NE(WaitFor([&] {
-                      return SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
-                                 ? slots
-                                 : nullptr;
-                  }),
-                  nullptr)
-            << "the save did not load";
+        ASSERT_NE(WaitForTheSlots(), nullptr) << "the save did not load";
+    }
+
+    // The slot list once it shows the loaded save's 96 slots; the window
+    // makes it when a load first shows it, so it is looked for anew.
+    HWND WaitForTheSlots() const {
+        return WaitFor([&] {
+            HWND slots = Control(Control::ListBox2);
+            return slots && SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
+                       ? slots
+                       : nullptr;
+        });
     }
 
     // Chooses the slot as a user does, highlights the rows and presses modify.
@@ -300,14 +304,7 @@ TEST_F(EditorOutsideTheGame, LoadsTheSaveGivenWithTheGame) {
     const std::wstring game = platform::Wide(game_.substr(0, game_.size() - 1));
     ASSERT_NO_FATAL_FAILURE(
         Launch(Elsewhere(), L"--game \"" + game + L"\" \"" + platform::Wide(save_) + L"\""));
-    HWND slots = Control(Control::ListBox2);
-    EXPECT_NE(WaitFor([&] {
-                  return SendMessageW(slots, LB_GETCOUNT, 0, 0) == 96 && IsWindowVisible(slots)
-                             ? slots
-                             : nullptr;
-              }),
-              nullptr)
-        << "the save did not load";
+    EXPECT_NE(WaitForTheSlots(), nullptr) << "the save did not load";
     EXPECT_EQ(WindowOf(process_.dwProcessId, L"#32770"), nullptr);
 }
 

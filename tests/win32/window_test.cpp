@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "form/layout.h"
+#include "form/look.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "win32/windows_controls.h"
@@ -104,6 +105,22 @@ TEST(Win32Window, ShowsEveryTextInTheWindowsLanguage) {
     }
 }
 
+// The system visits tab stops in stacking order.
+std::vector<HWND> TabStopsAsStacked(WindowDriver& window) {
+    std::vector<HWND> stops;
+    for (HWND c = GetWindow(window.Form().Handle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        if (HasStyle(c, WS_TABSTOP)) stops.push_back(c);
+    }
+    return stops;
+}
+
+// The window's controls in the look's tab order.
+std::vector<HWND> InTabOrder(WindowDriver& window) {
+    std::vector<HWND> tabOrder;
+    for (Control c : form::kTabOrder) tabOrder.push_back(window.Window(c));
+    return tabOrder;
+}
+
 TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     WindowDriver window("C:\\nowhere\\");
     struct Expected {
@@ -156,10 +173,33 @@ TEST(Win32Window, StartsWithTheControlsOfItsDefinition) {
     EXPECT_TRUE(HasStyle(window.Window(Control::SortChoice), CBS_DROPDOWNLIST));
     // Breaks onto a second line rather than cutting.
     EXPECT_FALSE(HasStyle(window.Window(Control::FactsLine), SS_ENDELLIPSIS));
+    const std::vector<HWND> tabOrder = InTabOrder(window);
+    EXPECT_EQ(TabStopsAsStacked(window), tabOrder);
     RECT frame{};
     GetWindowRect(window.Form().Handle(), &frame);
     EXPECT_EQ(frame.right - frame.left, form::kFirstWindow.width);
     EXPECT_EQ(frame.bottom - frame.top, form::kFirstWindow.height);
+}
+
+// The controls that a load shows are made as it shows them, and still take
+// their places in the tab order.
+TEST(Win32Window, ALoadedWindowKeepsTheTabOrder) {
+    LoadedDemo demo;
+    ASSERT_TRUE(demo.window.errors.empty());
+    const std::vector<HWND> tabOrder = InTabOrder(demo.window);
+    EXPECT_EQ(TabStopsAsStacked(demo.window), tabOrder);
+}
+
+// The icon comes once the window is first painted, the big one and the
+// small one of the title bar.
+TEST(Win32Window, CarriesTheProgramsIconOnceShown) {
+    WindowDriver window("C:\\nowhere\\");
+    window.Form().Show();
+    win32test::PumpMessages();
+    HWND main = window.Form().Handle();
+    EXPECT_NE(GetClassLongPtrW(main, GCLP_HICON), 0);
+    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_SMALL, 0), 0);
 }
 
 TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
