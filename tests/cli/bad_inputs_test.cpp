@@ -156,6 +156,14 @@ std::function<std::string(const Game&)> Says(const std::string& message) {
     return [message](const Game&) { return message; };
 }
 
+// The command line names a save too short for its slot block, and its size.
+std::function<std::string(const Game&)> TooShort(std::size_t size) {
+    return [size](const Game& g) {
+        return "\"" + g.paths.savePath + "\" (" + std::to_string(size) +
+               " bytes) is too short for its slot block: Stream read error";
+    };
+}
+
 std::vector<Case> BadInputs() {
     const std::string pattern = [] {
         // Every byte value but NUL, CR and LF, in an order without lines.
@@ -172,17 +180,27 @@ std::vector<Case> BadInputs() {
     };
     return {
         // The save.
-        {"an empty save", [](Game& g) { g.PutSave({}); }, Says("Stream read error"), {}},
-        {"a 1-byte save", [](Game& g) { g.PutSave({0xAB}); }, Says("Stream read error"), {}},
+        {"an empty save",
+         [](Game& g) { g.PutSave({}); },
+         Says("Stream read error"),
+         {},
+         TooShort(0)},
+        {"a 1-byte save",
+         [](Game& g) { g.PutSave({0xAB}); },
+         Says("Stream read error"),
+         {},
+         TooShort(1)},
         {"a 23-byte save",
          [](Game& g) { g.PutSave(std::vector<std::uint8_t>(23, 7)); },
          Says("Stream read error"),
-         {}},
+         {},
+         TooShort(23)},
         // Its anchor is its first three bytes: the block would start at -856.
         {"a 24-byte save",
          [](Game& g) { g.PutSave(std::vector<std::uint8_t>(24, 7)); },
          Says("Stream read error"),
-         {}},
+         {},
+         TooShort(24)},
         {"an anchor that occurs before offset 856",
          [](Game& g) {
              std::vector<std::uint8_t> save = testsupport::MakeSave({});
@@ -190,7 +208,8 @@ std::vector<Case> BadInputs() {
              g.PutSave(save);
          },
          Says("Stream read error"),
-         {}},
+         {},
+         TooShort(testsupport::MakeSave({}).size())},
         // No file of the name: the core loads nothing and finds the block
         // outside the empty image, as the window's load does; the command
         // line says why.
@@ -205,9 +224,7 @@ std::vector<Case> BadInputs() {
          [](Game& g) { fs::remove(g.paths.savePath); },
          Says("Stream read error"),
          {},
-         [](const Game& g) {
-             return CannotOpen(g.paths.savePath, testsupport::MissingFileText());
-         }},
+         [](const Game& g) { return "No such save \"" + g.paths.savePath + "\""; }},
 
         // The definition files.
         {"binary bytes among the item definitions",
@@ -387,14 +404,14 @@ void ExpectTheLoadToFinish(const Case& c, Game& game) {
     } else {
         if (c.programMessage) message = c.programMessage(game);
         EXPECT_EQ(shown.code, 1);
-        EXPECT_EQ(shown.err, message + "\n");
+        EXPECT_EQ(shown.err, "inveditor-cli: error: " + message + "\n");
         EXPECT_EQ(shown.out, "");
         // A failed load writes nothing, even when asked to.
         args = gameArgs;
         args.insert(args.end(), {"set", game.paths.savePath, "1=0"});
         const auto set = RunProgram(program, args);
         EXPECT_EQ(set.code, 1);
-        EXPECT_EQ(set.err, message + "\n");
+        EXPECT_EQ(set.err, "inveditor-cli: error: " + message + "\n");
     }
     EXPECT_EQ(Snapshot(game.dir.Path()), before) << "a file was changed";
 }
@@ -571,7 +588,7 @@ TEST(BadInputs, OutOfMemoryIsAMessageAndExitCode1) {
         "/bin/sh", {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", testsupport::CliProgramPath(),
                     "--game", game.paths.gameFolder, "show", game.paths.savePath});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, std::string(platform::msg::kOutOfMemory) + "\n");
+    EXPECT_EQ(r.err, "inveditor-cli: error: " + std::string(platform::msg::kOutOfMemory) + "\n");
     EXPECT_EQ(r.out, "");
 }
 #endif
