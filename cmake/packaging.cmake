@@ -131,6 +131,9 @@ else()
   # takes its file over from it.
   set(CPACK_DEBIAN_CLI_PACKAGE_BREAKS "inveditor (<< 1.1.0)")
   set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "inveditor (<< 1.1.0)")
+  # bash loads the completion from bash-completion's folder only when that
+  # package is there.
+  set(CPACK_DEBIAN_CLI_PACKAGE_RECOMMENDS "bash-completion")
   set(_about
     "Shows the 96 inventory slots of a save with the names of their items and\n"
     "modifiers in the game's language, changes a slot's item and modifier, and\n"

@@ -1,77 +1,46 @@
-# bash completion for inveditor-cli: the commands, each command's options,
-# folders after --game, saves (*.sav) and backups (*.bak) for file arguments,
-# loadouts (*.json) for import, definitions files (*.txt) for remap.
+# bash completion for inveditor-cli. The program answers what each word may
+# be (inveditor-cli complete -- WORD...): its commands and options, the words
+# of --type, item and modifier identifiers from the save's module, or which
+# files to offer.
 
 _inveditor_cli() {
     local cur prev words cword
-    _init_completion -s || return
+    # "=" and ":" stay inside a word: SLOT=ITEM:MODIFIER is one argument.
+    _init_completion -n =: || return
 
-    case "$prev" in
-        --game)
-            _filedir -d
-            return
+    local IFS=$'\n'
+    local -a answer
+    answer=($("${words[0]}" complete -- "${words[@]:1:cword}" 2>/dev/null))
+    # Files after "--option=": readline replaces what follows the "=".
+    local typed="$cur"
+    [[ "$cur" == -*=* ]] && typed="${cur#*=}"
+    case "${answer[0]}" in
+        folders)
+            cur="$typed" _filedir -d
             ;;
-        -o | --output)
-            _filedir json
-            return
+        files\ *)
+            local IFS=' ' extensions
+            read -r -a extensions <<<"${answer[0]#files }"
+            local pattern
+            pattern="@($(IFS='|'; echo "${extensions[*]}"))"
+            cur="$typed" _filedir "$pattern"
             ;;
-        --from | --modifiers-from)
-            _filedir txt
-            return
+        words)
+            local word
+            COMPREPLY=()
+            for word in "${answer[@]:1}"; do
+                COMPREPLY+=("${word%%$'\t'*}")
+            done
+            # Readline replaces only what follows the word's last "=" or
+            # ":" that breaks words for it.
+            local breaks=""
+            [[ "$COMP_WORDBREAKS" == *=* ]] && breaks+="="
+            [[ "$COMP_WORDBREAKS" == *:* ]] && breaks+=":"
+            if [[ -n "$breaks" && ${#COMPREPLY[@]} -gt 0 ]]; then
+                local lead="${cur%"${cur##*[$breaks]}"}"
+                COMPREPLY=("${COMPREPLY[@]#"$lead"}")
+            fi
             ;;
-        --find | --slots)
-            return
-            ;;
-        --sort)
-            COMPREPLY=($(compgen -W "module price weight armor damage length speed" -- "$cur"))
-            return
-            ;;
-    esac
-    [[ "$cur" == --game=* || "$cur" == --find=* || "$cur" == --type=* || "$cur" == --sort=* || "$cur" == --for=* ||
-        "$cur" == --output=* || "$cur" == --slots=* || "$cur" == --from=* ||
-        "$cur" == --modifiers-from=* ]] && return
-
-    local commands="show items modifiers set restore backups check export import remap diff"
-    local command="" i
-    for ((i = 1; i < cword; i++)); do
-        case "${words[i]}" in
-            show | items | modifiers | set | restore | backups | check | export | import | remap | diff)
-                command="${words[i]}"
-                break
-                ;;
-            --game | --find | --type | --sort | --for | -o | --output | --slots | --from | --modifiers-from)
-                ((i++))
-                ;;
-        esac
-    done
-
-    if [[ "$cur" == -* ]]; then
-        local options
-        case "$command" in
-            "") options="--game --help --version $commands" ;;
-            show) options="--game --json --help" ;;
-            items) options="--game --find --type --sort --json --help" ;;
-            modifiers) options="--game --find --for --json --help" ;;
-            set) options="--game --dry-run --no-backup --help" ;;
-            restore) options="--game --help" ;;
-            backups | check | diff) options="--game --json --help" ;;
-            export) options="--game -o --output --skip-unknown --help" ;;
-            import) options="--game --slots --dry-run --no-backup --help" ;;
-            remap) options="--game --from --modifiers-from --empty-missing --dry-run --no-backup --help" ;;
-        esac
-        COMPREPLY=($(compgen -W "$options --" -- "$cur"))
-        return
-    fi
-
-    if [[ -z "$command" ]]; then
-        COMPREPLY=($(compgen -W "$commands" -- "$cur"))
-        return
-    fi
-    case "$command" in
-        restore | diff) _filedir '@(sav|bak)' ;;
-        set) [[ "$cur" == *=* ]] || _filedir sav ;;
-        import) _filedir '@(sav|json)' ;;
-        *) _filedir sav ;;
     esac
 }
 complete -F _inveditor_cli inveditor-cli

@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 
+#include "cli/argument_words.h"
 #include "cli/assignments.h"
+#include "cli/command_shapes.h"
 #include "cli/help_formatter.h"
 #include "cli/texts.h"
 #include "platform/messages.h"
@@ -14,90 +16,6 @@ namespace cli {
 namespace {
 
 using platform::ThrowUsageError;
-
-AssignmentText SplitAssignment(const std::string& text) {
-    const std::size_t eq = text.find('=');
-    if (eq == std::string::npos) ThrowUsageError(msg::kUsageUnexpectedArgument, text);
-    AssignmentText parts;
-    parts.slot = text.substr(0, eq);
-    const std::string rest = text.substr(eq + 1);
-    const std::size_t colon = rest.find(':');
-    if (colon != 0) parts.item = rest.substr(0, colon);
-    if (colon != std::string::npos) parts.modifier = rest.substr(colon + 1);
-    if (parts.slot.empty() || (parts.item && parts.item->empty()) ||
-        !(parts.item || parts.modifier) || (parts.modifier && parts.modifier->empty())) {
-        ThrowUsageError(msg::kUsageNotAnAssignment, text);
-    }
-    return parts;
-}
-
-// The types of --type: words of msg::kTypeWords, separated by commas.
-std::vector<catalog::ItemType> TypesOf(const std::string& text) {
-    std::vector<catalog::ItemType> types;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t comma = std::min(text.find(',', from), text.size());
-        const std::string_view word = std::string_view(text).substr(from, comma - from);
-        const auto known = std::find(msg::kTypeWords.begin(), msg::kTypeWords.end(), word);
-        if (known == msg::kTypeWords.end()) {
-            // "other", the type of every flag without a name, last
-            std::string words;
-            for (std::size_t i = 1; i <= msg::kTypeWords.size(); ++i) {
-                words.append(words.empty() ? "" : ", ")
-                    .append(msg::kTypeWords[i % msg::kTypeWords.size()]);
-            }
-            ThrowUsageError("%s", platform::FormatMessage(msg::kUsageUnknownType, word, words));
-        }
-        types.push_back(static_cast<catalog::ItemType>(known - msg::kTypeWords.begin()));
-        if (comma == text.size()) return types;
-        from = comma + 1;
-    }
-}
-
-catalog::ItemSortKey SortKeyOf(const std::string& text) {
-    if (const auto key = catalog::ItemSortKeyNamed(text)) return *key;
-    std::string keys;
-    for (const std::string_view name : catalog::kItemSortKeyNames) {
-        keys.append(keys.empty() ? "" : ", ").append(name);
-    }
-    ThrowUsageError("%s", platform::FormatMessage(msg::kUsageUnknownSortKey, text, keys));
-}
-
-// A text that names no slot stands for itself, so that the same wrong slot
-// twice is told as twice; leading zeros aside ("0" and "00").
-std::string SlotKey(const std::string& slot) {
-    if (slot.find_first_not_of("0123456789") != std::string::npos) return slot;
-    const std::size_t first = slot.find_first_not_of('0');
-    return first == std::string::npos ? "0" : slot.substr(first);
-}
-
-// Two assignments of one slot would leave one of them undone: which one the
-// player meant is theirs to say. "7" and "07" are one slot, and so are a
-// slot and a range that holds it.
-void RefuseSlotGivenTwice(const std::vector<AssignmentText>& assignments) {
-    std::vector<std::optional<session::SlotSet>> named;
-    for (std::size_t i = 0; i < assignments.size(); ++i) {
-        const std::string& text = assignments[i].slot;
-        named.push_back(SlotsNamed(text));
-        for (std::size_t j = 0; j < i; ++j) {
-            const std::string& earlier = assignments[j].slot;
-            if (!named[i] || !named[j]) {
-                if (!named[i] && !named[j] && SlotKey(earlier) == SlotKey(text)) {
-                    ThrowUsageError(msg::kUsageSlotTwice, text);
-                }
-                continue;
-            }
-            const session::SlotSet both = *named[i] & *named[j];
-            if (both.none()) continue;
-            if (!IsRange(text) && !IsRange(earlier)) ThrowUsageError(msg::kUsageSlotTwice, text);
-            std::size_t first = 0;
-            while (!both.test(first)) ++first;
-            ThrowUsageError("%s",
-                            platform::FormatMessage(msg::kUsageSlotInTwo,
-                                                    {std::to_string(first + 1), earlier, text}));
-        }
-    }
-}
 
 // A module is a folder of the game's Modules folder, named, not a path.
 void RefuseModuleThatIsAPath(const std::optional<std::string>& module) {
@@ -114,12 +32,6 @@ void RefuseOldListsGivenBadly(const Invocation& inv) {
     if (inv.fromBackup && inv.oldModifierDefinitions) {
         ThrowUsageError(msg::kUsageModifiersFromWithBackup);
     }
-}
-
-// A word that the library reads as an option. A slot given as a negative
-// number ("-1=2") is none, as no option's name is a digit.
-bool LooksLikeOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-' && (arg[1] < '0' || arg[1] > '9');
 }
 
 // The commands, their arguments and options, on the library's subcommands,
@@ -142,11 +54,16 @@ class Parser {
 
         CLI::App* show = Command(Verb::Show, "show", msg::kCliShowAbout);
         Flag(show, "--json", msg::kCliJsonTableOption);
+        Flag(show, "--no-trim", msg::kCliNoTrimOption);
         Flag(show, "--bytes", msg::kCliBytesOption);
         CLI::App* items = ListCommand(Verb::Items, "items", msg::kCliItemsAbout);
-        Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds, msg::kCliTypeOption,
-              msg::kCliTypeListed);
-        Value(items, "--sort", msg::kCliSortValue, msg::kCliSortNeeds, msg::kCliSortOption);
+        CLI::Option* type = Value(items, "--type", msg::kCliTypeValue, msg::kCliTypeNeeds,
+                                  msg::kCliTypeOption, msg::kCliTypeListed);
+        choices_[type] = {msg::kTypeWords.begin() + 1, msg::kTypeWords.end()};
+        choices_[type].emplace_back(msg::kTypeWords.front());
+        CLI::Option* sort =
+            Value(items, "--sort", msg::kCliSortValue, msg::kCliSortNeeds, msg::kCliSortOption);
+        choices_[sort] = {catalog::kItemSortKeyNames.begin(), catalog::kItemSortKeyNames.end()};
         CLI::App* modifiers = ListCommand(Verb::Modifiers, "modifiers", msg::kCliModifiersAbout);
         Value(modifiers, "--for", msg::kCliForValue, msg::kCliForNeeds, msg::kCliForOption);
         CLI::App* set = Command(Verb::Set, "set", msg::kCliSetAbout);
@@ -154,6 +71,11 @@ class Parser {
         Flag(set, "--no-backup", msg::kCliNoBackupOption);
         Arguments(set, "ASSIGNMENT", msg::kCliAssignmentsArgument, msg::kUsageNoAssignment,
                   Count::Many);
+        CLI::App* add = Command(Verb::Add, "add", msg::kCliAddAbout);
+        Value(add, "--count", msg::kCliCountValue, msg::kCliCountNeeds, msg::kCliCountOption);
+        Flag(add, "--dry-run", msg::kCliDryRunAddOption);
+        Flag(add, "--no-backup", msg::kCliNoBackupOption);
+        Arguments(add, "ITEM", msg::kCliAdditionArgument, msg::kUsageNoAddition, Count::One);
         CLI::App* restore = Command(Verb::Restore, "restore", msg::kCliRestoreAbout);
         Arguments(restore, "BACKUP", msg::kCliBackupArgument, {}, Count::One);
         Reword(restore, "--game", msg::kCliGameRestoreOption);
@@ -188,6 +110,8 @@ class Parser {
     }
 
     Invocation Parse(std::vector<std::string> args) {
+        if (const std::optional<Invocation> help = HelpCommand(args)) return *help;
+        RefuseEmptyValues(args);
         args = CommandFirst(std::move(args));
         // The library ends a command's arguments at "--" once it has the
         // ones it needs, and reads the rest as the program's; here all that
@@ -213,6 +137,7 @@ class Parser {
         inv.gameFolder = Word(&app_, "--game");
         inv.savePath = Word(command.app, "SAVE").value_or("");
         inv.json = Given(command.app, "--json");
+        inv.noTrim = Given(command.app, "--no-trim");
         inv.find = Word(command.app, "--find");
         if (const auto types = Word(command.app, "--type")) inv.types = TypesOf(*types);
         if (const auto sort = Word(command.app, "--sort")) inv.sort = SortKeyOf(*sort);
@@ -236,11 +161,35 @@ class Parser {
         inv.module = Word(&app_, "--module");
         RefuseModuleThatIsAPath(inv.module);
         if (inv.verb == Verb::Remap) RefuseOldListsGivenBadly(inv);
+        if (const auto addition = Word(command.app, "ITEM"))
+            inv.addition = SplitAddition(*addition);
+        if (const auto count = Word(command.app, "--count")) inv.count = CountOf(*count);
         for (const std::string& text : Words(command.app, "ASSIGNMENT")) {
             inv.assignments.push_back(SplitAssignment(text));
         }
         RefuseSlotGivenTwice(inv.assignments);
         return inv;
+    }
+
+    // The command's name, when the arguments give one of ours.
+    std::optional<std::string> CommandName(const std::vector<std::string>& args) const {
+        const std::optional<std::size_t> at = CommandAt(args);
+        if (!at) return std::nullopt;
+        // "help COMMAND ..." is about the command.
+        std::size_t i = *at;
+        if (args[i] == msg::kCliHelpCommand) {
+            while (i + 1 < args.size() && Named(args[i]) == nullptr) ++i;
+        }
+        if (Named(args[i]) == nullptr) return std::nullopt;
+        return args[i];
+    }
+
+    std::vector<CommandShape> Shapes() const {
+        std::vector<CommandShape> shapes = {ShapeOf(app_, true, choices_)};
+        for (const Entry& command : commands_) {
+            shapes.push_back(ShapeOf(*command.app, false, choices_));
+        }
+        return shapes;
     }
 
     std::string Help(std::optional<Verb> verb) const {
@@ -271,6 +220,7 @@ class Parser {
         CLI::App* command = Command(verb, name, about);
         Value(command, "--find", msg::kCliFindValue, msg::kCliFindNeeds, msg::kCliFindOption);
         Flag(command, "--json", msg::kCliJsonListOption);
+        Flag(command, "--no-trim", msg::kCliNoTrimOption);
         return command;
     }
 
@@ -316,22 +266,68 @@ class Parser {
         if (!missing.empty()) missing_[argument] = missing;
     }
 
-    // The command's name first, wherever it stands: the first word that is
-    // no option and no option's value, before "--" or as the first after it.
-    std::vector<std::string> CommandFirst(std::vector<std::string> args) {
+    // Where the command's name stands: the first word that is no option and
+    // no option's value, before "--" or as the first after it.
+    std::optional<std::size_t> CommandAt(const std::vector<std::string>& args) const {
         for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--") {
-                if (i + 1 < args.size()) MoveToFront(args, i + 1);
-                break;
-            }
+            if (args[i] == "--") return i + 1 < args.size() ? std::optional(i + 1) : std::nullopt;
+            if (!LooksLikeOption(args[i])) return i;
+            if (args[i].find('=') == std::string::npos && TakesValue(args[i])) ++i;
+        }
+        return std::nullopt;
+    }
+
+    // The command's name first, wherever it stands.
+    std::vector<std::string> CommandFirst(std::vector<std::string> args) {
+        if (const std::optional<std::size_t> at = CommandAt(args)) MoveToFront(args, *at);
+        return args;
+    }
+
+    // "help" in the command's place asks for the help of the program, or of
+    // the command named after it.
+    std::optional<Invocation> HelpCommand(const std::vector<std::string>& args) const {
+        const std::optional<std::size_t> at = CommandAt(args);
+        if (!at || args[*at] != msg::kCliHelpCommand) return std::nullopt;
+        Invocation inv;
+        for (std::size_t i = *at + 1; i < args.size(); ++i) {
+            if (args[i] == "--") continue;
             if (LooksLikeOption(args[i])) {
                 if (args[i].find('=') == std::string::npos && TakesValue(args[i])) ++i;
                 continue;
             }
-            MoveToFront(args, i);
-            break;
+            if (inv.helpOf) ThrowUsageError(msg::kUsageUnexpectedArgument, args[i]);
+            const Entry* command = Named(args[i]);
+            if (command == nullptr) ThrowUsageError(msg::kUsageUnknownCommand, args[i]);
+            inv.helpOf = command->verb;
         }
-        return args;
+        return inv;
+    }
+
+    // An empty value names nothing: "--game=" or "--game ''" in a script
+    // whose variable is unset would otherwise take the next word, or the
+    // current folder. Only --find's empty text means something: every entry.
+    void RefuseEmptyValues(const std::vector<std::string>& args) const {
+        const auto end = std::find(args.begin(), args.end(), "--");
+        if (std::find_if(args.begin(), end,
+                         [](const std::string& a) { return a == "-h" || a == "--help"; }) != end) {
+            return;  // the help comes before anything is judged
+        }
+        for (auto it = args.begin(); it != end; ++it) {
+            if (!LooksLikeOption(*it)) continue;
+            const std::size_t eq = it->find('=');
+            const std::string name = it->substr(0, eq);
+            const CLI::Option* option = ValueOption(name);
+            if (option == nullptr) continue;
+            const bool empty = eq != std::string::npos
+                                   ? eq + 1 == it->size()
+                                   : std::next(it) != end && std::next(it)->empty();
+            if (eq == std::string::npos && std::next(it) != end) ++it;
+            if (!empty || option->get_name() == "--find") continue;
+            const auto needs = needs_.find(option->get_name());
+            ThrowUsageError(
+                "%s", platform::FormatMessage(msg::kUsageNeedsValue, option->get_name(),
+                                              needs == needs_.end() ? "a value" : needs->second));
+        }
     }
 
     void MoveToFront(std::vector<std::string>& args, std::size_t i) {
@@ -350,13 +346,18 @@ class Parser {
         return nullptr;
     }
 
-    bool TakesValue(const std::string& name) const {
+    bool TakesValue(const std::string& name) const { return ValueOption(name) != nullptr; }
+
+    // The option of that name (long or short) that takes a value, in the
+    // program or any command; none when there is none.
+    const CLI::Option* ValueOption(const std::string& name) const {
         std::vector<const CLI::App*> apps = {&app_};
         for (const Entry& command : commands_) apps.push_back(command.app);
-        return std::any_of(apps.begin(), apps.end(), [&name](const CLI::App* app) {
+        for (const CLI::App* app : apps) {
             const CLI::Option* option = app->get_option_no_throw(name);
-            return option != nullptr && option->get_expected_min() > 0;
-        });
+            if (option != nullptr && option->get_expected_min() > 0) return option;
+        }
+        return nullptr;
     }
 
     const Entry* Parsed() const {
@@ -441,6 +442,7 @@ class Parser {
     std::vector<Entry> commands_;
     std::map<std::string, std::string_view> needs_;           // of a value option
     std::map<const CLI::Option*, std::string_view> missing_;  // of an argument, or required option
+    OptionChoices choices_;                                   // the words a value takes
     std::optional<std::string> unknown_;                      // the command's name, if no command's
 };
 
@@ -448,6 +450,12 @@ class Parser {
 
 Invocation ParseArguments(const std::vector<std::string>& args) { return Parser().Parse(args); }
 
+std::optional<std::string> CommandNamed(const std::vector<std::string>& args) {
+    return Parser().CommandName(args);
+}
+
 std::string HelpText(std::optional<Verb> command) { return Parser().Help(command); }
+
+std::vector<CommandShape> CommandShapes() { return Parser().Shapes(); }
 
 }  // namespace cli

@@ -32,7 +32,8 @@ bool IsRange(const std::string& slotText);
 // Resolves the assignments against the lists. ITEM and MODIFIER are a
 // position in their list or an identifier matched exactly; a slot, number or
 // identifier that names nothing fails with a message that says which, and an
-// identifier that stands at several positions with one that names them all.
+// identifier that stands at several positions with one that names them all;
+// every such assignment is told in one message, each after its slot.
 std::vector<Assignment> ResolveAssignments(const std::vector<AssignmentText>& texts,
                                            const catalog::Catalog& lists);
 

@@ -11,6 +11,8 @@
 #include "catalog/item_order.h"
 #include "catalog/modifier_names.h"
 #include "cli/assignments.h"
+#include "cli/columns.h"
+#include "cli/json_facts.h"
 #include "cli/json_text.h"
 #include "cli/shown_entry.h"
 #include "cli/texts.h"
@@ -20,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/native_file.h"
 #include "platform/stream_write.h"
+#include "platform/unicode_text.h"
 #include "session/json_input.h"
 #include "session/loadout.h"
 #include "session/loadout_import.h"
@@ -32,129 +35,15 @@ Json TextOrNull(const std::optional<std::string>& text) { return text ? Json(*te
 
 Json TextOrNull(const std::string* text) { return text ? Json(*text) : Json(); }
 
-std::string PadRight(const std::string& text, std::size_t width) {
-    const std::size_t w = DisplayWidth(text);
-    return w >= width ? text : text + std::string(width - w, ' ');
-}
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-// The name of a modifier's entry as it is shown: its "%s" filled with
-// `itemName`; null without an entry or a name.
-Json JsonDisplayName(const std::string* modifierEntry, std::string_view itemName) {
-    if (modifierEntry == nullptr) return Json();
-    const std::string name = catalog::NameOf(*modifierEntry);
-    return name.empty() ? Json() : Json(catalog::FillModifierName(name, itemName));
-}
-
-Json JsonName(const std::string* entry) {
-    if (entry == nullptr) return Json();
-    const std::string name = catalog::NameOf(*entry);
-    return name.empty() ? Json() : Json(name);
-}
-
-Json JsonId(const std::string* entry) {
-    return entry ? Json(catalog::IdentifierOf(*entry)) : Json();
-}
-
-Json JsonDamage(const catalog::Damage& d) {
-    return {{"points", d.points},
-            {"kind", std::string(msg::kDamageKindWords[static_cast<std::size_t>(d.kind)])}};
-}
-
-Json JsonFigures(const catalog::ItemFigures& f) {
-    return {{"abundance", f.abundance},
-            {"head_armor", f.headArmor},
-            {"body_armor", f.bodyArmor},
-            {"leg_armor", f.legArmor},
-            {"difficulty", f.difficulty},
-            {"hit_points", f.hitPoints},
-            {"speed", f.speed},
-            {"missile_speed", f.missileSpeed},
-            {"length", f.length},
-            {"max_ammo", f.maxAmmo},
-            {"thrust", JsonDamage(f.thrust)},
-            {"swing", JsonDamage(f.swing)}};
-}
-
-std::string_view TypeWord(const catalog::ItemFacts& facts) {
-    return msg::kTypeWords[static_cast<std::size_t>(facts.type)];
-}
-
-// The positions of the modifier list that an item gets, in order.
-Json JsonAllowedModifiers(const catalog::Catalog& c, std::size_t item) {
-    Json positions = Json::array();
-    for (std::size_t m = 0; m < c.modifiers.size(); ++m) {
-        if (catalog::ItemGetsModifier(catalog::FactsOfItem(c, item), m)) positions.push_back(m);
-    }
-    return positions;
-}
-
-// Adds the members of `fields` to `object`, after those it has.
-void Append(Json& object, const Json& fields) {
-    for (auto it = fields.begin(); it != fields.end(); ++it) object[it.key()] = it.value();
-}
-
-// The fields of an item entry after its number and entry.
-Json JsonItemFacts(const catalog::Catalog& c, std::size_t i) {
-    const std::string& entry = c.items[i];
-    Json out = {{"id", JsonId(&entry)}, {"name", JsonName(&entry)}};
-    const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));
-    if (!facts) {
-        Append(out, {{"type", nullptr},
-                     {"price", nullptr},
-                     {"weight", nullptr},
-                     {"allowed_modifiers", nullptr},
-                     {"figures", nullptr}});
-        return out;
-    }
-    Append(out, {{"type", std::string(TypeWord(*facts))},
-                 {"price", facts->price},
-                 {"weight", facts->weight},
-                 {"allowed_modifiers", JsonAllowedModifiers(c, i)},
-                 {"figures", JsonFigures(facts->figures)}});
-    return out;
-}
-
-Json JsonModifierFacts(const catalog::Catalog& c, std::size_t i) {
-    const std::string& entry = c.modifiers[i];
-    const auto& facts = catalog::FactsOfModifier(c, static_cast<std::int64_t>(i));
-    return {{"id", JsonId(&entry)},
-            {"name", JsonName(&entry)},
-            {"price_factor", facts ? Json(facts->priceFactor) : Json()},
-            {"rarity", facts ? Json(facts->rarity) : Json()}};
-}
-
-// The fields of a slot after its numbers and entries.
-Json JsonSlotFacts(const catalog::Catalog& c, const session::SlotView& v) {
-    const auto& facts = catalog::FactsOfItem(c, v.item);
-    Json out = {{"item_id", JsonId(v.itemEntry)},
-                {"item_name", JsonName(v.itemEntry)},
-                {"modifier_id", JsonId(v.modifierEntry)},
-                {"modifier_name", JsonName(v.modifierEntry)},
-                {"display_name",
-                 JsonDisplayName(v.modifierEntry,
-                                 v.itemEntry ? catalog::NameOrIdentifierOf(*v.itemEntry)
-                                             : std::string(catalog::kNoItemInModifierName))}};
-    if (!facts) {
-        Append(out, {{"type", nullptr}, {"price", nullptr}, {"modifier_allowed", nullptr}});
-        return out;
-    }
-    Append(out,
-           {{"type", std::string(TypeWord(*facts))},
-            {"price", catalog::PriceWithModifier(*facts, catalog::FactsOfModifier(c, v.modifier))},
-            {"modifier_allowed", catalog::ItemGetsModifier(c, v.item, v.modifier)}});
-    return out;
-}
-
 // A list's entries at the positions, as text or JSON; `jsonFacts` gives the
 // fields after the number and the entry, `textFacts` the columns after the
-// entry, none for an entry without them.
+// entry (the first left-aligned, the others right-aligned), none for an
+// entry without them. Each column is as wide as its widest text printed;
+// given a line width, the entries are cut to what the other columns leave.
 void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>& positions,
                   bool json, const std::function<Json(std::size_t)>& jsonFacts,
-                  const std::function<std::string(std::size_t)>& textFacts, std::ostream& out) {
+                  const std::function<std::vector<std::string>(std::size_t)>& textFacts,
+                  LineWidth lineWidth, std::ostream& out) {
     if (json) {
         Json entries = Json::array();
         for (const std::size_t i : positions) {
@@ -165,16 +54,39 @@ void PrintEntries(const catalog::EntryList& list, const std::vector<std::size_t>
         out << JsonLine(entries) << "\n";
         return;
     }
-    const std::size_t width = std::to_string(list.empty() ? 0 : list.size() - 1).size();
-    // Widths of the whole list, so that a found entry's line is its line there.
-    std::size_t entryWidth = 0;
-    for (const std::string& entry : list) entryWidth = std::max(entryWidth, DisplayWidth(entry));
+    std::vector<std::string> numbers, entries;
+    std::vector<std::vector<std::string>> facts;
+    std::vector<std::size_t> factWidths;
     for (const std::size_t i : positions) {
-        const std::string facts = textFacts(i);
-        out << PadLeft(std::to_string(i), width) << "  "
-            << (facts.empty() ? Shown(&list[i])
-                              : PadRight(Shown(&list[i]), entryWidth) + "  " + facts)
-            << "\n";
+        numbers.push_back(std::to_string(i));
+        entries.push_back(Shown(&list[i]));
+        facts.push_back(textFacts(i));
+        factWidths.resize(std::max(factWidths.size(), facts.back().size()));
+        for (std::size_t f = 0; f < facts.back().size(); ++f) {
+            factWidths[f] = std::max(factWidths[f], platform::DisplayWidth(facts.back()[f]));
+        }
+    }
+    const std::size_t numberWidth = WidestOf(numbers);
+    std::size_t entryWidth = WidestOf(entries);
+    if (lineWidth) {
+        std::size_t fixed = numberWidth + 2;
+        for (const std::size_t w : factWidths) fixed += 2 + w;
+        entryWidth = ShareWidths({entryWidth}, *lineWidth - std::min(*lineWidth, fixed)).front();
+    }
+    for (std::size_t row = 0; row < positions.size(); ++row) {
+        const std::string entry = lineWidth ? CutToWidth(entries[row], entryWidth) : entries[row];
+        out << PadLeft(numbers[row], numberWidth) << "  ";
+        if (facts[row].empty()) {
+            out << entry << "\n";
+            continue;
+        }
+        out << PadRight(entry, entryWidth);
+        for (std::size_t f = 0; f < facts[row].size(); ++f) {
+            out << "  "
+                << (f == 0 ? PadRight(facts[row][f], factWidths[f])
+                           : PadLeft(facts[row][f], factWidths[f]));
+        }
+        out << "\n";
     }
 }
 
@@ -260,7 +172,8 @@ std::vector<std::size_t> Only(std::vector<std::size_t> positions,
 
 }  // namespace
 
-void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::ostream& out) {
+void PrintSlots(const session::SaveSession& save, bool json, bool bytes, LineWidth lineWidth,
+                std::ostream& out) {
     const catalog::Catalog& c = save.Catalog();
     if (json) {
         Json slots = Json::array();
@@ -285,34 +198,59 @@ void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::os
             << "\n";
         return;
     }
-    std::array<session::SlotView, savefile::kSlotCount> views;
-    std::size_t itemWidth = DisplayWidth(msg::kCliItemColumn);
+    std::vector<std::string> items, modifiers;
+    SlotViews views;
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
-        views[slot - 1] = save.Slot(slot);
-        itemWidth = std::max(itemWidth, DisplayWidth(Shown(views[slot - 1].itemEntry)));
+        const session::SlotView& v = views[slot - 1] = save.Slot(slot);
+        items.push_back(Shown(v.itemEntry));
+        // The mark stays when the entry before it is cut.
+        const bool foreign = catalog::HasForeignModifier(c, v.item, v.modifier);
+        modifiers.push_back(ShownModifier(v) +
+                            (foreign ? std::string(msg::kCliForeignModifierMark) : ""));
     }
+    std::size_t itemWidth = std::max(WidestOf(items), platform::DisplayWidth(msg::kCliItemColumn));
+    std::size_t modifierWidth = WidestOf(modifiers);
     // The record's 8 bytes in hex stand after the slot's number: "00 00 ...".
-    const std::size_t bytesWidth = 8 * 3 - 1;
+    const std::size_t bytesWidth = bytes ? 8 * 3 - 1 + 2 : 0;
+    if (lineWidth) {
+        // slot, bytes, item number, modifier number and the spaces between.
+        const std::size_t kFixed = 4 + 2 + bytesWidth + 5 + 2 + 2 + 5 + 2;
+        const std::vector<std::size_t> shared = ShareWidths(
+            {itemWidth, modifierWidth}, *lineWidth - std::min<std::size_t>(*lineWidth, kFixed));
+        itemWidth = shared[0];
+        modifierWidth = shared[1];
+    }
+    const auto fitted = [&](const std::string& text, std::size_t width) {
+        return lineWidth ? CutToWidth(text, width) : text;
+    };
     out << msg::kCliSlotColumn << "  "
-        << (bytes ? PadRight(std::string(msg::kCliBytesColumn), bytesWidth) + "  " : "")
-        << PadLeft(std::string(msg::kCliItemColumn), 5) << "  "
-        << PadRight(std::string(msg::kCliEntryColumn), itemWidth) << "  "
-        << PadLeft(std::string(msg::kCliModifierColumn), 5) << "  " << msg::kCliEntryColumn << "\n";
+        << (bytes ? PadRight(msg::kCliBytesColumn, bytesWidth - 2) + "  " : "")
+        << PadLeft(msg::kCliItemColumn, 5) << "  "
+        << PadRight(fitted(std::string(msg::kCliEntryColumn), itemWidth), itemWidth) << "  "
+        << PadLeft(msg::kCliModifierColumn, 5) << "  " << msg::kCliEntryColumn << "\n";
     for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
         const session::SlotView& v = views[slot - 1];
+        std::string modifier = modifiers[slot - 1];
+        if (lineWidth && platform::DisplayWidth(modifier) > modifierWidth) {
+            const std::string mark = catalog::HasForeignModifier(c, v.item, v.modifier)
+                                         ? std::string(msg::kCliForeignModifierMark)
+                                         : "";
+            modifier =
+                CutToWidth(ShownModifier(v),
+                           modifierWidth - std::min(modifierWidth, platform::DisplayWidth(mark))) +
+                mark;
+        }
         out << PadLeft(std::to_string(slot), 4) << "  "
             << (bytes ? savefile::RecordHex(save.Record(slot), " ") + "  " : "")
-            << PadLeft(std::to_string(v.item), 5) << "  " << PadRight(Shown(v.itemEntry), itemWidth)
-            << "  " << PadLeft(std::to_string(v.modifier), 5) << "  " << ShownModifier(v)
-            << (catalog::HasForeignModifier(c, v.item, v.modifier) ? msg::kCliForeignModifierMark
-                                                                   : "")
-            << "\n";
+            << PadLeft(std::to_string(v.item), 5) << "  "
+            << PadRight(fitted(items[slot - 1], itemWidth), itemWidth) << "  "
+            << PadLeft(std::to_string(v.modifier), 5) << "  " << modifier << "\n";
     }
 }
 
 void PrintItems(const catalog::Catalog& c, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                std::ostream& out, catalog::ItemSortKey sort) {
+                LineWidth lineWidth, std::ostream& out, catalog::ItemSortKey sort) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.items, filterText);
     if (sort != catalog::ItemSortKey::ModuleOrder) {
         std::vector<bool> found(c.items.size());
@@ -328,23 +266,20 @@ void PrintItems(const catalog::Catalog& c, std::string_view filterText,
             return facts && std::find(types->begin(), types->end(), facts->type) != types->end();
         });
     }
-    std::size_t priceWidth = 0;
-    for (const auto& facts : c.itemFacts) {
-        if (facts) priceWidth = std::max(priceWidth, std::to_string(facts->price).size());
-    }
     PrintEntries(
         c.items, positions, json, [&](std::size_t i) { return JsonItemFacts(c, i); },
         [&](std::size_t i) {
             const auto& facts = catalog::FactsOfItem(c, static_cast<std::int64_t>(i));
-            if (!facts) return std::string();
-            return PadRight(std::string(TypeWord(*facts)), msg::kLongestTypeWord) + "  " +
-                   PadLeft(std::to_string(facts->price), priceWidth);
+            if (!facts) return std::vector<std::string>();
+            return std::vector<std::string>{std::string(TypeWord(*facts)),
+                                            std::to_string(facts->price)};
         },
-        out);
+        lineWidth, out);
 }
 
 void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
-                    const std::optional<std::string>& forItem, bool json, std::ostream& out) {
+                    const std::optional<std::string>& forItem, bool json, LineWidth lineWidth,
+                    std::ostream& out) {
     std::vector<std::size_t> positions = catalog::MatchingPositions(c.modifiers, filterText);
     if (forItem) {
         const std::int32_t item =
@@ -364,7 +299,7 @@ void PrintModifiers(const catalog::Catalog& c, std::string_view filterText,
     PrintEntries(
         json ? c.modifiers : shown, positions, json,
         [&](std::size_t i) { return JsonModifierFacts(c, i); },
-        [](std::size_t) { return std::string(); }, out);
+        [](std::size_t) { return std::vector<std::string>(); }, lineWidth, out);
 }
 
 bool CheckSlots(const session::SaveSession& save, bool json, std::ostream& out) {
@@ -434,6 +369,30 @@ void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& ass
     StoreAndReport(save, before, mode, out);
 }
 
+void AddItem(session::SaveSession& save, const AssignmentText& addition, int count, SetMode mode,
+             std::ostream& out) {
+    const catalog::Catalog& c = save.Catalog();
+    const std::int32_t item =
+        PositionIn(c.items, session::IdentifierIndex(c.items), *addition.item, "item");
+    const std::int32_t modifier =
+        addition.modifier ? PositionIn(c.modifiers, session::IdentifierIndex(c.modifiers),
+                                       *addition.modifier, "modifier")
+                          : 0;
+    const SlotsBefore before(save);
+    std::vector<int> empty;
+    for (int slot = 1; slot <= savefile::kSlotCount; ++slot) {
+        if (before.views[slot - 1].item == 0) empty.push_back(slot);
+    }
+    if (empty.size() < static_cast<std::size_t>(count)) {
+        throw platform::Error(platform::FormatMessage(
+            msg::kCliTooFewEmptySlots,
+            {std::to_string(empty.size()), save.SavePath(), std::to_string(count)}));
+    }
+    empty.resize(static_cast<std::size_t>(count));
+    for (const int slot : empty) save.Assign(slot, item, modifier);
+    StoreAndReport(save, before, mode, out);
+}
+
 void ExportSlots(const session::SaveSession& save, session::UnnamedSlots unnamed,
                  const std::optional<std::string>& file, std::ostream& out) {
     const std::string text = session::LoadoutText(session::ExportLoadout(save, unnamed));
@@ -474,6 +433,16 @@ void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
     }
     for (const session::RemappedSlot& r :
          nothing ? std::vector<session::RemappedSlot>{} : outcome.changed) {
+        // An emptied slot's item is gone from the module: its number names
+        // nothing now, and "0 itm_gone" would read as if item 0 were it.
+        if (r.now.item == 0) {
+            lines.emplace_back(
+                r.slot, platform::FormatMessage(mode == SetMode::DryRun ? msg::kCliSlotWouldEmpty
+                                                                        : msg::kCliSlotEmptied,
+                                                {std::to_string(r.slot), std::to_string(r.was.item),
+                                                 platform::EscapedControls(r.item)}));
+            continue;
+        }
         lines.emplace_back(
             r.slot,
             platform::FormatMessage(
@@ -491,6 +460,17 @@ void RemapSlots(session::SaveSession& save, const OldDefinitions& old,
                    save.SavePath())
             << "\n";
     }
+}
+
+bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(platform::FsPath(path), ec);
+}
+
+std::string BesideSave(std::string_view savePath, const std::string& named) {
+    if (named.find_first_of("/\\") != std::string::npos) return named;
+    return platform::Utf8Of(platform::FsPath(platform::FullPath(savePath)).parent_path() /
+                            platform::FsPath(named));
 }
 
 void PrintBackups(std::string_view savePath, bool json, std::ostream& out) {

@@ -9,6 +9,7 @@
 
 #include "catalog/definition_lists.h"
 #include "cli/arguments.h"
+#include "cli/columns.h"
 #include "session/loadout_export.h"
 #include "session/remap.h"
 #include "session/save_session.h"
@@ -18,21 +19,25 @@ namespace cli {
 
 // The 96 slots with their numbers and entries, as aligned text or JSON; as
 // text, a slot whose modifier its item does not get is marked. With `bytes`,
-// each slot's whole record too, in hex.
-void PrintSlots(const session::SaveSession& save, bool json, bool bytes, std::ostream& out);
+// each slot's whole record too, in hex. Given a line width (a terminal's),
+// the entries are cut to fit it.
+void PrintSlots(const session::SaveSession& save, bool json, bool bytes, LineWidth lineWidth,
+                std::ostream& out);
 
 // The items' positions and entries, as text or JSON, with their facts: those
 // that match the filter text (catalog::EntryMatches; an empty one matches
 // all) and, given `types`, are of one of them, each at its own position and,
-// as text, in the line it has in the whole list; in the order of `sort`.
+// as text, in columns as wide as what they print; in the order of `sort`.
 void PrintItems(const catalog::Catalog& catalog, std::string_view filterText,
                 const std::optional<std::vector<catalog::ItemType>>& types, bool json,
-                std::ostream& out, catalog::ItemSortKey sort = catalog::ItemSortKey::ModuleOrder);
+                LineWidth lineWidth, std::ostream& out,
+                catalog::ItemSortKey sort = catalog::ItemSortKey::ModuleOrder);
 
 // The modifiers in the same way; given `forItem` (a position or an
 // identifier), only those that the item gets.
 void PrintModifiers(const catalog::Catalog& catalog, std::string_view filterText,
-                    const std::optional<std::string>& forItem, bool json, std::ostream& out);
+                    const std::optional<std::string>& forItem, bool json, LineWidth lineWidth,
+                    std::ostream& out);
 
 // Prints each slot whose item or modifier lies beyond its list, or whose
 // modifier its item does not get, with the reasons, and whether the module
@@ -53,6 +58,14 @@ enum class SetMode { Store, StoreWithoutBackup, DryRun };
 // do, in which case nothing is written.
 void SetSlots(session::SaveSession& save, const std::vector<AssignmentText>& assignments,
               SetMode mode, std::ostream& out);
+
+// Puts the item of `addition`, with its modifier or else modifier 0, into
+// the first `count` empty slots (those whose item is 0), in slot order, and
+// saves as set does, printing set's line for each slot it used. Fails,
+// writing nothing, when fewer slots are empty or the item or modifier names
+// nothing.
+void AddItem(session::SaveSession& save, const AssignmentText& addition, int count, SetMode mode,
+             std::ostream& out);
 
 // The editor's backups of the save, newest first: file name, local time when
 // made, size; or as JSON, a list of objects with file, time and size.
@@ -79,6 +92,14 @@ struct OldDefinitions {
     catalog::EntryList items;
     std::optional<catalog::EntryList> modifiers;
 };
+
+// Whether anything stands at the path (a link to nothing does not).
+bool PathExists(const std::string& path);
+
+// The file that a name given beside a save stands for: a bare file name is
+// looked up in the save's folder (where its backups are), a path is taken as
+// it stands.
+std::string BesideSave(std::string_view savePath, const std::string& named);
 
 // Carries the slots across a module update from the old lists, saves as set
 // does and prints each slot whose numbers changed, old and new with the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/shown_entry.h"
 #include "cli/texts.h"
@@ -14,22 +15,18 @@
 namespace cli {
 
 std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other) {
-    const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
     if (!other) {
+        const std::vector<std::string> backups = platform::BackupsOf(platform::FullPath(savePath));
         if (backups.empty()) throw platform::NoBackups(platform::FullPath(savePath));
         return backups.front();
     }
-    if (platform::IsRegularFile(*other)) return *other;
-    for (const std::string& backup : backups) {
-        const std::string_view name = backup;
-        if (name.size() > other->size() && name.ends_with(*other) &&
-            (name[name.size() - other->size() - 1] == '/' ||
-             name[name.size() - other->size() - 1] == '\\')) {
-            return backup;
-        }
-    }
-    throw platform::NotABackupOf(platform::FullPath(*other), platform::FullPath(savePath));
+    std::string beside = BesideSave(savePath, *other);
+    if (PathExists(beside)) return beside;
+    if (PathExists(*other)) return *other;
+    throw platform::Error(
+        platform::FormatMessage(msg::kCliDoesNotExist, platform::FullPath(beside)));
 }
+
 namespace {
 
 Json NumbersOf(const session::SlotView& v) { return {{"item", v.item}, {"modifier", v.modifier}}; }

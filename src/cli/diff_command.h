@@ -9,10 +9,10 @@
 
 namespace cli {
 
-// The file that diff compares a save with: the one named, found as it is or
-// as one of the save's backups by its bare file name, or the save's newest
-// backup when none is named. Fails when the save has no backups then, or
-// when the name is neither a file nor a backup of the save.
+// The file that diff compares a save with: the one named (BesideSave; a bare
+// name not in the save's folder is looked up in the current one), or the
+// save's newest backup when none is named. Fails when the save has no
+// backups then, or when the named file does not exist.
 std::string DiffPartner(std::string_view savePath, const std::optional<std::string>& other);
 
 // Prints each slot whose record differs between the two saves, as a line

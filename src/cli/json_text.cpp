@@ -31,16 +31,6 @@ char32_t NextCodePoint(std::string_view s, std::size_t& at) {
     return cp;
 }
 
-bool IsWide(char32_t cp) {
-    return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
-           (cp >= 0x3041 && cp <= 0x33FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
-           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xA000 && cp <= 0xA4CF) ||
-           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
-           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x1F300 && cp <= 0x1F64F) ||
-           (cp >= 0x20000 && cp <= 0x3FFFD);
-}
-
 void Write(const Json& value, std::string& out) {
     switch (value.type()) {
         case Json::value_t::object: {
@@ -111,13 +101,6 @@ std::string JsonString(std::string_view text) {
     }
     out.push_back('"');
     return out;
-}
-
-std::size_t DisplayWidth(std::string_view text) {
-    std::size_t width = 0;
-    std::size_t at = 0;
-    while (at < text.size()) width += IsWide(NextCodePoint(text, at)) ? 2 : 1;
-    return width;
 }
 
 }  // namespace cli

@@ -19,8 +19,4 @@ std::string JsonLine(const Json& document);
 // UTF-8 sequence is written as U+FFFD, so that the document stays valid.
 std::string JsonString(std::string_view text);
 
-// How many columns a UTF-8 text takes on a terminal: East Asian wide
-// characters take two.
-std::size_t DisplayWidth(std::string_view text);
-
 }  // namespace cli

@@ -7,6 +7,7 @@
 #endif
 
 #include "cli/run.h"
+#include "cli/terminal.h"
 #include "cli/utf8_console.h"
 #include "platform/environment.h"
 #include "platform/executable_path.h"
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     const cli::Utf8Console console;
     const std::vector<std::string> args = platform::Utf8Arguments(argc, argv);
     std::ios::sync_with_stdio(false);
-    const int code = cli::RunCli(args, platform::ExecutablePath(), std::cin, std::cout, std::cerr);
+    const int code = cli::RunCli(args, platform::ExecutablePath(), std::cin, std::cout, std::cerr,
+                                 cli::StandardOutputTerminalWidth());
     std::cout.flush();
     return code;
 }

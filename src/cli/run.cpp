@@ -1,11 +1,13 @@
 #include "cli/run.h"
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 
 #include "catalog/game_folder.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
+#include "cli/completion.h"
 #include "cli/diff_command.h"
 #include "cli/texts.h"
 #include "form/failure_text.h"
@@ -51,8 +53,7 @@ std::string WayText(const catalog::GameFolderTry& tried) {
 }
 
 std::string NoGameFolderText(const catalog::GameFolderSearch& search, bool remembers) {
-    std::string text(msg::kCliNoGameFolder);
-    text += "\n";
+    std::string text = platform::FormatMessage(msg::kErrorLine, msg::kCliNoGameFolder) + "\n";
     for (const catalog::GameFolderTry& tried : search.tried) {
         // Where nothing is remembered, that way is none to speak of.
         if (remembers || tried.way != catalog::GameFolderWay::Remembered) {
@@ -87,10 +88,14 @@ OldDefinitions OldDefinitionsOf(const Invocation& inv, const session::SaveSessio
     return old;
 }
 
+void TellError(std::ostream& err, std::string_view text) {
+    err << platform::FormatMessage(msg::kErrorLine, text) << "\n";
+}
+
 // Tells the failure being handled, in English as the rest of the command line
 // speaks; its exit code.
 int TellFailure(std::ostream& err) {
-    err << form::FailureText(std::current_exception(), form::WindowLanguage::English) << "\n";
+    TellError(err, form::FailureText(std::current_exception(), form::WindowLanguage::English));
     return 1;
 }
 
@@ -104,12 +109,49 @@ void TellMissingLanguage(const catalog::Catalog& c, std::optional<std::string>& 
     told = c.missingLanguageSetting;
 }
 
+// Without the game's language setting the command line goes on with the cns
+// tables, and says so.
+constexpr auto kLanguage = catalog::MissingLanguageSetting::UseFallbackTables;
+
+void RefuseMissing(const std::string& path, std::string_view message) {
+    if (!PathExists(path))
+        throw platform::Error(platform::FormatMessage(message, platform::FullPath(path)));
+}
+
+// The save's session, locked first for a command that writes it, mapped for
+// one that only looks at it; a save too short for its slot block is named
+// with its size, which the runtime's text leaves out.
+session::SaveSession OpenSave(const std::string& gameFolder, const std::string& savePath,
+                              bool toWrite, bool onlyLooks,
+                              const std::optional<std::string>& module) {
+    try {
+        return toWrite ? session::SaveSession::OpenToWrite(gameFolder, savePath,
+                                                           session::MissingSave::NameTheReason,
+                                                           kLanguage, module)
+               : onlyLooks
+                   ? session::SaveSession::OpenToRead(gameFolder, savePath, kLanguage, module)
+                   : session::SaveSession::Open(gameFolder, savePath,
+                                                session::MissingSave::NameTheReason, {}, kLanguage,
+                                                module);
+    } catch (const platform::Error& e) {
+        if (e.Message() != platform::msg::kStreamRead) throw;
+        std::error_code ec;
+        const std::uintmax_t size = std::filesystem::file_size(platform::FsPath(savePath), ec);
+        if (ec) throw;
+        throw platform::Error(platform::FormatMessage(
+            msg::kCliSaveTooShort,
+            {platform::FullPath(savePath), std::to_string(size), e.Message()}));
+    }
+}
+
 int RunCommand(const std::vector<std::string>& args, const std::string& executablePath,
-               std::istream& in, std::ostream& out, std::ostream& err) {
-    constexpr auto kLanguage = catalog::MissingLanguageSetting::UseFallbackTables;
+               std::istream& in, std::ostream& out, std::ostream& err,
+               std::optional<std::size_t> terminalWidth) {
     std::optional<std::string> toldLanguage;
     try {
         const Invocation inv = ParseArguments(args);
+        // Names are cut only for a reader at a terminal: a script reads them whole.
+        const LineWidth lineWidth = inv.noTrim || inv.json ? std::nullopt : terminalWidth;
         if (inv.verb == Verb::Help) {
             out << HelpText(inv.helpOf);
             return 0;
@@ -118,7 +160,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
             out << platform::FormatMessage(msg::kVersionLine, INVEDITOR_VERSION) << "\n";
             return 0;
         }
+        // Every command's first argument is a save, which the system would
+        // only call a file it cannot open.
+        RefuseMissing(inv.savePath, msg::kCliNoSuchSave);
         if (inv.verb == Verb::Restore) {
+            if (inv.backupPath) {
+                RefuseMissing(BesideSave(inv.savePath, *inv.backupPath), msg::kCliDoesNotExist);
+            }
             const std::string chosen = session::RestoreBackup(inv.savePath, inv.backupPath);
             out << platform::FormatMessage(msg::kCliRestored, chosen,
                                            platform::FullPath(inv.savePath))
@@ -149,9 +197,10 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 session::OpenCatalog(*game.folder, inv.savePath, kLanguage, inv.module);
             TellMissingLanguage(lists, toldLanguage, err);
             if (inv.verb == Verb::Items)
-                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, out, inv.sort);
+                PrintItems(lists, inv.find.value_or(""), inv.types, inv.json, lineWidth, out,
+                           inv.sort);
             else
-                PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, out);
+                PrintModifiers(lists, inv.find.value_or(""), inv.forItem, inv.json, lineWidth, out);
             return 0;
         }
         // A slot list that names no slots is told before the save is read.
@@ -160,24 +209,17 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         // Commands that write take the save's lock before they read it: a
         // second one waits for the first to land and works on its bytes.
         // What only looks at the save maps it; the others hold a copy.
-        const bool writes =
-            (inv.verb == Verb::Set || inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
-            !inv.dryRun;
+        const bool writes = (inv.verb == Verb::Set || inv.verb == Verb::Add ||
+                             inv.verb == Verb::Import || inv.verb == Verb::Remap) &&
+                            !inv.dryRun;
         const bool onlyLooks = inv.verb == Verb::Show || inv.verb == Verb::Check ||
                                inv.verb == Verb::Export || inv.verb == Verb::Diff;
         session::SaveSession save =
-            writes      ? session::SaveSession::OpenToWrite(*game.folder, inv.savePath,
-                                                            session::MissingSave::NameTheReason,
-                                                            kLanguage, inv.module)
-            : onlyLooks ? session::SaveSession::OpenToRead(*game.folder, inv.savePath, kLanguage,
-                                                           inv.module)
-                        : session::SaveSession::Open(*game.folder, inv.savePath,
-                                                     session::MissingSave::NameTheReason, {},
-                                                     kLanguage, inv.module);
+            OpenSave(*game.folder, inv.savePath, writes, onlyLooks, inv.module);
         TellMissingLanguage(save.Catalog(), toldLanguage, err);
         switch (inv.verb) {
             case Verb::Show:
-                PrintSlots(save, inv.json, inv.bytes, out);
+                PrintSlots(save, inv.json, inv.bytes, lineWidth, out);
                 break;
             case Verb::Check:
                 // Slots out of order are a finding, not a failure: their own code.
@@ -185,6 +227,9 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
                 break;
             case Verb::Set:
                 SetSlots(save, inv.assignments, ModeOf(inv), out);
+                break;
+            case Verb::Add:
+                AddItem(save, inv.addition, inv.count, ModeOf(inv), out);
                 break;
             case Verb::Export:
                 ExportSlots(save,
@@ -220,12 +265,13 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
         }
     } catch (const platform::Error& e) {
         if (e.GetKind() == platform::Error::Kind::NoLanguageSetting && e.Values().size() == 2) {
-            err << platform::FormatMessage(msg::kCliNoLanguageSetting, e.Values()[1]) << "\n";
+            TellError(err, platform::FormatMessage(msg::kCliNoLanguageSetting, e.Values()[1]));
             return 1;
         }
         if (e.GetKind() != platform::Error::Kind::Usage) return TellFailure(err);
-        err << platform::FormatMessage(msg::kUsageErrorLine, e.Message()) << "\n\n"
-            << HelpText(std::nullopt);
+        TellError(err, e.Message());
+        const std::optional<std::string> command = CommandNamed(args);
+        err << platform::FormatMessage(msg::kTryHelp, command ? *command + " " : "") << "\n";
         return 2;
     } catch (...) {
         return TellFailure(err);
@@ -236,19 +282,24 @@ int RunCommand(const std::vector<std::string>& args, const std::string& executab
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
-           std::ostream& out, std::ostream& err) {
+           std::ostream& out, std::ostream& err, std::optional<std::size_t> terminalWidth) {
     std::istringstream none;
-    return RunCli(args, executablePath, none, out, err);
+    return RunCli(args, executablePath, none, out, err, terminalWidth);
 }
 
 int RunCli(const std::vector<std::string>& args, const std::string& executablePath,
-           std::istream& in, std::ostream& out, std::ostream& err) {
-    const int code = RunCommand(args, executablePath, in, out, err);
+           std::istream& in, std::ostream& out, std::ostream& err,
+           std::optional<std::size_t> terminalWidth) {
+    // The shells' completions ask the program itself: "complete -- WORD...".
+    const bool completing =
+        args.size() >= 2 && args[0] == msg::kCliCompleteCommand && args[1] == "--";
+    const int code = completing ? (Complete({args.begin() + 2, args.end()}, executablePath, out), 0)
+                                : RunCommand(args, executablePath, in, out, err, terminalWidth);
     // Output that did not reach its file (a full disk, a closed pipe) is no
     // result: whoever reads it would take a cut-off list for the whole one.
     out.flush();
     if (!out) {
-        err << msg::kCannotWriteOutput << "\n";
+        TellError(err, msg::kCannotWriteOutput);
         return code == 0 ? 1 : code;
     }
     return code;

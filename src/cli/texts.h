@@ -9,9 +9,10 @@
 // and its usage errors. They are English.
 namespace cli::msg {
 
-// A usage error is printed as kUsageErrorLine, then a blank line and the
-// program's help.
-inline constexpr std::string_view kUsageErrorLine = "inveditor-cli: %s";
+// Every error is printed as kErrorLine; a usage error is followed by
+// kTryHelp, with the command's name and a space when the line names one.
+inline constexpr std::string_view kErrorLine = "inveditor-cli: error: %s";
+inline constexpr std::string_view kTryHelp = "Try 'inveditor-cli %s--help'.";
 inline constexpr std::string_view kVersionLine = "inveditor-cli %s";
 inline constexpr std::string_view kUsageNoCommand = "no command given";
 inline constexpr std::string_view kUsageUnknownCommand = "unknown command '%s'";
@@ -29,6 +30,9 @@ inline constexpr std::string_view kUsageNotAnAssignment = "'%s' is not SLOT=ITEM
 inline constexpr std::string_view kUsageSlotTwice = "slot %s is given more than once";
 // The first slot that two assignments share, then the two slot texts.
 inline constexpr std::string_view kUsageSlotInTwo = "slot %s is given more than once (%s and %s)";
+inline constexpr std::string_view kUsageNoAddition = "add needs an ITEM[:MODIFIER]";
+inline constexpr std::string_view kUsageNotAnAddition = "'%s' is not ITEM[:MODIFIER]";
+inline constexpr std::string_view kUsageNotACount = "'%s' is not a count of slots (1 to 96)";
 inline constexpr std::string_view kUsageNoLoadout = "import needs a loadout file";
 inline constexpr std::string_view kUsageNoOldItems =
     "remap needs --from OLD_ITEM_DEFINITIONS or --from-backup";
@@ -46,7 +50,11 @@ inline constexpr std::string_view kUsageModifiersFromWithBackup =
 inline constexpr std::string_view kCliProgram = "inveditor-cli";
 inline constexpr std::string_view kCliUsageHead = "Usage:";
 inline constexpr std::string_view kCliOptionsHead = "Options:";
-inline constexpr std::string_view kCliCommandHelpUsage = "COMMAND --help";
+inline constexpr std::string_view kCliCommandHelpUsage = "COMMAND --help | help [COMMAND]";
+// The hidden command that the shells' completions ask.
+inline constexpr std::string_view kCliCompleteCommand = "complete";
+// The command that asks for the help, as --help does.
+inline constexpr std::string_view kCliHelpCommand = "help";
 inline constexpr std::string_view kCliHelpOrVersionUsage = "--help | --version";
 inline constexpr std::string_view kCliNotes =
     "DIR is the game folder, the one that holds Modules and Data. Without --game it\n"
@@ -85,6 +93,13 @@ inline constexpr std::string_view kCliSetAbout =
     "SAVE.YYYYMMDD-HHMMSS.bak (its oldest and its newest ten are kept), SAVE is\n"
     "written in one safe step, and the slots that changed are printed. When no\n"
     "slot's bytes change, nothing is written and set says so.";
+inline constexpr std::string_view kCliAddAbout =
+    "Puts ITEM, with MODIFIER or else modifier 0 (the first of the list), into the\n"
+    "first N empty slots of SAVE (N is 1 without --count), in slot order: the\n"
+    "slots whose item is 0. ITEM and MODIFIER are a number in their list or an\n"
+    "identifier (itm_..., imod_...). When fewer than N slots are empty, add is\n"
+    "refused and nothing is written. SAVE is written as set writes it, with its\n"
+    "backup, and the slots that it used are printed.";
 inline constexpr std::string_view kCliRestoreAbout =
     "Puts a backup of SAVE back in its place: BACKUP, one of the SAVE.*.bak files\n"
     "beside it (a path, or a bare file name in the save's folder), or else the\n"
@@ -156,10 +171,13 @@ inline constexpr std::string_view kCliSaveArgument = "SAVE";
 inline constexpr std::string_view kCliBackupArgument = "[BACKUP]";
 inline constexpr std::string_view kCliAssignmentsArgument =
     "SLOT[-LAST]=ITEM[:MODIFIER] | SLOT[-LAST]=:MODIFIER ...";
+inline constexpr std::string_view kCliAdditionArgument = "ITEM[:MODIFIER]";
 inline constexpr std::string_view kCliLoadoutArgument = "LOADOUT";
 inline constexpr std::string_view kCliOtherArgument = "[OTHER]";
 inline constexpr std::string_view kCliGameValue = "DIR";
 inline constexpr std::string_view kCliGameNeeds = "a folder";
+inline constexpr std::string_view kCliCountValue = "N";
+inline constexpr std::string_view kCliCountNeeds = "a count of slots";
 inline constexpr std::string_view kCliFindValue = "TEXT";
 inline constexpr std::string_view kCliFindNeeds = "a text";
 // --type's value as the usage line shows it, and as its option's help does.
@@ -216,6 +234,11 @@ inline constexpr std::string_view kCliDryRunOption =
     "check the assignments and print what each slot would get;\n"
     "write nothing, but fail as the save would (read-only, another\n"
     "save at work, changed since loaded)";
+inline constexpr std::string_view kCliCountOption = "fill N empty slots (1 to 96) in place of one";
+inline constexpr std::string_view kCliDryRunAddOption =
+    "print the slots that the item would go into; write nothing,\n"
+    "but fail as the save would (read-only, another save at work,\n"
+    "changed since loaded)";
 inline constexpr std::string_view kCliNoBackupOption =
     "keep no backup of the save before writing it";
 // --dry-run of import and remap.
@@ -259,6 +282,9 @@ inline constexpr std::string_view kCliEmptyMissingOption =
 inline constexpr std::string_view kCliJsonDiffOption =
     "a JSON list of objects with slot, save and other, each side\n"
     "with its item and modifier numbers and its record in hex";
+inline constexpr std::string_view kCliNoTrimOption =
+    "keep long names whole on a terminal too, in place of cutting\n"
+    "them to its width";
 inline constexpr std::string_view kCliHelpOption = "this help";
 inline constexpr std::string_view kCliVersionOption = "the program's version";
 
@@ -268,8 +294,6 @@ inline constexpr std::array<std::string_view, catalog::kItemTypeCount> kTypeWord
     "other",  "horse", "one-handed", "two-handed", "polearm", "arrows", "bolts",
     "shield", "bow",   "crossbow",   "thrown",     "goods",   "head",   "body",
     "foot",   "hand",  "pistol",     "musket",     "bullets", "animal", "book"};
-
-inline constexpr std::size_t kLongestTypeWord = 10;  // "one-handed"
 
 // The kinds of damage in JSON, by catalog::DamageKind.
 inline constexpr std::array<std::string_view, 3> kDamageKindWords = {"cut", "pierce", "blunt"};
@@ -284,6 +308,8 @@ inline constexpr std::string_view kCliModifierColumn = "mod";
 inline constexpr std::string_view kCliEntryColumn = "entry";
 inline constexpr std::string_view kCliBytesColumn = "bytes";
 inline constexpr std::string_view kCliNotInList = "(not in the list)";
+// What ends a name cut to the terminal's width.
+inline constexpr std::string_view kCliCutMark = "…";
 inline constexpr std::string_view kCliSlotChanged = "slot %d: item %d %s, modifier %d %s";
 // What set --dry-run prints for each slot that it would change.
 inline constexpr std::string_view kCliSlotWouldChange =
@@ -295,6 +321,10 @@ inline constexpr std::string_view kCliSlotRemapped =
     "slot %d: item %d -> %d %s, modifier %d -> %d %s";
 inline constexpr std::string_view kCliSlotWouldRemap =
     "slot %d would get: item %d -> %d %s, modifier %d -> %d %s";
+// What remap prints for a slot that it empties, its item being gone from the
+// module: slot, the old item number and its identifier.
+inline constexpr std::string_view kCliSlotEmptied = "slot %d: item %d (%s) -> empty";
+inline constexpr std::string_view kCliSlotWouldEmpty = "slot %d would get: item %d (%s) -> empty";
 // What remap prints for a slot that --keep-unknown leaves as it is: slot, the
 // list ("item" or "modifier") and the number.
 inline constexpr std::string_view kCliSlotKeptUnknown =
@@ -335,6 +365,28 @@ inline constexpr std::string_view kCliNothingChanged = "Nothing changed; \"%s\" 
 inline constexpr std::string_view kCliNothingWouldChange =
     "Nothing would change; \"%s\" would not be written";
 
+// What add tells when the save has too few empty slots: how many it has, the
+// save, how many were asked for.
+inline constexpr std::string_view kCliTooFewEmptySlots =
+    "Only %d slots of \"%s\" are empty, and add was asked to fill %d; nothing was written";
+
+// A file that the command line was given and that is not there, and a
+// save that is not, by their full paths.
+inline constexpr std::string_view kCliDoesNotExist = "\"%s\" does not exist";
+inline constexpr std::string_view kCliNoSuchSave = "No such save \"%s\"";
+// A save too short for the slot block that its anchor places (or for an
+// anchor): the file, its size in bytes and the runtime's text.
+inline constexpr std::string_view kCliSaveTooShort =
+    "\"%s\" (%d bytes) is too short for its slot block: %s";
+// Every slot of set's assignments that names nothing, in one message: the
+// problems, separated by kCliCheckAnd. A slot that does not exist, an
+// identifier that the list does not have (slot, list, identifier), and any
+// other problem after its slot.
+inline constexpr std::string_view kCliBadAssignments = "%s. Nothing was written";
+inline constexpr std::string_view kCliNoSuchSlot = "slot %s does not exist (1 to 96)";
+inline constexpr std::string_view kCliSlotNoSuchEntry = "slot %s: no %s \"%s\"";
+inline constexpr std::string_view kCliSlotProblem = "slot %s: %s";
+
 // After a backup in `backups` that the editor's record does not name (an
 // earlier version's, or one whose record was lost): restore takes it only by
 // name, and the editor never removes it.
@@ -351,7 +403,7 @@ inline constexpr std::string_view kCliRestored = "\"%s\" put back as \"%s\"";
 // Without a game folder the command line tells the ways it tried, one
 // kCliTriedWay line each, and how to give one.
 inline constexpr std::string_view kCliNoGameFolder =
-    "inveditor-cli: no game folder (the folder that holds Modules and Data). Tried:";
+    "no game folder (the folder that holds Modules and Data). Tried:";
 inline constexpr std::string_view kCliTriedWay = "  %s: %s";
 inline constexpr std::string_view kCliWayOption = "--game DIR";
 inline constexpr std::string_view kCliWayVariable = "INVEDITOR_GAME";

@@ -335,12 +335,11 @@ void TForm1::SetToolTips(form::Control list, const std::vector<std::string>& tip
     List(list)->SetToolTips(tips);
 }
 
-form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::string& text,
-                                         const std::string& save, const std::string& dontSave,
-                                         const std::string& cancel) {
-    return CloseQuestion(this, QString::fromStdString(caption), QString::fromStdString(text),
-                         QString::fromStdString(save), QString::fromStdString(dontSave),
-                         QString::fromStdString(cancel));
+form::CloseAnswer TForm1::AskBeforeClose(const form::CloseQuestion& question) {
+    return CloseQuestion(
+        this, QString::fromStdString(question.caption), QString::fromStdString(question.text),
+        QString::fromStdString(question.save), QString::fromStdString(question.dontSave),
+        QString::fromStdString(question.cancel));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -428,12 +427,10 @@ void TForm1::SetItemIndex(form::Control list, int row) {
     box->ScrollTo(row);
 }
 
-std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern,
-                                              const std::string& startFolder) {
-    OpenDialog1.FilterDescription = QString::fromStdString(filterDescription);
-    OpenDialog1.FilterPattern = QString::fromStdString(filterPattern);
-    OpenDialog1.InitialDir = QString::fromStdString(startFolder);
+std::optional<std::string> TForm1::ChooseFile(const form::FileChoice& choice) {
+    OpenDialog1.FilterDescription = QString::fromStdString(choice.filterDescription);
+    OpenDialog1.FilterPattern = QString::fromStdString(choice.filterPattern);
+    OpenDialog1.InitialDir = QString::fromStdString(choice.startFolder);
     if (!OpenDialog1.Execute(this)) return std::nullopt;
     return OpenDialog1.FileName;
 }

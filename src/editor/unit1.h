@@ -84,23 +84,20 @@ class TForm1 : public QWidget, public form::View {
     void SetChoices(form::Control choice, const std::vector<std::string>& choices,
                     int chosen) override;
     void SetChecked(form::Control check, bool checked) override;
-    form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
-                                     const std::string& save, const std::string& dontSave,
-                                     const std::string& cancel) override;
     void SetEntries(form::Control list, const std::vector<std::string>& entries) override;
     void SetRows(form::Control list, const form::ListRows& rows) override;
     int ItemIndex(form::Control list) const override;
     void SetItemIndex(form::Control list, int row) override;
-    std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern,
-                                          const std::string& startFolder) override;
-    std::optional<std::string> ChooseFolder(const std::string& caption) override;
-    void ShowMessage(const std::string& caption, const std::string& text) override;
-    void ShowError(const std::string& caption, const std::string& text) override;
     int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override;
     void PaintNow() override;
     void RunInBackground(const std::function<void(const ToWindow&)>& work) override;
     void Close() override { close(); }
+    // form::Dialogs
+    std::optional<std::string> ChooseFile(const form::FileChoice& choice) override;
+    std::optional<std::string> ChooseFolder(const std::string& caption) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    form::CloseAnswer AskBeforeClose(const form::CloseQuestion& question) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

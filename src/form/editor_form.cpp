@@ -405,8 +405,11 @@ bool EditorForm::CloseQuery() {
 }
 
 CloseAnswer EditorForm::AskAboutEdits(std::string_view question) {
-    return view_.AskBeforeClose(title_, std::string(question), std::string(texts_.closeSave),
-                                std::string(texts_.closeDontSave), std::string(texts_.closeCancel));
+    return view_.AskBeforeClose({.caption = title_,
+                                 .text = std::string(question),
+                                 .save = std::string(texts_.closeSave),
+                                 .dontSave = std::string(texts_.closeDontSave),
+                                 .cancel = std::string(texts_.closeCancel)});
 }
 
 }  // namespace form

@@ -66,9 +66,10 @@ void EditorForm::FileDropped(const std::string& path) {
 void EditorForm::Load() {
     // A cancelled question or dialog ends the command with nothing changed.
     if (!EnsureGameFolder()) return;
-    const std::optional<std::string> chosen =
-        view_.ChooseFile(std::string(texts_.saveFilesFilter), kSaveFilePattern,
-                         remembered_ ? remembered_->Folders().saveFolder : std::string());
+    const std::optional<std::string> chosen = view_.ChooseFile(
+        {.filterDescription = std::string(texts_.saveFilesFilter),
+         .filterPattern = kSaveFilePattern,
+         .startFolder = remembered_ ? remembered_->Folders().saveFolder : std::string()});
     if (chosen && MayLoadOver()) LoadFile(*chosen);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "form/dialogs.h"
 #include "form/list_rows.h"
 
 namespace form {
@@ -50,13 +50,10 @@ struct MenuEntry {
     friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
 
-// The player's answer when the window is closed with edits not yet saved.
-enum class CloseAnswer { Save, DontSave, Cancel };
-
-// What the window's logic needs of a toolkit. Texts are UTF-8. The view makes
-// the controls, sends the user's clicks to the form's handlers and holds no
-// logic of its own.
-class View {
+// What the window's logic needs of a toolkit: its modal dialogs, and the
+// controls below. Texts are UTF-8. The view makes the controls, sends the
+// user's clicks to the form's handlers and holds no logic of its own.
+class View : public Dialogs {
   public:
     virtual ~View() = default;
 
@@ -97,24 +94,6 @@ class View {
                             int chosen) = 0;
     // A check box's state; fires no event.
     virtual void SetChecked(Control check, bool checked) = 0;
-
-    // The modal file-open dialog with one filter, starting in `startFolder`
-    // (the system's choice when empty); the chosen file's full path, or
-    // nothing when the user cancels.
-    virtual std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                                  const std::string& filterPattern,
-                                                  const std::string& startFolder) = 0;
-    // The system's modal folder chooser, captioned `caption`; the chosen
-    // folder's full path, or nothing when the user cancels.
-    virtual std::optional<std::string> ChooseFolder(const std::string& caption) = 0;
-    // The modal message dialog (no icon) and the error display (stop icon),
-    // each with one OK button.
-    virtual void ShowMessage(const std::string& caption, const std::string& text) = 0;
-    virtual void ShowError(const std::string& caption, const std::string& text) = 0;
-    // The modal question with three buttons, asked before the window closes.
-    virtual CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
-                                       const std::string& save, const std::string& dontSave,
-                                       const std::string& cancel) = 0;
 
     // The menu that pops up at the mouse over a control, or under its
     // selected row when opened by keys; the entry chosen, -1 for none.

@@ -86,16 +86,13 @@ class TForm1 : public form::View {
     void SetChoices(form::Control choice, const std::vector<std::string>& choices,
                     int chosen) override;
     void SetChecked(form::Control check, bool checked) override;
-    // form::View: the dialogs
-    std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern,
-                                          const std::string& startFolder) override;
+    // form::Dialogs: the modal dialogs
+    std::optional<std::string> ChooseFile(const form::FileChoice& choice) override;
     std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
-    form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
-                                     const std::string& save, const std::string& dontSave,
-                                     const std::string& cancel) override;
+    form::CloseAnswer AskBeforeClose(const form::CloseQuestion& question) override;
+    // form::View: the menu
     int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override;
     // form::View: painting, background work and closing
     void PaintNow() override;

@@ -58,12 +58,10 @@ void TForm1::SetChecked(Control check, bool checked) {
     SendMessageW(Window(check), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-std::optional<std::string> TForm1::ChooseFile(const std::string& filterDescription,
-                                              const std::string& filterPattern,
-                                              const std::string& startFolder) {
-    OpenDialog1.FilterDescription = filterDescription;
-    OpenDialog1.FilterPattern = filterPattern;
-    OpenDialog1.InitialDir = startFolder;
+std::optional<std::string> TForm1::ChooseFile(const form::FileChoice& choice) {
+    OpenDialog1.FilterDescription = choice.filterDescription;
+    OpenDialog1.FilterPattern = choice.filterPattern;
+    OpenDialog1.InitialDir = choice.startFolder;
     if (!OpenDialog1.Execute(window_)) return std::nullopt;
     return OpenDialog1.FileName;
 }
@@ -80,10 +78,9 @@ void TForm1::ShowError(const std::string& caption, const std::string& text) {
     ErrorBox(window_, caption, text);
 }
 
-form::CloseAnswer TForm1::AskBeforeClose(const std::string& caption, const std::string& text,
-                                         const std::string& save, const std::string& dontSave,
-                                         const std::string& cancel) {
-    return CloseQuestion(window_, caption, text, save, dontSave, cancel);
+form::CloseAnswer TForm1::AskBeforeClose(const form::CloseQuestion& question) {
+    return CloseQuestion(window_, question.caption, question.text, question.save, question.dontSave,
+                         question.cancel);
 }
 
 void TForm1::PaintNow() { UpdateWindow(Window(Control::Label4)); }

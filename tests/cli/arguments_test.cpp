@@ -9,6 +9,7 @@
 
 #include "cli/texts.h"
 #include "demo_program.h"
+#include "expect_forms.h"
 #include "support/system_texts.h"
 #include "support/temp_dir.h"
 
@@ -17,38 +18,8 @@ namespace {
 namespace msg = cli::msg;
 using testsupport::DemoProgram;
 using testsupport::ExpectedDemoOutput;
-
-struct Form {
-    std::vector<std::string> args;
-    int code;
-    std::string out;  // "file:NAME": the file in demo_outputs/
-    std::string err;  // for code 2: the usage error's message alone
-};
-
-std::string Text(const std::string& out) {
-    return out.rfind("file:", 0) == 0 ? ExpectedDemoOutput(out.substr(5)) : out;
-}
-
-std::string UsageError(const std::string& message) {
-    return "inveditor-cli: " + message + "\n\n" + ExpectedDemoOutput("help.txt");
-}
-
-void ExpectForms(const std::vector<Form>& forms) {
-    for (const Form& f : forms) {
-        std::string shown;
-        for (const std::string& a : f.args) shown += "[" + a + "] ";
-        SCOPED_TRACE(shown);
-        const DemoProgram demo;
-        const auto before = testsupport::ReadBytes(demo.SavePath());
-        const testsupport::ProgramResult r = demo.Run(f.args);
-        EXPECT_EQ(r.code, f.code);
-        EXPECT_EQ(r.out, Text(f.out));
-        EXPECT_EQ(r.err, f.code == 2 ? UsageError(f.err) : f.err);
-        if (f.code != 0) {
-            EXPECT_EQ(testsupport::ReadBytes(demo.SavePath()), before);
-        }
-    }
-}
+using testsupport::ExpectForms;
+using testsupport::Text;
 
 TEST(Arguments, OptionsInAnyPositionAndBothFormsOfAValue) {
     ExpectForms({
@@ -75,8 +46,11 @@ TEST(Arguments, DoubleDashEndsTheOptions) {
         {{"--game", "@D@", "set", "@S@", "--", "-1=2"},
          1,
          "",
-         "Slot -1 does not exist (1 to 96)\n"},
-        {{"--game", "@D@", "set", "@S@", "-1=2"}, 1, "", "Slot -1 does not exist (1 to 96)\n"},
+         "slot -1 does not exist (1 to 96). Nothing was written\n"},
+        {{"--game", "@D@", "set", "@S@", "-1=2"},
+         1,
+         "",
+         "slot -1 does not exist (1 to 96). Nothing was written\n"},
         // Assignments on both sides of "--" all count.
         {{"--game", "@D@", "set", "@S@", "3=0", "--", "4=0"},
          0,
@@ -96,7 +70,7 @@ TEST(Arguments, DoubleDashEndsTheOptions) {
     const DemoProgram demo;
     const testsupport::ProgramResult r = demo.Run({"--game", "@D@", "show", "--", "--help"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("Cannot open file \"", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("inveditor-cli: error: No such save \"", 0), 0u) << r.err;
     EXPECT_NE(r.err.find("--help\""), std::string::npos) << r.err;
 }
 
@@ -116,6 +90,12 @@ TEST(Arguments, HelpOfTheProgramAndOfEachCommandAndTheVersion) {
         {{"import", "@S@", "-h"}, 0, "file:help-import.txt", ""},
         {{"--help", "remap"}, 0, "file:help-remap.txt", ""},
         {{"diff", "@S@", "--help"}, 0, "file:help-diff.txt", ""},
+        {{"help"}, 0, "file:help.txt", ""},
+        {{"help", "set"}, 0, "file:help-set.txt", ""},
+        {{"--game", "@D@", "help", "add"}, 0, "file:help-add.txt", ""},
+        {{"help", "--", "diff"}, 0, "file:help-diff.txt", ""},
+        {{"help", "frobnicate"}, 2, "", "unknown command 'frobnicate'"},
+        {{"help", "set", "show"}, 2, "", "unexpected argument 'show'"},
         {{"--version"}, 0, "inveditor-cli 1.1.0\n", ""},
         {{"show", "@S@", "--version"}, 0, "inveditor-cli 1.1.0\n", ""},
     });
@@ -278,28 +258,44 @@ TEST(Ranges, EverySlotOfARangeAndNoSlotTwice) {
         {{"--game", "@D@", "set", "@S@", "90-97=0"},
          1,
          "",
-         "Slot 90-97 does not exist (1 to 96)\n"},
-        {{"--game", "@D@", "set", "@S@", "0-3=0"}, 1, "", "Slot 0-3 does not exist (1 to 96)\n"},
-        {{"--game", "@D@", "set", "@S@", "12-1=0"}, 1, "", "Slot 12-1 does not exist (1 to 96)\n"},
+         "slot 90-97 does not exist (1 to 96). Nothing was written\n"},
+        {{"--game", "@D@", "set", "@S@", "0-3=0"},
+         1,
+         "",
+         "slot 0-3 does not exist (1 to 96). Nothing was written\n"},
+        {{"--game", "@D@", "set", "@S@", "12-1=0"},
+         1,
+         "",
+         "slot 12-1 does not exist (1 to 96). Nothing was written\n"},
         {{"--game", "@D@", "set", "@S@", "1-3,5=0"},
          1,
          "",
-         "Slot 1-3,5 does not exist (1 to 96)\n"},
+         "slot 1-3,5 does not exist (1 to 96). Nothing was written\n"},
         {{"--game", "@D@", "set", "@S@", "1-3=1", "4-6=itm_none"},
          1,
          "",
-         "No item has the identifier 'itm_none'\n"},
+         "slot 4-6: no item \"itm_none\". Nothing was written\n"},
     });
 }
 
 TEST(Facts, ItemsOfTheTypesGivenWithTheFind) {
-    const std::string buckler = "23  itm_buckler 小圆盾          shield        80\n";
-    const std::string kite = "24  itm_kite_shield 鸢盾        shield       290\n";
-    const std::string courser = "41  itm_courser 骏马            horse       1100\n";
+    // Each column as wide as what it prints.
     ExpectForms({
-        {{"--game", "@D@", "items", "@S@", "--type", "shield"}, 0, buckler + kite, ""},
-        {{"--game", "@D@", "items", "@S@", "--type=horse,shield"}, 0, buckler + kite + courser, ""},
-        {{"--game", "@D@", "items", "@S@", "--type", "shield", "--find", "盾 kite"}, 0, kite, ""},
+        {{"--game", "@D@", "items", "@S@", "--type", "shield"},
+         0,
+         "23  itm_buckler 小圆盾    shield   80\n"
+         "24  itm_kite_shield 鸢盾  shield  290\n",
+         ""},
+        {{"--game", "@D@", "items", "@S@", "--type=horse,shield"},
+         0,
+         "23  itm_buckler 小圆盾    shield    80\n"
+         "24  itm_kite_shield 鸢盾  shield   290\n"
+         "41  itm_courser 骏马      horse   1100\n",
+         ""},
+        {{"--game", "@D@", "items", "@S@", "--type", "shield", "--find", "盾 kite"},
+         0,
+         "24  itm_kite_shield 鸢盾  shield  290\n",
+         ""},
         {{"--game", "@D@", "items", "@S@", "--type", "horse", "--find", "pony"}, 0, "", ""},
     });
     // Every type the demo has, each item once, in the list's order.
@@ -385,7 +381,7 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
         {{"--game", "@D@", "check", "@D@/missing.sav"},
          1,
          "",
-         "Cannot open file \"@D@/missing.sav\". " + testsupport::MissingFileText() + "\n"},
+         "No such save \"@D@/missing.sav\"\n"},
     });
     // Once the amulet has a modifier it gets, every slot is in order; giving a
     // slot one that its item does not get is allowed, and check finds it.
@@ -420,29 +416,29 @@ TEST(Facts, CheckTellsEachSlotOutOfOrderAndExitsWithThree) {
 
 TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     ExpectForms({
-        // The lines are those of the whole list, padding and all.
+        // The columns are those of the lines found.
         {{"--game", "@D@", "items", "@S@", "--find", "ROPE"},
          0,
-         " 7  itm_rope 麻绳               goods         15\n",
+         "7  itm_rope 麻绳  goods  15\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find=sword"},
          0,
-         "12  itm_short_sword 短剑        one-handed   120\n"
-         "13  itm_long_sword 长剑         one-handed   320\n",
+         "12  itm_short_sword 短剑  one-handed  120\n"
+         "13  itm_long_sword 长剑   one-handed  320\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "剑"},
          0,
-         "12  itm_short_sword 短剑        one-handed   120\n"
-         "13  itm_long_sword 长剑         one-handed   320\n",
+         "12  itm_short_sword 短剑  one-handed  120\n"
+         "13  itm_long_sword 长剑   one-handed  320\n",
          ""},
         {{"--game", "@D@", "items", "@S@", "--find", "长 bow"},
          0,
-         "19  itm_long_bow 长弓           bow          340\n",
+         "19  itm_long_bow 长弓  bow  340\n",
          ""},
         // The table writes "潮 汐 弯 刀"; the player types it without spaces.
         {{"--game", "@D@", "items", "@S@", "--find", "弯刀"},
          0,
-         "14  itm_tide_saber 潮 汐 弯 刀  one-handed   480\n",
+         "14  itm_tide_saber 潮 汐 弯 刀  one-handed  480\n",
          ""},
         // Part of a character finds nothing: 0x91 ends 剑 (E5 89 91).
         {{"--game", "@D@", "items", "@S@", "--find", "\x91"}, 0, "", ""},
@@ -466,7 +462,7 @@ TEST(Find, EveryWordInTheIdentifierOrTheNameEachAtItsOwnPosition) {
     const DemoProgram english("en");
     const testsupport::ProgramResult r =
         english.Run({"--game", "@D@", "items", "@S@", "--find", "key SILVER"});
-    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key        other         40\n");
+    EXPECT_EQ(r.out, "11  itm_silver_key Silver Key  other  40\n");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "cli/json_text.h"
 #include "cli/texts.h"
 #include "cli_program.h"
+#include "damaged_game.h"
 #include "platform/error.h"
 #include "platform/messages.h"
 #include "platform/native_file.h"
@@ -35,29 +36,15 @@ namespace {
 
 namespace fs = std::filesystem;
 using catalog::EntryList;
+using damaged::CoreLoad;
+using damaged::Game;
+using damaged::kItemsNamedByDefinitions;
+using damaged::kNamedItems;
+using damaged::kNamedModifiers;
+using damaged::LoadWithTheCore;
 using testsupport::FixturePaths;
 using testsupport::RunProgram;
 using testsupport::TempDir;
-
-// What the core makes of a save, loaded as the window loads it.
-struct CoreLoad {
-    std::string failure;  // empty when the load succeeded
-    savefile::SlotNumbers slot1;
-    catalog::Catalog catalog;
-};
-
-CoreLoad LoadWithTheCore(const FixturePaths& paths) {
-    CoreLoad load;
-    try {
-        const session::SaveSession s = session::SaveSession::Open(paths.gameFolder, paths.savePath,
-                                                                  session::MissingSave::NoBlock);
-        load.slot1 = {s.Slot(1).item, s.Slot(1).modifier};
-        load.catalog = s.Catalog();
-    } catch (const platform::Error& e) {
-        load.failure = e.Message();
-    }
-    return load;
-}
 
 // Every file and folder below a folder, with each file's bytes.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
@@ -80,54 +67,6 @@ std::string Repeat(std::string_view part, std::size_t times) {
     for (std::size_t i = 0; i < times; ++i) text += part;
     return text;
 }
-
-const EntryList kNamedItems = {"itm_no_item 无", "itm_axe 斧", "itm_bow 弓", "itm_sword 剑",
-                               "itm_shield 盾"};
-// Where no table names them, the items bear their definitions' names.
-const EntryList kItemsNamedByDefinitions = {"itm_no_item itm no item name", "itm_axe itm axe name",
-                                            "itm_bow itm bow name", "itm_sword itm sword name",
-                                            "itm_shield itm shield name"};
-const EntryList kNamedModifiers = {"imod_plain 普通", "imod_sharp 锋利", "imod_rusty 生锈"};
-
-// The game of a case, where the damage is done.
-struct Game {
-    TempDir dir;
-    FixturePaths paths;
-    char sep = '/';
-
-    explicit Game(const testsupport::FixtureContents& contents = {})
-        : paths(testsupport::WriteFixtureGame(dir, contents)), sep(paths.gameFolder.back()) {}
-
-    std::string ModulePath(std::string_view rest) const {
-        std::string path = paths.gameFolder + "Modules" + sep + "Demo" + sep;
-        for (char c : rest) path += c == '/' ? sep : c;
-        return path;
-    }
-    std::string ItemDefinitions() const { return ModulePath("item_kinds1.txt"); }
-    std::string ModifierDefinitions() const {
-        return paths.gameFolder + "Data" + sep + "item_modifiers.txt";
-    }
-    std::string LanguageFile() const {
-        return paths.userFolder + "Tessilune" + sep + "language.txt";
-    }
-    std::string CnsItemTable() const { return ModulePath("languages/cns/item_kinds.csv"); }
-
-    void Put(const std::string& path, std::string_view bytes) const {
-        fs::remove_all(path);
-        fs::create_directories(fs::path(path).parent_path());
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr) << path;
-        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
-        std::fclose(f);
-    }
-    void PutFolder(const std::string& path) const {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    void PutSave(const std::vector<std::uint8_t>& bytes) const {
-        Put(paths.savePath, std::string(bytes.begin(), bytes.end()));
-    }
-};
 
 std::string CannotOpen(const std::string& path, const std::string& reason) {
     return "Cannot open file \"" + path + "\". " + reason;
@@ -156,6 +95,14 @@ std::function<std::string(const Game&)> Says(const std::string& message) {
     return [message](const Game&) { return message; };
 }
 
+// The command line names a save too short for its slot block, and its size.
+std::function<std::string(const Game&)> TooShort(std::size_t size) {
+    return [size](const Game& g) {
+        return "\"" + g.paths.savePath + "\" (" + std::to_string(size) +
+               " bytes) is too short for its slot block: Stream read error";
+    };
+}
+
 std::vector<Case> BadInputs() {
     const std::string pattern = [] {
         // Every byte value but NUL, CR and LF, in an order without lines.
@@ -172,17 +119,27 @@ std::vector<Case> BadInputs() {
     };
     return {
         // The save.
-        {"an empty save", [](Game& g) { g.PutSave({}); }, Says("Stream read error"), {}},
-        {"a 1-byte save", [](Game& g) { g.PutSave({0xAB}); }, Says("Stream read error"), {}},
+        {"an empty save",
+         [](Game& g) { g.PutSave({}); },
+         Says("Stream read error"),
+         {},
+         TooShort(0)},
+        {"a 1-byte save",
+         [](Game& g) { g.PutSave({0xAB}); },
+         Says("Stream read error"),
+         {},
+         TooShort(1)},
         {"a 23-byte save",
          [](Game& g) { g.PutSave(std::vector<std::uint8_t>(23, 7)); },
          Says("Stream read error"),
-         {}},
+         {},
+         TooShort(23)},
         // Its anchor is its first three bytes: the block would start at -856.
         {"a 24-byte save",
          [](Game& g) { g.PutSave(std::vector<std::uint8_t>(24, 7)); },
          Says("Stream read error"),
-         {}},
+         {},
+         TooShort(24)},
         {"an anchor that occurs before offset 856",
          [](Game& g) {
              std::vector<std::uint8_t> save = testsupport::MakeSave({});
@@ -190,7 +147,8 @@ std::vector<Case> BadInputs() {
              g.PutSave(save);
          },
          Says("Stream read error"),
-         {}},
+         {},
+         TooShort(testsupport::MakeSave({}).size())},
         // No file of the name: the core loads nothing and finds the block
         // outside the empty image, as the window's load does; the command
         // line says why.
@@ -205,9 +163,7 @@ std::vector<Case> BadInputs() {
          [](Game& g) { fs::remove(g.paths.savePath); },
          Says("Stream read error"),
          {},
-         [](const Game& g) {
-             return CannotOpen(g.paths.savePath, testsupport::MissingFileText());
-         }},
+         [](const Game& g) { return "No such save \"" + g.paths.savePath + "\""; }},
 
         // The definition files.
         {"binary bytes among the item definitions",
@@ -387,14 +343,14 @@ void ExpectTheLoadToFinish(const Case& c, Game& game) {
     } else {
         if (c.programMessage) message = c.programMessage(game);
         EXPECT_EQ(shown.code, 1);
-        EXPECT_EQ(shown.err, message + "\n");
+        EXPECT_EQ(shown.err, "inveditor-cli: error: " + message + "\n");
         EXPECT_EQ(shown.out, "");
         // A failed load writes nothing, even when asked to.
         args = gameArgs;
         args.insert(args.end(), {"set", game.paths.savePath, "1=0"});
         const auto set = RunProgram(program, args);
         EXPECT_EQ(set.code, 1);
-        EXPECT_EQ(set.err, message + "\n");
+        EXPECT_EQ(set.err, "inveditor-cli: error: " + message + "\n");
     }
     EXPECT_EQ(Snapshot(game.dir.Path()), before) << "a file was changed";
 }
@@ -450,129 +406,6 @@ TEST(BadInputs, AModuleFolderWhoseNameIsNotUtf8LoadsAndPrintsAsValidJson) {
     ASSERT_EQ(shown.code, 0) << shown.err;
     EXPECT_NE(shown.out.find("\"module\": \"\uFFFD\uFFFD\uFFFD\uFFFD\""), std::string::npos);
     EXPECT_EQ(Snapshot(game.dir.Path()), before);
-}
-
-std::uint64_t BytesReadSoFar() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    std::uint64_t value = 0;
-    while (io >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    return 0;
-}
-
-// A save of 1 GiB that takes no room on disk: its block and anchor at the end,
-// nothing but zeros before. The load reads it in one pass and holds it once.
-TEST(BadInputs, A1GiBSaveIsReadInOnePassAndHeldOnce) {
-    constexpr std::int64_t kSize = std::int64_t{1} << 30;
-    Game game;
-    {
-        const int fd = ::open(game.paths.savePath.c_str(), O_WRONLY | O_TRUNC);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::ftruncate(fd, kSize), 0);
-        const std::uint8_t record[8] = {3, 0, 0, 0, 0, 0, 0, 2};
-        const std::uint8_t anchor[3] = {0xAB, 0xCD, 0xEF};
-        ASSERT_EQ(::pwrite(fd, record, 8, kSize - 24 - 856), 8);
-        ASSERT_EQ(::pwrite(fd, anchor, 3, kSize - 24), 3);
-        ::close(fd);
-    }
-
-    const std::uint64_t readBefore = BytesReadSoFar();
-    const CoreLoad core = LoadWithTheCore(game.paths);
-    const std::uint64_t read = BytesReadSoFar() - readBefore;
-    ASSERT_EQ(core.failure, "");
-    EXPECT_EQ(core.slot1, (savefile::SlotNumbers{3, 2}));
-    EXPECT_GE(read, static_cast<std::uint64_t>(kSize));
-    EXPECT_LT(read, static_cast<std::uint64_t>(kSize) + (1u << 20)) << "more than one pass";
-
-    const auto shown =
-        RunProgram(testsupport::CliProgramPath(),
-                   {"--game", game.paths.gameFolder, "show", game.paths.savePath, "--json"});
-    ASSERT_EQ(shown.code, 0) << shown.err;
-    EXPECT_NE(shown.out.find("\"anchor_offset\": " + std::to_string(kSize - 24)),
-              std::string::npos);
-    EXPECT_NE(shown.out.find("{\"slot\": 1, \"item\": 3, \"item_entry\": \"itm_sword 剑\""),
-              std::string::npos);
-    // The largest child so far is this one: a second copy of the save would
-    // take it past 2 GiB.
-    rusage usage{};
-    ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-    const std::int64_t peakBytes = std::int64_t{usage.ru_maxrss} * 1024;
-    EXPECT_LT(peakBytes, kSize + kSize / 2) << "the program held more than one copy";
-}
-// A sparse file of `size` zero bytes, taking no room on disk.
-void PutSparse(const std::string& path, std::int64_t size) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path;
-    ASSERT_EQ(::ftruncate(fd, size), 0);
-    ::close(fd);
-}
-
-// Listing the items or the modifiers takes the game's files and the save's
-// name, never the save's bytes: the core reads none of a 1 GiB save, and the
-// command lists as it does for a small save where the save could not be held.
-TEST(BadInputs, ListingTheEntriesOfA1GiBSaveReadsNoneOfIt) {
-    Game small;
-    Game huge;
-    PutSparse(huge.paths.savePath, std::int64_t{1} << 30);
-
-    const std::uint64_t readBefore = BytesReadSoFar();
-    const catalog::Catalog lists = session::OpenCatalog(huge.paths.gameFolder, huge.paths.savePath);
-    EXPECT_LT(BytesReadSoFar() - readBefore, std::uint64_t{1} << 20);
-    EXPECT_EQ(lists.items, kNamedItems);
-    EXPECT_EQ(lists.modifiers, kNamedModifiers);
-
-    for (const char* verb : {"items", "modifiers"}) {
-        auto run = [&](const Game& game, const char* limit) {
-            return RunProgram("/bin/sh",
-                              {"-c", std::string(limit) + "exec \"$0\" \"$@\"",
-                               testsupport::CliProgramPath(), "--game", game.paths.gameFolder, verb,
-                               game.paths.savePath, "--find", "i", "--json"});
-        };
-        const auto expected = run(small, "");
-#ifdef __SANITIZE_ADDRESS__
-        // AddressSanitizer reserves more address space than the limit allows.
-        const auto listed = run(huge, "");
-#else
-        const auto listed = run(huge, "ulimit -v 262144 && ");
-#endif
-        ASSERT_EQ(listed.code, 0) << verb << ": " << listed.err;
-        EXPECT_EQ(listed.out, expected.out) << verb;
-        EXPECT_NE(listed.out, "[]\n") << verb;
-    }
-}
-
-// A first line of 1 GiB in the language setting is no language code: it is
-// read only as far as a code can go and the names come from "cns".
-TEST(BadInputs, AHugeLanguageLineIsReadOnlyAsFarAsACodeCanGo) {
-    Game game;
-    PutSparse(game.LanguageFile(), std::int64_t{1} << 30);
-
-    const std::uint64_t readBefore = BytesReadSoFar();
-    const CoreLoad core = LoadWithTheCore(game.paths);
-    const std::uint64_t read = BytesReadSoFar() - readBefore;
-    ASSERT_EQ(core.failure, "");
-    EXPECT_EQ(core.catalog.languageCode.size(), catalog::kLongestLanguageCode + 1);
-    EXPECT_EQ(core.catalog.itemTablePath, game.CnsItemTable());
-    EXPECT_EQ(core.catalog.items, kNamedItems);
-    EXPECT_LT(read, std::uint64_t{1} << 20);
-}
-
-// Out of memory is reported like any other failure, not as a crash.
-TEST(BadInputs, OutOfMemoryIsAMessageAndExitCode1) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
-    Game game;
-    const std::int64_t size = std::int64_t{1} << 30;
-    PutSparse(game.paths.savePath, size);
-    const auto r = RunProgram(
-        "/bin/sh", {"-c", "ulimit -v 262144 && exec \"$0\" \"$@\"", testsupport::CliProgramPath(),
-                    "--game", game.paths.gameFolder, "show", game.paths.savePath});
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, std::string(platform::msg::kOutOfMemory) + "\n");
-    EXPECT_EQ(r.out, "");
 }
 #endif
 

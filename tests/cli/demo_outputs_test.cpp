@@ -25,7 +25,6 @@ std::string Expected(const std::string& out) {
 }
 
 TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
-    const std::string missing = testsupport::MissingFileText();
     const Form forms[] = {
         {"cns", {"--game", "@D@", "show", "@S@"}, "file:show.txt", "", 0},
         {"cns", {"--game", "@D@", "show", "@S@", "--json"}, "file:show.json", "", 0},
@@ -36,12 +35,12 @@ TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
         // Best first, each at its own number; the types keep the order.
         {"cns",
          {"--game", "@D@", "items", "@S@", "--sort", "armor", "--type", "body,head"},
-         "29  itm_scale_armor 鳞甲        body        1240\n"
-         "26  itm_iron_helm 铁盔          head         260\n"
-         "28  itm_mail_shirt 锁子甲       body         640\n"
-         "27  itm_padded_coat 棉甲        body         120\n"
-         "25  itm_leather_cap 皮帽        head          40\n"
-         "34  itm_travel_cloak 旅行斗篷   body          70\n",
+         "29  itm_scale_armor 鳞甲       body  1240\n"
+         "26  itm_iron_helm 铁盔         head   260\n"
+         "28  itm_mail_shirt 锁子甲      body   640\n"
+         "27  itm_padded_coat 棉甲       body   120\n"
+         "25  itm_leather_cap 皮帽       head    40\n"
+         "34  itm_travel_cloak 旅行斗篷  body    70\n",
          "",
          0},
         {"cns", {"--game", "@D@", "modifiers", "@S@"}, "file:modifiers.txt", "", 0},
@@ -61,22 +60,23 @@ TEST(DemoOutputs, EveryFormPrintsWhatItAlwaysPrinted) {
         {"cns",
          {"--game", "@D@", "set", "@S@", "1=2", "97=1"},
          "",
-         "Slot 97 does not exist (1 to 96)\n",
+         "inveditor-cli: error: slot 97 does not exist (1 to 96). Nothing was written\n",
          1},
         {"cns",
          {"--game", "@D@", "set", "@S@", "1=1:imod_none"},
          "",
-         "No modifier has the identifier 'imod_none'\n",
+         "inveditor-cli: error: slot 1: no modifier \"imod_none\". Nothing was written\n",
          1},
         {"cns",
          {"--game", "@D@", "set", "@S@", "1=999"},
          "",
-         "Item number 999 is not in the item list (0 to 41)\n",
+         "inveditor-cli: error: slot 1: item number 999 is not in the item list (0 to 41). "
+         "Nothing was written\n",
          1},
         {"cns",
          {"--game", "@D@", "items", "@D@/missing.sav"},
          "",
-         "Cannot open file \"@D@/missing.sav\". " + missing + "\n",
+         "inveditor-cli: error: No such save \"@D@/missing.sav\"\n",
          1},
     };
     for (const Form& f : forms) {

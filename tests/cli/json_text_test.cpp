@@ -22,10 +22,4 @@ TEST(JsonString, EscapesWhatJsonRequiresAndKeepsTheDocumentValidUtf8) {
     for (const auto& c : cases) EXPECT_EQ(cli::JsonString(c.text), c.json) << c.text;
 }
 
-TEST(DisplayWidth, CountsWideCharactersTwice) {
-    EXPECT_EQ(cli::DisplayWidth("itm_axe"), 7u);
-    EXPECT_EQ(cli::DisplayWidth("斧头"), 4u);
-    EXPECT_EQ(cli::DisplayWidth("a\xFF"), 2u);
-}
-
 }  // namespace

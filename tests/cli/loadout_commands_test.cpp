@@ -122,7 +122,7 @@ TEST(LoadoutCommands, DiffComparesASaveWithItsBackup) {
     EXPECT_EQ(cli::DiffPartner(paths.savePath, name), backup);
     EXPECT_NE(MessageOf([&] {
                   cli::DiffPartner(paths.savePath, "nothing.bak");
-              }).find("is not a backup of the save"),
+              }).find("nothing.bak\" does not exist"),
               std::string::npos);
 
     const SaveSession save = OpenFixture(paths);
@@ -172,7 +172,7 @@ TEST(LoadoutCommands, DiffTellsTheBytesThatNoNumberShows) {
         << json.str();
 
     std::ostringstream shown;
-    cli::PrintSlots(save, false, true, shown);
+    cli::PrintSlots(save, false, true, std::nullopt, shown);
     EXPECT_TRUE(shown.str().starts_with("slot  bytes                     item  entry  "));
     EXPECT_NE(shown.str().find("\n   1  01 00 00 00 00 11 00 01      1  itm_axe 斧  "),
               std::string::npos)

@@ -176,7 +176,7 @@ TEST(MovingInventory, AnImportThatIsRefusedLeavesTheSaveAsItWas) {
         const ProgramResult r = demo.Run({"--game", "@D@", "import", "@S@", "@D@/kit.json"});
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(r.err.rfind("inveditor-cli: error: " + c.err, 0), 0u) << r.err;
         EXPECT_EQ(ReadBytes(demo.SavePath()), before);
         EXPECT_EQ(testsupport::NamesIn(demo.Folder() + "/User/Saves/Demo"),
                   std::vector<std::string>{"demo.sav"});
@@ -198,7 +198,7 @@ TEST(MovingInventory, ImportOfChosenSlotsOnly) {
     const ProgramResult wrong =
         demo.Run({"--game", "@D@", "import", "@S@", "@D@/kit.json", "--slots", "2,0-3"});
     EXPECT_EQ(wrong.code, 1);
-    EXPECT_EQ(wrong.err, "Slot 0-3 does not exist (1 to 96)\n");
+    EXPECT_EQ(wrong.err, "inveditor-cli: error: Slot 0-3 does not exist (1 to 96)\n");
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
 }
 
@@ -225,7 +225,8 @@ TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
         demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old_item_kinds1.txt"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err,
-              "The module \"Demo\" has no single position for these identifiers, so nothing was "
+              "inveditor-cli: error: The module \"Demo\" has no single position for these "
+              "identifiers, so nothing was "
               "changed: slot 3 item 'itm_mail_shirt' (not in the list)\n");
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
 
@@ -233,7 +234,8 @@ TEST(MovingInventory, RemapCarriesASaveAcrossAnInsertedAndARemovedItem) {
     const std::string changes =
         "slot 1@: item 13 -> 14 itm_long_sword, modifier 14 -> 14 imod_tempered\n"
         "slot 2@: item 24 -> 25 itm_kite_shield, modifier 24 -> 24 imod_reinforced\n"
-        "slot 3@: item 28 -> 0 itm_mail_shirt, modifier 0 -> 0 imod_plain\n"
+        // The mail shirt is gone: item 0 is not it.
+        "slot 3@: item 28 (itm_mail_shirt) -> empty\n"
         "slot 4@: item 26 -> 27 itm_iron_helm, modifier 5 -> 5 imod_battered\n"
         "slot 6@: item 19 -> 20 itm_long_bow, modifier 10 -> 10 imod_fine\n"
         "slot 7@: item 21 -> 22 itm_arrows, modifier 0 -> 0 imod_plain\n"
@@ -271,12 +273,14 @@ TEST(MovingInventory, RemapRefusesWhatIsNoItemListAndKeepsUnknownSlotsWhenAsked)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err,
-              "\"@D@/Modules/Demo/languages/cns/item_kinds.csv\" is not a module's item "
+              "inveditor-cli: error: \"@D@/Modules/Demo/languages/cns/item_kinds.csv\" is not a "
+              "module's item "
               "definitions: its first line is not \"itemsfile version N\"; nothing was changed\n");
     r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/Modules/Demo/item_kinds1.txt",
                   "--modifiers-from", "@D@/Modules/Demo/item_kinds1.txt"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("\"@D@/Modules/Demo/item_kinds1.txt\" is not the game's modifier "
+    EXPECT_EQ(r.err.rfind("inveditor-cli: error: \"@D@/Modules/Demo/item_kinds1.txt\" is not "
+                          "the game's modifier "
                           "definitions",
                           0),
               0u)
@@ -294,7 +298,8 @@ TEST(MovingInventory, RemapRefusesWhatIsNoItemListAndKeepsUnknownSlotsWhenAsked)
     lines.Write(demo.Folder() + "/old.txt");
     r = demo.Run({"--game", "@D@", "remap", "@S@", "--from", "@D@/old.txt"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("These slots hold numbers beyond the old definitions, so what they held "
+    EXPECT_EQ(r.err.rfind("inveditor-cli: error: These slots hold numbers beyond the old "
+                          "definitions, so what they held "
                           "is not known, and nothing was changed: slot 3 item 28 (the old list "
                           "has 25), slot 4 item 26 (the old list has 25), ",
                           0),
@@ -321,7 +326,11 @@ TEST(MovingInventory, RemapFromBackupAfterAModuleUpdateWithNoOldFileKept) {
     const DemoProgram demo;
     ProgramResult r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.rfind("No item lists are noted for \"@D@/User/Saves/Demo/demo.sav\"", 0), 0u)
+    EXPECT_EQ(
+        r.err.rfind(
+            "inveditor-cli: error: No item lists are noted for \"@D@/User/Saves/Demo/demo.sav\"",
+            0),
+        0u)
         << r.err;
     ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "14=itm_bread"}).code, 0);
     r = demo.Run({"--game", "@D@", "check", "@S@"});
@@ -338,8 +347,7 @@ TEST(MovingInventory, RemapFromBackupAfterAModuleUpdateWithNoOldFileKept) {
 
     r = demo.Run({"--game", "@D@", "remap", "@S@", "--from-backup", "--empty-missing"});
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("slot 3: item 28 -> 0 itm_mail_shirt, modifier 0 -> 0 imod_plain\n"),
-              std::string::npos)
+    EXPECT_NE(r.out.find("slot 3: item 28 (itm_mail_shirt) -> empty\n"), std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("slot 7: item 21 -> 22 itm_arrows, modifier 0 -> 0 imod_plain\n"),
               std::string::npos);
@@ -373,7 +381,9 @@ TEST(MovingInventory, DiffOfASaveAndItsBackup) {
     const DemoProgram demo;
     ProgramResult r = demo.Run({"--game", "@D@", "diff", "@S@"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "The save \"@D@/User/Saves/Demo/demo.sav\" has no backups beside it\n");
+    EXPECT_EQ(r.err,
+              "inveditor-cli: error: The save \"@D@/User/Saves/Demo/demo.sav\" has no backups "
+              "beside it\n");
     ASSERT_EQ(demo.Run({"--game", "@D@", "set", "@S@", "3=0", "5=:imod_fine"}).code, 0);
     const std::string text =
         "3: item 0 itm_no_item 无, modifier 0 imod_plain 普通 | item 28 itm_mail_shirt 锁子甲, "
@@ -410,7 +420,7 @@ TEST(MovingInventory, DiffOfASaveAndItsBackup) {
     }
     r = demo.Run({"--game", "@D@", "diff", "@S@", "nothing.sav"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("is not a backup of the save"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "inveditor-cli: error: \"@D@/User/Saves/Demo/nothing.sav\" does not exist\n");
 }
 
 }  // namespace

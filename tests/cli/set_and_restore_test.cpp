@@ -155,7 +155,10 @@ TEST(SetOptions, ADryRunFailsWhereTheSaveWouldBeRefused) {
     fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("Cannot create file \"@D@/User/Saves/Demo/demo.sav\". ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind(
+                  "inveditor-cli: error: Cannot create file \"@D@/User/Saves/Demo/demo.sav\". ", 0),
+              0u)
+        << r.err;
 }
 
 // Lines of `backups`: newest first, file name, local time, size.
@@ -315,12 +318,19 @@ TEST(Restore, FailsWithoutABackupOrWithAFileThatIsNoneAndWritesNothing) {
         {{"restore", "@S@", "@D@/Data/item_modifiers.txt"},
          "\"@D@/Data/item_modifiers.txt\" is not a backup of the save "
          "\"@D@/User/Saves/Demo/demo.sav\"\n"},
+        // A bare name is looked for beside the save, where the backups are.
+        {{"restore", "@S@", "demo.sav.20200101-000000.bak"},
+         "\"@D@/User/Saves/Demo/demo.sav.20200101-000000.bak\" does not exist\n"},
+        {{"restore", "@D@/User/Saves/Demo/nosuch.sav"},
+         "No such save \"@D@/User/Saves/Demo/nosuch.sav\"\n"},
+        {{"backups", "@D@/User/Saves/Demo/nosuch.sav"},
+         "No such save \"@D@/User/Saves/Demo/nosuch.sav\"\n"},
     };
     for (const Case& c : cases) {
         const ProgramResult r = demo.Run(c.args);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.err, "inveditor-cli: error: " + c.err);
     }
     EXPECT_EQ(ReadBytes(demo.SavePath()), before);
     EXPECT_TRUE(Backups(demo).empty());

@@ -67,8 +67,8 @@ TEST_F(OutsideSaves, ModuleNamesTheModuleOfASaveKeptElsewhere) {
 
     r = Run({"--module", "../Demo", "show", kept});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err.rfind("inveditor-cli: --module takes the name of a folder in Modules, not "
-                          "'../Demo'\n",
+    EXPECT_EQ(r.err.rfind("inveditor-cli: error: --module takes the name of a folder in Modules, "
+                          "not '../Demo'\n",
                           0),
               0u);
 }
@@ -92,7 +92,8 @@ TEST_F(OutsideSaves, ADashIsTheStandardOutputOrInput) {
     r = Run({"--module", "Demo", "import", kept, "-"}, "slot 1: itm_bow");
     EXPECT_EQ(r.code, 1);
     // (after the note that the kept save has no language setting beside it)
-    EXPECT_NE(r.err.find("\n\"the standard input\" is not a loadout that this editor reads: it is "
+    EXPECT_NE(r.err.find("\ninveditor-cli: error: \"the standard input\" is not a loadout that "
+                         "this editor reads: it is "
                          "not JSON"),
               std::string::npos)
         << r.err;
@@ -107,7 +108,7 @@ TEST_F(OutsideSaves, AnOutputThatIsADeviceIsWrittenAndNeverRead) {
     Result r = Run({"export", paths.savePath, "-o", "/dev/full"});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Cannot write file \"/dev/full\". Disk full\n");
+    EXPECT_EQ(r.err, "inveditor-cli: error: Cannot write file \"/dev/full\". Disk full\n");
     r = Run({"export", paths.savePath, "-o", "/dev/null"});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");

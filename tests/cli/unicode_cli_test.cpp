@@ -55,7 +55,7 @@ TEST(CliUnicode, TheProgramTakesChinesePathsAndPrintsUtf8) {
     fs::permissions(platform::FsPath(paths.savePath), fs::perms::owner_read);
     r = RunProgram(program, {"set", paths.savePath, "1=1"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "Cannot create file \"" + paths.savePath + "\". " +
+    EXPECT_EQ(r.err, "inveditor-cli: error: Cannot create file \"" + paths.savePath + "\". " +
                          testsupport::AccessDeniedText() + "\n");
     EXPECT_EQ(testsupport::ReadBytes(paths.savePath), saved);
 }

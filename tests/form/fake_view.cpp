@@ -40,10 +40,9 @@ void FakeView::SetToolTips(Control list, const std::vector<std::string>& tips) {
     toolTips_[Index(list)] = tips;
 }
 
-form::CloseAnswer FakeView::AskBeforeClose(const std::string& caption, const std::string& text,
-                                           const std::string& save, const std::string& dontSave,
-                                           const std::string& cancel) {
-    closeQuestions.push_back(caption + "|" + text + "|" + save + "|" + dontSave + "|" + cancel);
+form::CloseAnswer FakeView::AskBeforeClose(const form::CloseQuestion& question) {
+    closeQuestions.push_back(question.caption + "|" + question.text + "|" + question.save + "|" +
+                             question.dontSave + "|" + question.cancel);
     return closeAnswer;
 }
 
@@ -99,11 +98,9 @@ void FakeView::SetItemIndex(Control list, int row) {
     if (row >= 0) scrolledTo_[Index(list)] = row;
 }
 
-std::optional<std::string> FakeView::ChooseFile(const std::string& filterDescription,
-                                                const std::string& filterPattern,
-                                                const std::string& startFolder) {
-    dialogFilters.push_back(filterDescription + "|" + filterPattern);
-    dialogStarts.push_back(startFolder);
+std::optional<std::string> FakeView::ChooseFile(const form::FileChoice& choice) {
+    dialogFilters.push_back(choice.filterDescription + "|" + choice.filterPattern);
+    dialogStarts.push_back(choice.startFolder);
     return answers_.Next();
 }
 

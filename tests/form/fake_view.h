@@ -36,15 +36,11 @@ class FakeView : public form::View {
     void SetChoices(form::Control choice, const std::vector<std::string>& choices,
                     int chosen) override;
     void SetChecked(form::Control check, bool checked) override;
-    std::optional<std::string> ChooseFile(const std::string& filterDescription,
-                                          const std::string& filterPattern,
-                                          const std::string& startFolder) override;
+    std::optional<std::string> ChooseFile(const form::FileChoice& choice) override;
     std::optional<std::string> ChooseFolder(const std::string& caption) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
     void ShowError(const std::string& caption, const std::string& text) override;
-    form::CloseAnswer AskBeforeClose(const std::string& caption, const std::string& text,
-                                     const std::string& save, const std::string& dontSave,
-                                     const std::string& cancel) override;
+    form::CloseAnswer AskBeforeClose(const form::CloseQuestion& question) override;
     // Records the menu and answers it with `menuAnswer`.
     int ChooseFromMenu(form::Control at, const std::vector<form::MenuEntry>& entries) override {
         menus.push_back({at, entries});
