@@ -195,6 +195,12 @@ std::string TextOf(HWND window) {
     return platform::Utf8(text);
 }
 
+bool HasStyle(HWND window, LONG_PTR style) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & style) == style;
+}
+
+bool Shown(HWND window) { return HasStyle(window, WS_VISIBLE); }
+
 void PumpMessages() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

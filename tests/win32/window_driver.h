@@ -104,6 +104,9 @@ class ListPicture {
 
 std::string TextOf(HWND window);
 
+bool HasStyle(HWND window, LONG_PTR style);
+bool Shown(HWND window);
+
 // Hands every waiting message to its window.
 void PumpMessages();
 
