@@ -102,6 +102,11 @@ void EditorForm::ShowSaveName() {
 }
 
 void EditorForm::ShowSlotHints() {
+    ShowSlotTips();
+    ShowSlotRows();
+}
+
+void EditorForm::ShowSlotTips() {
     auto beyond = [this](std::int32_t number) {
         return platform::FormatMessage(texts_.beyondList, number);
     };
@@ -119,7 +124,6 @@ void EditorForm::ShowSlotHints() {
         hints.push_back(std::move(hint));
     }
     view_.SetToolTips(Control::ListBox2, hints);
-    ShowSlotRows();
 }
 
 void EditorForm::ShowSlotRows() {

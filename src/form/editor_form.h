@@ -142,7 +142,9 @@ class EditorForm {
     void ItemHighlighted();
     void ShowFacts();
     void ShowSaveName();
+    // The slots' tips and rows.
     void ShowSlotHints();
+    void ShowSlotTips();
     // The slot list's rows follow the slots, the list keeping its selection.
     void ShowSlotRows();
     // With edits not saved, asks before another save replaces this one;

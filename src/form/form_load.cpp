@@ -149,8 +149,9 @@ void EditorForm::ShowLoaded(session::SaveSession loaded, std::vector<std::size_t
     if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
     lists_.Show(session_->Catalog(), std::move(itemWidths), std::move(modifierWidths));
     slotRows_.Show(*session_, texts_);
+    // Their rows are new: set, not repainted and measured a second time.
     view_.SetRows(Control::ListBox2, slotRows_);
-    ShowSlotHints();
+    ShowSlotTips();
     view_.SetVisible(Control::ListBox2, true);
     view_.SetVisible(Control::ListBox1, true);
     view_.SetVisible(Control::ListBox3, true);

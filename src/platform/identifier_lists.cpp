@@ -170,8 +170,14 @@ std::optional<IdentifierLists> RecordedLists(std::string_view savePath,
 }
 
 std::optional<bool> LastWrittenWith(std::string_view savePath, const IdentifierLists& lists) {
+    return LastWrittenWith(savePath, [&lists] { return lists; });
+}
+
+std::optional<bool> LastWrittenWith(std::string_view savePath,
+                                    const std::function<IdentifierLists()>& made) {
     const std::vector<NotedWrite> writes = ReadRecord(savePath);
     if (writes.empty()) return std::nullopt;
+    const IdentifierLists lists = made();
     return detail::NameHashHex16(ListText(kItemsHead, lists.items)) == writes.back().items &&
            detail::NameHashHex16(ListText(kModifiersHead, lists.modifiers)) ==
                writes.back().modifiers;

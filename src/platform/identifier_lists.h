@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ std::optional<IdentifierLists> RecordedLists(std::string_view savePath,
 // Whether the save's newest write noted these lists; none when nothing is
 // noted for it. Reads the save's record alone.
 std::optional<bool> LastWrittenWith(std::string_view savePath, const IdentifierLists& lists);
+// The same, the lists made only once a record is found: most saves have none.
+std::optional<bool> LastWrittenWith(std::string_view savePath,
+                                    const std::function<IdentifierLists()>& lists);
 
 // The hidden record of the save: ".<save name>.ive-lists" beside it.
 std::string ListsRecordOf(std::string_view savePath);

@@ -270,7 +270,9 @@ void SaveSession::SetRecord(int slot, const savefile::SlotRecord& record) {
 }
 
 std::optional<bool> SaveSession::ModuleChangedSinceWritten() const {
-    const std::optional<bool> same = platform::LastWrittenWith(savePath_, ListsOf(*catalog_));
+    const std::optional<bool> same = platform::LastWrittenWith(
+        savePath_,
+        std::function<platform::IdentifierLists()>([this] { return ListsOf(*catalog_); }));
     return same ? std::optional<bool>(!*same) : std::nullopt;
 }
 

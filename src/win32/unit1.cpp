@@ -177,7 +177,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO: {
             // Never smaller than every control needs, unless the screen is.
             auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-            const form::Rect smallest = form::SmallestWindowOn(WorkAreaOf(window_), dpi_);
+            const form::Rect smallest = form::SmallestWindowOn(WorkArea(), dpi_);
             limits->ptMinTrackSize = {smallest.width, smallest.height};
             return 0;
         }

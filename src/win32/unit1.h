@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -144,6 +145,8 @@ class TForm1 : public form::View {
     void SetExtent(HWND box, const form::ListRows& rows);
     // The same for the entries that the list holds.
     void MeasureExtent(form::Control list);
+    // The rows on screen whose grey the rows' look changed, drawn anew.
+    void RepaintGreyChanged(form::Control list);
     void DrawRow(const DRAWITEMSTRUCT& row);
 
     // The rows' tooltip (unit1_tips.cpp), made when the mouse first comes
@@ -161,7 +164,9 @@ class TForm1 : public form::View {
 
     // The DPI (unit1_scaling.cpp).
     // The window's first frame at its DPI, on the screen.
-    form::Rect FirstPlace() const;
+    form::Rect FirstPlace();
+    // The work area of the monitor that the window is on.
+    form::Rect WorkArea() const;
     // The look's fonts at the window's DPI, into fonts_.
     void MakeFonts();
     // Gives the control its font and what follows from it: a list's row
@@ -196,11 +201,18 @@ class TForm1 : public form::View {
     // What each list shows: the form's rows, which outlive the window, or the
     // entries it was handed, kept here.
     std::array<const form::ListRows*, form::kControlCount> rows_{};
+    // Whether each row was grey when last drawn (-1: not drawn since the
+    // rows were set), so that a change of grey draws only the rows it changes.
+    std::array<std::vector<std::int8_t>, form::kControlCount> drawnGrey_;
     std::array<std::vector<std::string>, form::kControlCount> entries_;
     std::array<std::optional<form::TextRows>, form::kControlCount> entryRows_;
     // Per list, the tips it was given for its rows, which win over its rows'
     // own; the row whose tip the tooltip holds.
     std::array<std::vector<std::wstring>, form::kControlCount> givenTips_;
+    // The text that each list's tool was last given.
+    std::array<std::wstring, form::kControlCount> shownTips_;
+    // The work area that the window's first place was chosen in.
+    form::Rect firstArea_{};
     form::Control hoveredList_ = form::Control::ListBox2;
     int hoveredRow_ = -1;
     // Where the mouse last moved over that list, in its client area.

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ void TForm1::SetRows(Control list, const form::ListRows& rows) {
     HWND box = Window(list);
     // Drawn from where they are: a filter's change copies no text.
     rows_[IndexOf(list)] = &rows;
+    drawnGrey_[IndexOf(list)].clear();
     // Under Wine every change of the count, the selection, the top row or
     // the extent draws the scroll bars at once; with redrawing off they are
     // drawn once, when it is turned on again. Turning it on shows a hidden
@@ -47,10 +50,38 @@ void TForm1::SetRows(Control list, const form::ListRows& rows) {
 void TForm1::RepaintRows(Control list) {
     // The same rows, drawn anew where they are; the list keeps its count,
     // selection and scroll.
-    InvalidateRect(Window(list), nullptr, FALSE);
-    // Their texts may be longer or shorter now.
-    MeasureExtent(list);
+    if (list == Control::ListBox2) {
+        // The slots' texts may be longer or shorter now.
+        InvalidateRect(Window(list), nullptr, FALSE);
+        MeasureExtent(list);
+    } else {
+        // The others are drawn anew for their grey only, which the
+        // highlighted item changes on few rows, often on none of those shown.
+        RepaintGreyChanged(list);
+    }
     ForgetHoveredRow(list);
+}
+
+void TForm1::RepaintGreyChanged(Control list) {
+    HWND box = Window(list);
+    const form::ListRows* rows = rows_[IndexOf(list)];
+    const auto height = static_cast<int>(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0));
+    if (!rows || height <= 0) {
+        InvalidateRect(box, nullptr, FALSE);
+        return;
+    }
+    const std::vector<std::int8_t>& drawn = drawnGrey_[IndexOf(list)];
+    RECT client{};
+    GetClientRect(box, &client);
+    const auto top = static_cast<std::size_t>(SendMessageW(box, LB_GETTOPINDEX, 0, 0));
+    const std::size_t end = std::min(
+        rows->Count(), top + static_cast<std::size_t>((client.bottom + height - 1) / height));
+    for (std::size_t row = top; row < end; ++row) {
+        if (row < drawn.size() && drawn[row] == static_cast<std::int8_t>(rows->Grey(row))) continue;
+        RECT at{};
+        SendMessageW(box, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&at));
+        InvalidateRect(box, &at, FALSE);
+    }
 }
 
 void TForm1::SetExtent(HWND box, const form::ListRows& rows) {
@@ -96,9 +127,12 @@ void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
         }
         const bool selected = (row.itemState & ODS_SELECTED) != 0;
         const form::ListRows* rows = rows_[IndexOf(list)];
-        const bool grey =
-            (row.itemState & ODS_DISABLED) != 0 || IsWindowEnabled(row.hwndItem) == FALSE ||
-            (!selected && rows && row.itemID < rows->Count() && rows->Grey(row.itemID));
+        const bool rowGrey = rows && row.itemID < rows->Count() && rows->Grey(row.itemID);
+        std::vector<std::int8_t>& drawn = drawnGrey_[IndexOf(list)];
+        if (row.itemID >= drawn.size()) drawn.resize(row.itemID + 1, -1);
+        drawn[row.itemID] = static_cast<std::int8_t>(rowGrey);
+        const bool grey = (row.itemState & ODS_DISABLED) != 0 ||
+                          IsWindowEnabled(row.hwndItem) == FALSE || (!selected && rowGrey);
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetTextColor(dc, GetSysColor(grey       ? COLOR_GRAYTEXT
                                      : selected ? COLOR_HIGHLIGHTTEXT

@@ -88,9 +88,17 @@ int WindowDpi(HWND window) {
 
 }  // namespace unit1
 
-form::Rect TForm1::FirstPlace() const {
+form::Rect TForm1::FirstPlace() {
     const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-    return form::FirstWindowOn(AvailableArea({first.left, first.top}), dpi_);
+    firstArea_ = AvailableArea({first.left, first.top});
+    return form::FirstWindowOn(firstArea_, dpi_);
+}
+
+form::Rect TForm1::WorkArea() const {
+    // Asking the system for the monitor is a round trip to it (Wine's
+    // server), and the window is asked its least size several times as it is
+    // made: until it shows, it stands where its first place put it.
+    return IsWindowVisible(window_) ? unit1::WorkAreaOf(window_) : firstArea_;
 }
 
 void TForm1::MakeFonts() {

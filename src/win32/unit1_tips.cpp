@@ -1,6 +1,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form/dpi.h"
@@ -92,15 +93,22 @@ std::wstring TForm1::TipOf(Control list, int row) const {
 
 void TForm1::ShowTipOfRow(int row) {
     hoveredRow_ = row;
-    const std::wstring text = row < 0 ? std::wstring() : TipOf(hoveredList_, row);
+    std::wstring text = row < 0 ? std::wstring() : TipOf(hoveredList_, row);
+    // The tooltip measures and places itself anew at each text it is given:
+    // a filter's keystroke under a resting mouse mostly leaves it the same.
+    std::wstring& shown = shownTips_[IndexOf(hoveredList_)];
+    if (text == shown) return;
+    shown = std::move(text);
     TTTOOLINFOW tool = ToolOf(window_, Window(hoveredList_));
-    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    tool.lpszText = const_cast<wchar_t*>(shown.c_str());
     SendMessageW(tips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void TForm1::ForgetHoveredRow(Control list) {
+    // Without a tooltip the mouse has not been over a list: no tip to change.
+    if (!tips_ || list != hoveredList_) return;
     // The mouse has not moved, but another row may stand under it now.
-    if (list == hoveredList_) ShowTipOfRow(RowAt(Window(list), hoveredPoint_));
+    ShowTipOfRow(RowAt(Window(list), hoveredPoint_));
 }
 
 void TForm1::SetToolTips(Control list, const std::vector<std::string>& tips) {
