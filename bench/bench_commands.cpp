@@ -27,7 +27,7 @@ using bench::FormatMs;
 using bench::FormatRatio;
 using bench::Samples;
 
-constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
+using bench::kMiB;
 
 struct Options {
     std::string cli;

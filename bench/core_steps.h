@@ -15,7 +15,7 @@ namespace core_bench {
 
 using bench::Samples;
 
-constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
+using bench::kMiB;
 
 struct Game {
     bench::GameShape shape;

@@ -7,6 +7,8 @@
 
 namespace bench {
 
+inline constexpr std::int64_t kMiB = std::int64_t{1024} * 1024;
+
 // The times of repeated runs of one figure, in milliseconds.
 class Samples {
   public:
