@@ -182,7 +182,8 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_CONTEXTMENU:
-            if (reinterpret_cast<HWND>(wParam) == Window(Control::ListBox2)) {
+            if (IsMade(Control::ListBox2) &&
+                reinterpret_cast<HWND>(wParam) == Window(Control::ListBox2)) {
                 SlotListMenuAt(lParam);
                 return 0;
             }

@@ -232,7 +232,8 @@ bool TForm1::IsMade(Control control) const { return controls_[IndexOf(control)] 
 
 void TForm1::Command(HWND control, WORD notification) {
     for (const ControlDefinition& definition : kControls) {
-        if (Window(definition.id) != control) continue;
+        // A control not made yet sent nothing, and asking for it would make it.
+        if (controls_[IndexOf(definition.id)] != control) continue;
         if ((definition.id == Control::ItemFilter || definition.id == Control::ModifierFilter) &&
             notification == EN_CHANGE) {
             form_.FilterChanged(definition.id, platform::Utf8(WindowText(control)));

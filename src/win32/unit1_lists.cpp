@@ -121,10 +121,7 @@ void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
     HDC dc = row.hDC;
     const RECT& box = row.rcItem;
     if (row.itemID != static_cast<UINT>(-1)) {
-        Control list = Control::ListBox1;
-        for (const Control each : {Control::ListBox2, Control::ListBox3}) {
-            if (Window(each) == row.hwndItem) list = each;
-        }
+        const Control list = ControlOf(row.hwndItem).value_or(Control::ListBox1);
         const bool selected = (row.itemState & ODS_SELECTED) != 0;
         const form::ListRows* rows = rows_[IndexOf(list)];
         const bool rowGrey = rows && row.itemID < rows->Count() && rows->Grey(row.itemID);

@@ -7,6 +7,7 @@
 #include <new>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "form/layout.h"
 #include "form/look.h"
@@ -199,6 +200,37 @@ TEST(Win32Window, CarriesTheProgramsIconOnceShown) {
     EXPECT_NE(GetClassLongPtrW(main, GCLP_HICON), 0);
     EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_BIG, 0), 0);
     EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_SMALL, 0), 0);
+}
+
+std::vector<HWND> ChildrenOf(HWND window) {
+    std::vector<HWND> children;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM found) {
+            reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+// A control that waits for a load is not made before one: the start shows
+// none of them. Their events must not make them either, nor a right click.
+TEST(Win32Window, NoControlThatWaitsForALoadIsMadeBeforeIt) {
+    WindowDriver window("C:\\nowhere\\");
+    window.Form().Show();
+    win32test::PumpMessages();
+    HWND main = window.Form().Handle();
+    // Each control that takes the focus tells the window so.
+    for (HWND child : ChildrenOf(main)) SetFocus(child);
+    SendMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main), MAKELPARAM(10, 10));
+    win32test::PumpMessages();
+    for (HWND child : ChildrenOf(main)) {
+        SCOPED_TRACE(GetDlgCtrlID(child));
+        EXPECT_TRUE(Shown(child));
+    }
+    // The three labels, buttons and slot fields, and the save's name.
+    EXPECT_EQ(ChildrenOf(main).size(), 10U);
 }
 
 TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
