@@ -24,10 +24,6 @@ using namespace unit1;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 
-// Posted once the window is first painted, for what its first sight does
-// without.
-constexpr UINT kShowIconMessage = WM_APP + 2;
-
 }  // namespace
 
 TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage language)
@@ -42,7 +38,14 @@ TForm1::TForm1(std::optional<std::string> gameFolder, form::WindowLanguage langu
     if (!GetClassInfoExW(ThisModule(), kWindowClass, &wc)) {
         wc.lpfnWndProc = &TForm1::WindowProc;
         wc.hInstance = ThisModule();
-        // The program's icon comes once the window is painted (ShowIcon).
+        // The program's icon, where its resources carry one, with the small
+        // one of the same resource for the title bar. The class's, so that the
+        // first paint of the frame draws it: given to the window later, it
+        // would draw the frame twice more.
+        wc.hIcon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
+        wc.hIconSm = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
         wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kWindowClass;
@@ -97,25 +100,6 @@ void TForm1::Release() noexcept {
 void TForm1::Show() {
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
-    // What the first sight of the window does not need comes after it.
-    PostMessageW(window_, kShowIconMessage, 0, 0);
-}
-
-void TForm1::ShowIcon() {
-    if (GetClassLongPtrW(window_, GCLP_HICON)) return;
-    // The program's icon, where its resources carry one: the class's, as
-    // every window of the program shows it.
-    HICON icon = LoadIconW(ThisModule(), MAKEINTRESOURCEW(1));
-    if (!icon) return;
-    // The small one of the same resource, as a class registered with the
-    // icon gets it from the system.
-    auto* smallIcon = static_cast<HICON>(LoadImageW(ThisModule(), MAKEINTRESOURCEW(1), IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON),
-                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    SetClassLongPtrW(window_, GCLP_HICON, reinterpret_cast<LONG_PTR>(icon));
-    SetClassLongPtrW(window_, GCLP_HICONSM, reinterpret_cast<LONG_PTR>(smallIcon));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -203,9 +187,6 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case kRunStepMessage:
             RunStep(lParam);
-            return 0;
-        case kShowIconMessage:
-            ShowIcon();
             return 0;
         case WM_ACTIVATE:
             // The keyboard focus comes back to the control that had it, as in

@@ -125,8 +125,6 @@ class TForm1 : public form::View {
     // True when the controls stand where the layout puts them at the
     // window's frame and DPI now.
     bool PlacedForNow() const;
-    // Gives the window the program's icon, once.
-    void ShowIcon();
     // Shows an error that no handler caught; never throws itself.
     void ShowLastResort(const std::exception_ptr& failure) noexcept;
 

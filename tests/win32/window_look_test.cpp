@@ -191,15 +191,13 @@ TEST(Win32Window, ALoadedWindowKeepsTheTabOrder) {
 }
 
 // The icon comes once the window is first painted, the big one and the
-// small one of the title bar.
-TEST(Win32Window, CarriesTheProgramsIconOnceShown) {
+// The program's icon, the big one and the small one of the title bar, which
+// the window has from its class, from its start.
+TEST(Win32Window, CarriesTheProgramsIcon) {
     WindowDriver window("C:\\nowhere\\");
-    window.Form().Show();
-    win32test::PumpMessages();
     HWND main = window.Form().Handle();
     EXPECT_NE(GetClassLongPtrW(main, GCLP_HICON), 0);
-    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_BIG, 0), 0);
-    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_SMALL, 0), 0);
+    EXPECT_NE(GetClassLongPtrW(main, GCLP_HICONSM), 0);
 }
 
 std::vector<HWND> ChildrenOf(HWND window) {
