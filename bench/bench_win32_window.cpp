@@ -57,8 +57,9 @@ void PaintNow(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// A window as a player has it before the click: shown, painted, idle, its
-// dialog answering with the save and its message boxes silent.
+// A window as a player has it before the click: shown, painted, idle (what
+// it does when idle, done), its dialog answering with the save and its
+// message boxes silent.
 std::unique_ptr<win32::TForm1> ReadyWindow(const bench::GamePaths& game, int& errors) {
     auto form = std::make_unique<win32::TForm1>(game.gameFolder);
     form->OpenDialog1.Choose = [path = game.savePath](HWND, const std::wstring&,
@@ -70,6 +71,7 @@ std::unique_ptr<win32::TForm1> ReadyWindow(const bench::GamePaths& game, int& er
     form->Show();
     Pump();
     PaintNow(form->Handle());
+    while (form->DoIdleStep()) Pump();
     return form;
 }
 

@@ -249,17 +249,31 @@ void TForm1::Dropped(WPARAM handle) {
     if (!path.empty()) form_.FileDropped(platform::Utf8(path));
 }
 
+namespace {
+
+TForm1* FormOf(HWND mainWindow) {
+    return IsWindow(mainWindow)
+               ? reinterpret_cast<TForm1*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA))
+               : nullptr;
+}
+
+}  // namespace
+
 int RunMessageLoop(HWND mainWindow) {
     MSG message;
     for (;;) {
+        // Nothing waits, not even a paint: the window does what it left for
+        // such a moment, a step at a time, so that a key or a click that comes
+        // meanwhile waits for one step at most.
+        while (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            TForm1* form = FormOf(mainWindow);
+            if (!form || !form->DoIdleStep()) break;
+        }
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got == 0) return static_cast<int>(message.wParam);
         if (got < 0) return 1;
         // The window's own keys come before the dialog keys and the controls'.
-        if (IsWindow(mainWindow)) {
-            auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
-            if (form && form->TakeShortcut(message)) continue;
-        }
+        if (TForm1* form = FormOf(mainWindow); form && form->TakeShortcut(message)) continue;
         // Tab, the arrow keys and Enter move between the controls as in a dialog.
         if (IsWindow(mainWindow) && IsDialogMessageW(mainWindow, &message)) continue;
         TranslateMessage(&message);

@@ -40,6 +40,10 @@ class TForm1 : public form::View {
     TForm1& operator=(const TForm1&) = delete;
 
     void Show();
+    // One step of what the window leaves for when the program is idle, once
+    // it is painted: the making of one of the controls that wait for a load,
+    // so that the load only shows them. False when nothing is left.
+    bool DoIdleStep();
 
     // The window; null once it was closed.
     HWND Handle() const { return window_; }

@@ -143,8 +143,8 @@ constexpr std::array<Control, form::kControlCount> MadeInTabOrder() {
 constexpr std::array<Control, form::kControlCount> kMadeInTabOrder = MadeInTabOrder();
 
 // The controls that stay hidden until a save is loaded are made when they are
-// first needed: most windows of a start show none of them for a while, and
-// each costs the start its making.
+// first needed, or when the program is first idle after the window is shown
+// (DoIdleStep): each costs the start its making, and the load would pay it.
 constexpr bool MadeWhenNeeded(Control control) {
     switch (control) {
         case Control::ListBox1:
@@ -217,6 +217,16 @@ void TForm1::MakeControl(Control made) {
         Watch(made);
     }
     if (IsList(made)) MeasureExtent(made);
+}
+
+bool TForm1::DoIdleStep() {
+    for (const Control c : kMadeInTabOrder) {
+        if (MadeWhenNeeded(c) && !IsMade(c)) {
+            MakeControl(c);
+            return true;
+        }
+    }
+    return false;
 }
 
 HWND TForm1::Window(Control control) const {

@@ -231,6 +231,21 @@ TEST(Win32Window, NoControlThatWaitsForALoadIsMadeBeforeIt) {
     EXPECT_EQ(ChildrenOf(main).size(), 10U);
 }
 
+// Once the program is idle, the window makes them, hidden, each in its place
+// in the tab order; a load then shows them.
+TEST(Win32Window, AnIdleWindowMakesTheControlsThatWaitHidden) {
+    WindowDriver window("C:\\nowhere\\");
+    window.Form().Show();
+    win32test::PumpMessages();
+    int steps = 0;
+    while (window.Form().DoIdleStep()) ++steps;
+    EXPECT_EQ(steps, 10);
+    const std::vector<HWND> children = ChildrenOf(window.Form().Handle());
+    EXPECT_EQ(children.size(), static_cast<std::size_t>(form::kControlCount));
+    EXPECT_EQ(std::count_if(children.begin(), children.end(), Shown), 10);
+    EXPECT_EQ(TabStopsAsStacked(window), InTabOrder(window));
+}
+
 TEST(Win32Window, ControlsAreMadeInTheFontsOfTheirKind) {
     WindowDriver window("C:\\nowhere\\");
     const struct {
