@@ -91,6 +91,7 @@ void TForm1::Release() noexcept {
     // The tooltip went with the window that owns it, unless that outlived us.
     if (tips_ && IsWindow(tips_)) DestroyWindow(tips_);
     tips_ = nullptr;
+    widths_.Forget();
     for (HFONT& font : fonts_) {
         if (font) DeleteObject(font);
         font = nullptr;

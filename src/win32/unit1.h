@@ -17,6 +17,7 @@
 #include "platform/windows_api.h"
 #include "win32/dialogs.h"
 #include "win32/system_language.h"
+#include "win32/text_widths.h"
 
 namespace win32test {
 class WindowDriver;
@@ -143,8 +144,8 @@ class TForm1 : public form::View {
     LRESULT ControlDefault(HWND control, UINT message, WPARAM wParam, LPARAM lParam) const;
 
     // The lists' rows (unit1_lists.cpp).
-    // The sideways extent of a list that holds `entries`, measured in its font.
-    void SetExtent(HWND box, const form::ListRows& rows);
+    // The sideways extent of a list that holds `rows`, measured in its font.
+    void SetExtent(form::Control list, const form::ListRows& rows);
     // The same for the entries that the list holds.
     void MeasureExtent(form::Control list);
     // The rows on screen whose grey the rows' look changed, drawn anew.
@@ -187,6 +188,7 @@ class TForm1 : public form::View {
     int dpi_ = form::kStandardDpi;
     std::array<HWND, form::kControlCount> controls_{};
     std::array<HFONT, form::kFontCount> fonts_{};
+    TextWidths widths_;
     // The window procedures of their classes, of the controls that are watched.
     std::array<WNDPROC, form::kControlCount> ownProcs_{};
     HWND tips_ = nullptr;

@@ -41,7 +41,7 @@ void TForm1::SetRows(Control list, const form::ListRows& rows) {
     // The selection and the scroll position go with the entries they were of.
     SendMessageW(box, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SendMessageW(box, LB_SETTOPINDEX, 0, 0);
-    SetExtent(box, rows);
+    SetExtent(list, rows);
     if (shown) SendMessageW(box, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(box, nullptr, TRUE);
     ForgetHoveredRow(list);
@@ -65,36 +65,44 @@ void TForm1::RepaintRows(Control list) {
 void TForm1::RepaintGreyChanged(Control list) {
     HWND box = Window(list);
     const form::ListRows* rows = rows_[IndexOf(list)];
+    const std::vector<std::int8_t>& drawn = drawnGrey_[IndexOf(list)];
     const auto height = static_cast<int>(SendMessageW(box, LB_GETITEMHEIGHT, 0, 0));
-    if (!rows || height <= 0) {
+    // Nothing drawn since its rows were set: all of it waits to be drawn.
+    if (!rows || height <= 0 || drawn.empty()) {
         InvalidateRect(box, nullptr, FALSE);
         return;
     }
-    const std::vector<std::int8_t>& drawn = drawnGrey_[IndexOf(list)];
     RECT client{};
     GetClientRect(box, &client);
     const auto top = static_cast<std::size_t>(SendMessageW(box, LB_GETTOPINDEX, 0, 0));
     const std::size_t end = std::min(
         rows->Count(), top + static_cast<std::size_t>((client.bottom + height - 1) / height));
+    // One area from the first row changed to the last: each area given to
+    // the system is a round trip to Wine's server, each row drawn is not.
+    std::size_t first = end;
+    std::size_t last = end;
     for (std::size_t row = top; row < end; ++row) {
         if (row < drawn.size() && drawn[row] == static_cast<std::int8_t>(rows->Grey(row))) continue;
-        RECT at{};
-        SendMessageW(box, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&at));
-        InvalidateRect(box, &at, FALSE);
+        if (first == end) first = row;
+        last = row;
     }
+    if (first == end) return;
+    RECT area = client;
+    area.top = static_cast<LONG>(first - top) * height;
+    area.bottom = static_cast<LONG>(last - top + 1) * height;
+    InvalidateRect(box, &area, FALSE);
 }
 
-void TForm1::SetExtent(HWND box, const form::ListRows& rows) {
+void TForm1::SetExtent(Control list, const form::ListRows& rows) {
     // Whole entries, however long: no entry is cut off at the list's edge.
-    const int extent = InFontOf(box, [&](HDC dc) {
-        return form::ListExtent(
-            rows,
-            [&](std::size_t i) {
-                return static_cast<int>(TextSize(dc, platform::Wide(rows.Text(i))).cx);
-            },
-            dpi_);
-    });
-    SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+    HFONT font = fonts_[IndexOf(form::FontOf(list))];
+    const int extent = form::ListExtent(
+        rows, [&](std::size_t i) { return widths_.Width(font, rows.Text(i)); }, dpi_);
+    // The same extent again would still update the scroll bars.
+    HWND box = Window(list);
+    if (SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0) != extent) {
+        SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
+    }
 }
 
 void TForm1::MeasureExtent(Control list) {
@@ -102,7 +110,7 @@ void TForm1::MeasureExtent(Control list) {
     static const std::vector<std::string> none;
     static const form::TextRows noRows(none);
     const form::ListRows* rows = rows_[IndexOf(list)];
-    SetExtent(Window(list), rows ? *rows : noRows);
+    SetExtent(list, rows ? *rows : noRows);
 }
 
 const std::string& TForm1::RowText(Control list, int row) const {
@@ -134,11 +142,14 @@ void TForm1::DrawRow(const DRAWITEMSTRUCT& row) {
         SetTextColor(dc, GetSysColor(grey       ? COLOR_GRAYTEXT
                                      : selected ? COLOR_HIGHLIGHTTEXT
                                                 : COLOR_WINDOWTEXT));
-        HGDIOBJ before = SelectObject(dc, fonts_[IndexOf(form::FontOf(list))]);
+        // The list hands its device context with its own font, which is the
+        // look's; selected only where it is not.
+        HFONT font = fonts_[IndexOf(form::FontOf(list))];
+        HGDIOBJ before = GetCurrentObject(dc, OBJ_FONT) == font ? nullptr : SelectObject(dc, font);
         const std::wstring text = platform::Wide(RowText(list, static_cast<int>(row.itemID)));
         ExtTextOutW(dc, box.left + 1, box.top, ETO_OPAQUE | ETO_CLIPPED, &box, text.c_str(),
                     static_cast<UINT>(text.size()), nullptr);
-        SelectObject(dc, before);
+        if (before) SelectObject(dc, before);
     }
     // An empty list that has the focus shows it too.
     if ((row.itemState & ODS_FOCUS) != 0) DrawFocusRect(dc, &box);

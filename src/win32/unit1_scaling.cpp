@@ -171,6 +171,9 @@ void TForm1::ChangeDpi(int dpi, const RECT& suggested) {
     for (std::size_t i = 0; i < form::kControlCount; ++i) {
         if (IsMade(static_cast<Control>(i))) SetLookedFont(static_cast<Control>(i), TRUE);
     }
+    // What was measured in the old fonts no longer holds, and a device
+    // context must not hold a font that is deleted.
+    widths_.Forget();
     for (HFONT font : before) {
         if (font) DeleteObject(font);
     }
