@@ -24,6 +24,13 @@ std::vector<std::size_t> FilteredRows::WidthsOf(const catalog::EntryList& entrie
 void FilteredRows::SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths) {
     entries_ = &entries;
     cells_ = std::move(widths);
+    // Guesses are a few hundred cells at most: counted, not sorted.
+    const std::size_t widest = cells_.empty() ? 0 : *std::max_element(cells_.begin(), cells_.end());
+    std::vector<std::size_t> starts(widest + 2, 0);
+    for (const std::size_t c : cells_) ++starts[widest - c + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    byWidth_.assign(cells_.size(), 0);
+    for (std::size_t p = 0; p < cells_.size(); ++p) byWidth_[starts[widest - cells_[p]]++] = p;
     rank_.clear();
     Filter("");
 }
@@ -36,14 +43,19 @@ void FilteredRows::Filter(std::string_view filter) {
         positions_ = catalog::MatchingPositions(*entries_, filter);
     }
     if (keeps_) std::erase_if(positions_, [this](std::size_t p) { return !keeps_(p); });
-    if (rank_.empty()) return;
-    // Once per entry, not a sort of the matches: a keystroke costs the same
-    // with an order as without.
-    std::vector<std::size_t> byRank(rank_.size(), kNoRow);
-    for (const std::size_t p : positions_) byRank[rank_[p]] = p;
-    positions_.clear();
-    for (const std::size_t p : byRank) {
-        if (p != kNoRow) positions_.push_back(p);
+    if (!rank_.empty()) {
+        // Once per entry, not a sort of the matches: a keystroke costs the
+        // same with an order as without.
+        std::vector<std::size_t> byRank(rank_.size(), kNoRow);
+        for (const std::size_t p : positions_) byRank[rank_[p]] = p;
+        positions_.clear();
+        for (const std::size_t p : byRank) {
+            if (p != kNoRow) positions_.push_back(p);
+        }
+    }
+    rowOf_.assign(entries_->size(), -1);
+    for (std::size_t row = 0; row < positions_.size(); ++row) {
+        rowOf_[positions_[row]] = static_cast<int>(row);
     }
 }
 
@@ -56,9 +68,19 @@ void FilteredRows::SetOrder(std::vector<std::size_t> order) {
 
 std::vector<std::size_t> FilteredRows::WidestRows(std::size_t count) const {
     if (MatchesNothing()) return {0};
-    std::vector<std::size_t> cells(positions_.size());
-    for (std::size_t row = 0; row < cells.size(); ++row) cells[row] = cells_[positions_[row]];
-    return WidestOf(cells, count);
+    std::vector<std::size_t> rows;
+    if (positions_.size() <= count) {
+        rows.resize(positions_.size());
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
+        return rows;
+    }
+    rows.reserve(count);
+    for (const std::size_t p : byWidth_) {
+        if (rowOf_[p] < 0) continue;
+        rows.push_back(static_cast<std::size_t>(rowOf_[p]));
+        if (rows.size() == count) break;
+    }
+    return rows;
 }
 
 std::size_t FilteredRows::Count() const { return MatchesNothing() ? 1 : positions_.size(); }
@@ -81,15 +103,8 @@ int FilteredRows::PositionOfRow(int row) const {
 }
 
 int FilteredRows::RowOfPosition(int position) const {
-    if (position < 0 || static_cast<std::size_t>(position) >= entries_->size()) return -1;
-    const auto target = static_cast<std::size_t>(position);
-    // The rows are in the order's ranks, or in list order without one.
-    const auto rank = [this](std::size_t p) { return rank_.empty() ? p : rank_[p]; };
-    const auto row =
-        std::lower_bound(positions_.begin(), positions_.end(), target,
-                         [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
-    return row != positions_.end() && *row == target ? static_cast<int>(row - positions_.begin())
-                                                     : -1;
+    if (position < 0 || static_cast<std::size_t>(position) >= rowOf_.size()) return -1;
+    return rowOf_[static_cast<std::size_t>(position)];
 }
 
 }  // namespace form

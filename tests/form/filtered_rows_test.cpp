@@ -67,8 +67,14 @@ TEST(FilteredRows, TheWidestRowsAreThoseOfTheRowsShownOfTheListNowHeld) {
 
     form::FilteredRows rows("无匹配");
     rows.SetList(first, form::FilteredRows::WidthsOf(first));
-    EXPECT_EQ(Sorted(rows.WidestRows(form::kWidestToMeasure)),
-              Sorted(form::WidestEntries(form::TextRows(first))));
+    // Of rows as wide as each other, either may be taken.
+    const auto guesses = [&first](const Rows& widest) {
+        Rows cells;
+        for (const std::size_t row : widest) cells.push_back(form::WidthInCells(first[row]));
+        return Sorted(cells);
+    };
+    EXPECT_EQ(guesses(rows.WidestRows(form::kWidestToMeasure)),
+              guesses(form::WidestEntries(form::TextRows(first))));
     rows.Filter("sword");
     const Rows widest = rows.WidestRows(1);
     ASSERT_EQ(widest.size(), 1u);
