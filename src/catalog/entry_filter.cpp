@@ -37,6 +37,14 @@ bool MatchesAt(std::string_view text, std::size_t at, const std::vector<char32_t
     return false;
 }
 
+std::uint64_t BitOf(char32_t c) {
+    if (c >= 'a' && c <= 'z') return std::uint64_t{1} << (c - 'a');
+    if (c >= '0' && c <= '9') return std::uint64_t{1} << (26 + c - '0');
+    if (c == '_') return std::uint64_t{1} << 36;
+    constexpr std::uint32_t kShared = 64 - 37;
+    return std::uint64_t{1} << (37 + (static_cast<std::uint32_t>(c) * 2654435761U >> 16) % kShared);
+}
+
 // Name tables may put a space after every character ("木 棒"), which the
 // player does not type.
 bool Contains(std::string_view text, const std::vector<char32_t>& word) {
@@ -71,7 +79,23 @@ EntryFilter::EntryFilter(std::string_view filterText) {
         }
         const std::size_t n = FoldedAt(filterText, at, folded);
         word.insert(word.end(), folded, folded + n);
+        for (std::size_t i = 0; i < n; ++i) mask_ |= BitOf(folded[i]);
     }
+}
+
+std::uint64_t CharacterMask(std::string_view entry) {
+    std::uint64_t mask = 0;
+    char32_t folded[platform::kMaxFolded];
+    std::size_t at = 0;
+    while (at < entry.size()) {
+        if (entry[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t n = FoldedAt(entry, at, folded);
+        for (std::size_t i = 0; i < n; ++i) mask |= BitOf(folded[i]);
+    }
+    return mask;
 }
 
 bool EntryFilter::Matches(std::string_view entry) const {
@@ -90,6 +114,19 @@ std::vector<std::size_t> MatchingPositions(const EntryList& list, std::string_vi
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (filter.Matches(list[i])) positions.push_back(i);
+    }
+    return positions;
+}
+
+std::vector<std::size_t> MatchingPositions(const EntryList& list,
+                                           const std::vector<std::uint64_t>& masks,
+                                           std::string_view filterText) {
+    if (masks.size() != list.size()) return MatchingPositions(list, filterText);
+    const EntryFilter filter(filterText);
+    const std::uint64_t needed = filter.Mask();
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if ((masks[i] & needed) == needed && filter.Matches(list[i])) positions.push_back(i);
     }
     return positions;
 }

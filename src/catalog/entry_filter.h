@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,10 +24,19 @@ class EntryFilter {
     explicit EntryFilter(std::string_view filterText);
 
     bool Matches(std::string_view entry) const;
+    // Every character of the words, as CharacterMask has them.
+    std::uint64_t Mask() const noexcept { return mask_; }
 
   private:
     std::vector<std::vector<char32_t>> words_;  // folded, none empty
+    std::uint64_t mask_ = 0;
 };
+
+// The characters of an entry, folded and spaces left out, as the bits of a
+// mask: each letter and digit of ASCII and "_" has a bit of its own, others
+// share the rest. An entry whose mask lacks a bit of a filter's Mask cannot
+// match it, which a keystroke finds out without reading the entry.
+std::uint64_t CharacterMask(std::string_view entry);
 
 // Whether `entry` is one that a user who typed `filterText` is looking for.
 bool EntryMatches(std::string_view entry, std::string_view filterText);
@@ -34,5 +44,9 @@ bool EntryMatches(std::string_view entry, std::string_view filterText);
 // The positions of the list's entries that match, in list order: the numbers
 // a slot stores, so that a filtered view still names each entry by its own.
 std::vector<std::size_t> MatchingPositions(const EntryList& list, std::string_view filterText);
+// The same, with the CharacterMask of each entry of the list taken before.
+std::vector<std::size_t> MatchingPositions(const EntryList& list,
+                                           const std::vector<std::uint64_t>& masks,
+                                           std::string_view filterText);
 
 }  // namespace catalog

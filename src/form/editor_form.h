@@ -133,8 +133,8 @@ class EditorForm {
     bool EnsureGameFolder();
     void LoadFile(const std::string& path);
     // The load's last step, once the save and its catalog are read.
-    void ShowLoaded(session::SaveSession loaded, std::vector<std::size_t> itemWidths,
-                    std::vector<std::size_t> modifierWidths);
+    void ShowLoaded(session::SaveSession loaded, FilteredRows::Prepared items,
+                    FilteredRows::Prepared modifiers);
     // A save named outside the dialog, where the load button could be pressed.
     void LoadGiven(const std::string& path);
     // The item highlight may have moved: the modifiers that it gets and the

@@ -15,15 +15,21 @@ namespace {
 constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 }  // namespace
 
-std::vector<std::size_t> FilteredRows::WidthsOf(const catalog::EntryList& entries) {
-    std::vector<std::size_t> cells(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) cells[i] = WidthInCells(entries[i]);
-    return cells;
+FilteredRows::Prepared FilteredRows::Prepare(const catalog::EntryList& entries) {
+    Prepared prepared;
+    prepared.cells.resize(entries.size());
+    prepared.characters.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        prepared.cells[i] = WidthInCells(entries[i]);
+        prepared.characters[i] = catalog::CharacterMask(entries[i]);
+    }
+    return prepared;
 }
 
-void FilteredRows::SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths) {
+void FilteredRows::SetList(const catalog::EntryList& entries, Prepared prepared) {
     entries_ = &entries;
-    cells_ = std::move(widths);
+    cells_ = std::move(prepared.cells);
+    characters_ = std::move(prepared.characters);
     // Guesses are a few hundred cells at most: counted, not sorted.
     const std::size_t widest = cells_.empty() ? 0 : *std::max_element(cells_.begin(), cells_.end());
     std::vector<std::size_t> starts(widest + 2, 0);
@@ -40,7 +46,7 @@ void FilteredRows::Filter(std::string_view filter) {
         positions_.resize(entries_->size());
         std::iota(positions_.begin(), positions_.end(), std::size_t{0});
     } else {
-        positions_ = catalog::MatchingPositions(*entries_, filter);
+        positions_ = catalog::MatchingPositions(*entries_, characters_, filter);
     }
     if (keeps_) std::erase_if(positions_, [this](std::size_t p) { return !keeps_(p); });
     if (!rank_.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,17 @@ class FilteredRows final : public ListRows {
   public:
     explicit FilteredRows(std::string_view noMatch) : noMatch_(noMatch) {}
 
-    // The guesses of the entries' widths that the rows need of a list,
-    // taken once per list, on any thread.
-    static std::vector<std::size_t> WidthsOf(const catalog::EntryList& entries);
-    // The list to filter, read until the next call, with its WidthsOf. It
+    // What the rows need to know of a list's entries, taken once per list,
+    // on any thread: the guesses of their widths in cells and the masks of
+    // their characters (catalog::CharacterMask).
+    struct Prepared {
+        std::vector<std::size_t> cells;
+        std::vector<std::uint64_t> characters;
+    };
+    static Prepared Prepare(const catalog::EntryList& entries);
+    // The list to filter, read until the next call, with its Prepare. It
     // shows all its entries.
-    void SetList(const catalog::EntryList& entries, std::vector<std::size_t> widths);
+    void SetList(const catalog::EntryList& entries, Prepared prepared);
     // Shows the entries that `filter` matches and the narrowing keeps, in
     // the order given.
     void Filter(std::string_view filter);
@@ -67,6 +73,7 @@ class FilteredRows final : public ListRows {
 
     const catalog::EntryList* entries_ = &kNone;
     std::vector<std::size_t> cells_;  // per entry of the list
+    std::vector<std::uint64_t> characters_;  // per entry of the list
     // The list's positions, the widest guesses first: the widest rows shown
     // are the first shown of these, found without sorting at each keystroke.
     std::vector<std::size_t> byWidth_;

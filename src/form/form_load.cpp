@@ -117,8 +117,8 @@ void EditorForm::LoadFile(const std::string& chosen) {
     // that it goes on painting and moving: a load that fails leaves the save
     // that was loaded as it was.
     std::optional<session::SaveSession> loaded;
-    std::vector<std::size_t> itemWidths;
-    std::vector<std::size_t> modifierWidths;
+    FilteredRows::Prepared items;
+    FilteredRows::Prepared modifiers;
     bool moduleChanged = false;
     loading_ = true;
     view_.RunInBackground([&, gameFolder = *gameFolder_](const View::ToWindow& toWindow) {
@@ -130,24 +130,24 @@ void EditorForm::LoadFile(const std::string& chosen) {
                     view_.PaintNow();
                 });
             }));
-        itemWidths = FilteredRows::WidthsOf(loaded->Catalog().items);
-        modifierWidths = FilteredRows::WidthsOf(loaded->Catalog().modifiers);
+        items = FilteredRows::Prepare(loaded->Catalog().items);
+        modifiers = FilteredRows::Prepare(loaded->Catalog().modifiers);
         moduleChanged = loaded->ModuleChangedSinceWritten().value_or(false);
     });
     loading_ = false;
-    ShowLoaded(std::move(*loaded), std::move(itemWidths), std::move(modifierWidths));
+    ShowLoaded(std::move(*loaded), std::move(items), std::move(modifiers));
     // Its numbers may name other items now: the player is told before any edit.
     if (moduleChanged) view_.ShowMessage(title_, std::string(texts_.moduleChanged));
 }
 
 // The load's last step, on the window's thread: the save read whole and its
 // catalog take the window's lists and fields.
-void EditorForm::ShowLoaded(session::SaveSession loaded, std::vector<std::size_t> itemWidths,
-                            std::vector<std::size_t> modifierWidths) {
+void EditorForm::ShowLoaded(session::SaveSession loaded, FilteredRows::Prepared items,
+                            FilteredRows::Prepared modifiers) {
     session_.emplace(std::move(loaded));
     steps_.Clear();
     if (remembered_) remembered_->RememberSaveFolder(catalog::FolderPartOf(session_->SavePath()));
-    lists_.Show(session_->Catalog(), std::move(itemWidths), std::move(modifierWidths));
+    lists_.Show(session_->Catalog(), std::move(items), std::move(modifiers));
     slotRows_.Show(*session_, texts_);
     // Their rows are new: set, not repainted and measured a second time.
     view_.SetRows(Control::ListBox2, slotRows_);

@@ -34,16 +34,16 @@ ListFilters::ListFilters(View& view, const WindowTexts& texts,
 
 std::size_t ListFilters::Side(Control list) { return list == Control::ListBox1 ? 0 : 1; }
 
-void ListFilters::Show(const catalog::Catalog& catalog, std::vector<std::size_t> itemWidths,
-                       std::vector<std::size_t> modifierWidths) {
+void ListFilters::Show(const catalog::Catalog& catalog, FilteredRows::Prepared items,
+                       FilteredRows::Prepared modifiers) {
     catalog_ = &catalog;
-    rows_[Side(Control::ListBox1)].SetList(catalog.items, std::move(itemWidths));
+    rows_[Side(Control::ListBox1)].SetList(catalog.items, std::move(items));
     shownModifiers_.clear();
     shownModifiers_.reserve(catalog.modifiers.size());
     for (const std::string& entry : catalog.modifiers) {
         shownModifiers_.push_back(catalog::ModifierEntryInList(entry));
     }
-    rows_[Side(Control::ListBox3)].SetList(shownModifiers_, std::move(modifierWidths));
+    rows_[Side(Control::ListBox3)].SetList(shownModifiers_, std::move(modifiers));
     if (sort_ != catalog::ItemSortKey::ModuleOrder) {
         rows_[Side(Control::ListBox1)].SetOrder(catalog::ItemOrder(catalog.itemFacts, sort_));
     }

@@ -40,10 +40,10 @@ class ListFilters {
     ListFilters& operator=(const ListFilters&) = delete;
 
     // A load completed: the catalog's lists, read until the next call, with
-    // their FilteredRows::WidthsOf. The type chosen stays where the new items
+    // their FilteredRows::Prepare. The type chosen stays where the new items
     // have it, no item is highlighted, and both lists show their rows.
-    void Show(const catalog::Catalog& catalog, std::vector<std::size_t> itemWidths,
-              std::vector<std::size_t> modifierWidths);
+    void Show(const catalog::Catalog& catalog, FilteredRows::Prepared items,
+              FilteredRows::Prepared modifiers);
 
     // A list's filter text; false when it was already so. The list shows
     // its rows again, the highlighted entry kept where they still show it.

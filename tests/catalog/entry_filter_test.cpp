@@ -10,11 +10,17 @@ struct Case {
     bool matches;
 };
 
+// Each case also through the masks of the entries' characters, which must
+// never turn a match away.
 template <std::size_t N>
 void ExpectMatches(const Case (&cases)[N]) {
     for (const Case& c : cases) {
         EXPECT_EQ(catalog::EntryMatches(c.entry, c.filter), c.matches)
             << "'" << c.entry << "' with '" << c.filter << "'";
+        const catalog::EntryList list = {c.entry};
+        EXPECT_EQ(catalog::MatchingPositions(list, {catalog::CharacterMask(c.entry)}, c.filter),
+                  c.matches ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
+            << "'" << c.entry << "' with '" << c.filter << "', masked";
     }
 }
 

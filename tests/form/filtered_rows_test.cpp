@@ -36,7 +36,7 @@ TEST(FilteredRows, ShowTheMatchingEntriesByTheirPositionsOrOneRowThatSaysNoneMat
     };
     form::FilteredRows rows("无匹配");
     EXPECT_EQ(rows.Count(), 0u);  // no list yet: no row, not even the one that says so
-    rows.SetList(entries, form::FilteredRows::WidthsOf(entries));
+    rows.SetList(entries, form::FilteredRows::Prepare(entries));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.filter);
         rows.Filter(c.filter);
@@ -66,7 +66,7 @@ TEST(FilteredRows, TheWidestRowsAreThoseOfTheRowsShownOfTheListNowHeld) {
     second[10] = "itm_sword_010 非常非常非常长的剑";
 
     form::FilteredRows rows("无匹配");
-    rows.SetList(first, form::FilteredRows::WidthsOf(first));
+    rows.SetList(first, form::FilteredRows::Prepare(first));
     // Of rows as wide as each other, either may be taken.
     const auto guesses = [&first](const Rows& widest) {
         Rows cells;
@@ -80,7 +80,7 @@ TEST(FilteredRows, TheWidestRowsAreThoseOfTheRowsShownOfTheListNowHeld) {
     ASSERT_EQ(widest.size(), 1u);
     EXPECT_EQ(rows.PositionOfRow(static_cast<int>(widest[0])), 150);
 
-    rows.SetList(second, form::FilteredRows::WidthsOf(second));
+    rows.SetList(second, form::FilteredRows::Prepare(second));
     rows.Filter("sword");
     EXPECT_EQ(rows.WidestRows(1), Rows{10});
     rows.Filter("非常非常");

@@ -29,8 +29,8 @@ struct Lists {
                              Facts(ItemType::Shield, 0b100)};
         catalog.modifiers = {"imod_plain", "imod_sharp", "imod_thick"};
         catalog.modifierFacts.resize(3);
-        lists.Show(catalog, form::FilteredRows::WidthsOf(catalog.items),
-                   form::FilteredRows::WidthsOf(catalog.modifiers));
+        lists.Show(catalog, form::FilteredRows::Prepare(catalog.items),
+                   form::FilteredRows::Prepare(catalog.modifiers));
     }
     // The choice that shows only the shields: all, one-handed, shields.
     static constexpr int kShields = 2;
