@@ -142,10 +142,9 @@ constexpr std::array<Control, form::kControlCount> MadeInTabOrder() {
 
 constexpr std::array<Control, form::kControlCount> kMadeInTabOrder = MadeInTabOrder();
 
-// The controls that stay hidden until a save is loaded are made when they are
-// first needed, or when the program is first idle after the window is shown
-// (DoIdleStep): each costs the start its making, and the load would pay it.
-constexpr bool MadeWhenNeeded(Control control) {
+// The controls that the form hides at its start until a save is loaded: made
+// hidden.
+constexpr bool HiddenUntilALoad(Control control) {
     switch (control) {
         case Control::ListBox1:
         case Control::ListBox2:
@@ -161,6 +160,14 @@ constexpr bool MadeWhenNeeded(Control control) {
         default:
             return false;
     }
+}
+
+// Those, and the save's name, which is empty until a load, are made when they
+// are first needed, or when the program is first idle after the window is
+// shown (DoIdleStep): each costs the start its making and drawing, and the
+// load would pay it.
+constexpr bool MadeWhenNeeded(Control control) {
+    return HiddenUntilALoad(control) || control == Control::SaveName;
 }
 
 }  // namespace
@@ -186,8 +193,8 @@ void TForm1::MakeControl(Control made) {
     const DWORD tabStop = form::IsTabStop(made) ? WS_TABSTOP : 0;
     // One made when needed comes hidden, as the form hid it at its start;
     // showing it is the form's.
-    const DWORD style =
-        MadeWhenNeeded(made) ? definition.kind.style & ~DWORD{WS_VISIBLE} : definition.kind.style;
+    const DWORD style = HiddenUntilALoad(made) ? definition.kind.style & ~DWORD{WS_VISIBLE}
+                                               : definition.kind.style;
     HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
                                    text.c_str(), WS_CHILD | tabStop | style, box.left, box.top,
                                    box.width, MadeHeight(made, box, dpi_), window_,

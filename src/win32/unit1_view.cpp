@@ -36,6 +36,8 @@ void TForm1::SetVisible(Control control, bool visible) {
 }
 
 void TForm1::SetText(Control control, const std::string& text) {
+    // A control not made yet shows no text already.
+    if (text.empty() && !IsMade(control)) return;
     const std::wstring wide = platform::Wide(text);
     if (WindowText(Window(control)) != wide) SetWindowTextW(Window(control), wide.c_str());
 }

@@ -213,7 +213,7 @@ std::vector<HWND> ChildrenOf(HWND window) {
 }
 
 // A control that waits for a load is not made before one: the start shows
-// none of them. Their events must not make them either, nor a right click.
+// none of them, nor the save's name, which it has none of. Their events must not make them either, nor a right click.
 TEST(Win32Window, NoControlThatWaitsForALoadIsMadeBeforeIt) {
     WindowDriver window("C:\\nowhere\\");
     window.Form().Show();
@@ -227,8 +227,8 @@ TEST(Win32Window, NoControlThatWaitsForALoadIsMadeBeforeIt) {
         SCOPED_TRACE(GetDlgCtrlID(child));
         EXPECT_TRUE(Shown(child));
     }
-    // The three labels, buttons and slot fields, and the save's name.
-    EXPECT_EQ(ChildrenOf(main).size(), 10U);
+    // The three labels, buttons and slot fields.
+    EXPECT_EQ(ChildrenOf(main).size(), 9U);
 }
 
 // Once the program is idle, the window makes them, hidden, each in its place
@@ -239,9 +239,10 @@ TEST(Win32Window, AnIdleWindowMakesTheControlsThatWaitHidden) {
     win32test::PumpMessages();
     int steps = 0;
     while (window.Form().DoIdleStep()) ++steps;
-    EXPECT_EQ(steps, 10);
+    EXPECT_EQ(steps, 11);
     const std::vector<HWND> children = ChildrenOf(window.Form().Handle());
     EXPECT_EQ(children.size(), static_cast<std::size_t>(form::kControlCount));
+    // Those of the start and the save's name, empty.
     EXPECT_EQ(std::count_if(children.begin(), children.end(), Shown), 10);
     EXPECT_EQ(TabStopsAsStacked(window), InTabOrder(window));
 }
