@@ -99,7 +99,22 @@ void TForm1::Release() noexcept {
 }
 
 void TForm1::Show() {
-    ShowWindow(window_, SW_SHOWNORMAL);
+    // A window shown draws the frames and backgrounds of all its controls at
+    // once, then their insides once asked to paint; deferred, both come in
+    // one pass. A program started minimised or maximised (a shortcut's "Run")
+    // is shown as it was started, which only the first ShowWindow does.
+    STARTUPINFOW started{};
+    started.cb = sizeof started;
+    GetStartupInfoW(&started);
+    const bool asStarted = (started.dwFlags & STARTF_USESHOWWINDOW) != 0 &&
+                           started.wShowWindow != SW_SHOWNORMAL &&
+                           started.wShowWindow != SW_SHOW && started.wShowWindow != SW_SHOWDEFAULT;
+    if (asStarted || IsIconic(window_) || IsZoomed(window_)) {
+        ShowWindow(window_, SW_SHOWNORMAL);
+    } else {
+        SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_DEFERERASE);
+    }
     UpdateWindow(window_);
 }
 
