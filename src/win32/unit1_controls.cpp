@@ -173,8 +173,10 @@ constexpr bool MadeWhenNeeded(Control control) {
 }  // namespace
 
 void TForm1::CreateControls() {
-    const form::Rect first = form::ScaledToDpi(form::kFirstWindow, dpi_);
-    placedFor_ = {first.width, first.height, dpi_};
+    // At the frame the window has: its first size, or less on a small screen.
+    RECT frame{};
+    GetWindowRect(window_, &frame);
+    placedFor_ = {frame.right - frame.left, frame.bottom - frame.top, dpi_};
     for (const Control made : kMadeInTabOrder) {
         if (!MadeWhenNeeded(made)) MakeControl(made);
     }

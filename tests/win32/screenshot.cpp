@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "form/layout.h"
 #include "platform/native_file.h"
 #include "support/demo_game.h"
 #include "support/temp_dir.h"
@@ -230,6 +231,21 @@ TEST(Win32Window, Screenshot) {
         EXPECT_GE(frame.top, work.top);
         EXPECT_LE(frame.right, work.right);
         EXPECT_LE(frame.bottom, work.bottom);
+    }
+    // Every control stands where the layout puts it in the frame the window
+    // has, which on a small screen is less than its first size.
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const auto at = form::LayoutFor(frame.right - frame.left, frame.bottom - frame.top, dpi);
+    for (int i = 0; i < form::kControlCount; ++i) {
+        HWND control = window.Window(static_cast<Control>(i));
+        if (!IsWindowVisible(control)) continue;
+        RECT place{};
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, window.Form().Handle(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, at[static_cast<std::size_t>(i)].left) << "control " << i;
+        EXPECT_EQ(place.top, at[static_cast<std::size_t>(i)].top) << "control " << i;
     }
     EXPECT_TRUE(SaveWindowPicture(window.Form().Handle(), target,
                                   !Setting(L"INVEDITOR_SCREENSHOT_SCREEN").empty()));
