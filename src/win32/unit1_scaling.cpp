@@ -144,17 +144,15 @@ void TForm1::FitChoiceHeight(Control choice, int height) {
 void TForm1::FitChoiceWidth(Control choice) {
     HWND box = Window(choice);
     const auto count = static_cast<int>(SendMessageW(box, CB_GETCOUNT, 0, 0));
-    const int widest = InFontOf(box, [&](HDC dc) {
-        int width = 0;
-        for (int i = 0; i < count; ++i) {
-            std::wstring entry(
-                static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
-            entry.resize(static_cast<std::size_t>(
-                SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()))));
-            width = std::max(width, static_cast<int>(TextSize(dc, entry).cx));
-        }
-        return width;
-    });
+    HFONT font = fonts_[IndexOf(form::FontOf(choice))];
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        std::wstring entry(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1,
+                           L'\0');
+        entry.resize(static_cast<std::size_t>(
+            SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry.data()))));
+        widest = std::max(widest, widths_.Width(font, platform::Utf8(entry)));
+    }
     // Narrower than the box it never is; the entries' margins and the
     // scroll bar come on top of the text.
     SendMessageW(box, CB_SETDROPPEDWIDTH,
