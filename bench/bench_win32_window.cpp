@@ -32,7 +32,7 @@ using form::Control;
 
 struct Options {
     std::string work = bench::DefaultWorkFolder();
-    int runs = 11;
+    int runs = 21;
 };
 
 Options ParseOptions(int argc, char** argv) {
