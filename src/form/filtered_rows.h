@@ -72,13 +72,13 @@ class FilteredRows final : public ListRows {
     static const catalog::EntryList kNone;
 
     const catalog::EntryList* entries_ = &kNone;
-    std::vector<std::size_t> cells_;  // per entry of the list
+    std::vector<std::size_t> cells_;         // per entry of the list
     std::vector<std::uint64_t> characters_;  // per entry of the list
     // The list's positions, the widest guesses first: the widest rows shown
     // are the first shown of these, found without sorting at each keystroke.
     std::vector<std::size_t> byWidth_;
     std::vector<std::size_t> positions_;
-    std::vector<int> rowOf_;  // per position, the row that shows it; -1 for none
+    std::vector<int> rowOf_;         // per position, the row that shows it; -1 for none
     std::vector<std::size_t> rank_;  // per position, its place in the order; none in list order
     std::string noMatch_;
     ByPosition keeps_;

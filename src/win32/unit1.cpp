@@ -107,8 +107,8 @@ void TForm1::Show() {
     started.cb = sizeof started;
     GetStartupInfoW(&started);
     const bool asStarted = (started.dwFlags & STARTF_USESHOWWINDOW) != 0 &&
-                           started.wShowWindow != SW_SHOWNORMAL &&
-                           started.wShowWindow != SW_SHOW && started.wShowWindow != SW_SHOWDEFAULT;
+                           started.wShowWindow != SW_SHOWNORMAL && started.wShowWindow != SW_SHOW &&
+                           started.wShowWindow != SW_SHOWDEFAULT;
     if (asStarted || IsIconic(window_) || IsZoomed(window_)) {
         ShowWindow(window_, SW_SHOWNORMAL);
     } else {

@@ -195,8 +195,8 @@ void TForm1::MakeControl(Control made) {
     const DWORD tabStop = form::IsTabStop(made) ? WS_TABSTOP : 0;
     // One made when needed comes hidden, as the form hid it at its start;
     // showing it is the form's.
-    const DWORD style = HiddenUntilALoad(made) ? definition.kind.style & ~DWORD{WS_VISIBLE}
-                                               : definition.kind.style;
+    const DWORD style =
+        HiddenUntilALoad(made) ? definition.kind.style & ~DWORD{WS_VISIBLE} : definition.kind.style;
     HWND control = CreateWindowExW(definition.kind.exStyle, definition.kind.windowClass,
                                    text.c_str(), WS_CHILD | tabStop | style, box.left, box.top,
                                    box.width, MadeHeight(made, box, dpi_), window_,

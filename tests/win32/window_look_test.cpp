@@ -213,7 +213,8 @@ std::vector<HWND> ChildrenOf(HWND window) {
 }
 
 // A control that waits for a load is not made before one: the start shows
-// none of them, nor the save's name, which it has none of. Their events must not make them either, nor a right click.
+// none of them, nor the save's name, which it has none of. Their events must
+// not make them either, nor a right click.
 TEST(Win32Window, NoControlThatWaitsForALoadIsMadeBeforeIt) {
     WindowDriver window("C:\\nowhere\\");
     window.Form().Show();
