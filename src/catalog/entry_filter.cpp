@@ -45,9 +45,11 @@ std::uint64_t BitOf(char32_t c) {
     return std::uint64_t{1} << (37 + (static_cast<std::uint32_t>(c) * 2654435761U >> 16) % kShared);
 }
 
-// Name tables may put a space after every character ("木 棒"), which the
-// player does not type.
-bool Contains(std::string_view text, const std::vector<char32_t>& word) {
+// Calls `each(start, folded, n)` with each character of `text` but its
+// spaces, folded, until it returns true; whether one did. Name tables may put
+// a space after every character ("木 棒"), which the player does not type.
+template <typename Each>
+bool AnyFoldedCharacter(std::string_view text, Each each) {
     char32_t folded[platform::kMaxFolded];
     std::size_t at = 0;
     while (at < text.size()) {
@@ -56,12 +58,16 @@ bool Contains(std::string_view text, const std::vector<char32_t>& word) {
             continue;
         }
         const std::size_t start = at;
-        if (FoldedAt(text, at, folded) != 0 && folded[0] == word[0] &&
-            MatchesAt(text, start, word)) {
-            return true;
-        }
+        const std::size_t n = FoldedAt(text, at, folded);
+        if (each(start, folded, n)) return true;
     }
     return false;
+}
+
+bool Contains(std::string_view text, const std::vector<char32_t>& word) {
+    return AnyFoldedCharacter(text, [&](std::size_t start, const char32_t* folded, std::size_t n) {
+        return n != 0 && folded[0] == word[0] && MatchesAt(text, start, word);
+    });
 }
 
 }  // namespace
@@ -79,22 +85,16 @@ EntryFilter::EntryFilter(std::string_view filterText) {
         }
         const std::size_t n = FoldedAt(filterText, at, folded);
         word.insert(word.end(), folded, folded + n);
-        for (std::size_t i = 0; i < n; ++i) mask_ |= BitOf(folded[i]);
     }
+    mask_ = CharacterMask(filterText);
 }
 
 std::uint64_t CharacterMask(std::string_view entry) {
     std::uint64_t mask = 0;
-    char32_t folded[platform::kMaxFolded];
-    std::size_t at = 0;
-    while (at < entry.size()) {
-        if (entry[at] == ' ') {
-            ++at;
-            continue;
-        }
-        const std::size_t n = FoldedAt(entry, at, folded);
+    AnyFoldedCharacter(entry, [&mask](std::size_t, const char32_t* folded, std::size_t n) {
         for (std::size_t i = 0; i < n; ++i) mask |= BitOf(folded[i]);
-    }
+        return false;
+    });
     return mask;
 }
 
@@ -110,23 +110,19 @@ bool EntryMatches(std::string_view entry, std::string_view filterText) {
 }
 
 std::vector<std::size_t> MatchingPositions(const EntryList& list, std::string_view filterText) {
-    const EntryFilter filter(filterText);
-    std::vector<std::size_t> positions;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (filter.Matches(list[i])) positions.push_back(i);
-    }
-    return positions;
+    return MatchingPositions(list, {}, filterText);
 }
 
 std::vector<std::size_t> MatchingPositions(const EntryList& list,
                                            const std::vector<std::uint64_t>& masks,
                                            std::string_view filterText) {
-    if (masks.size() != list.size()) return MatchingPositions(list, filterText);
     const EntryFilter filter(filterText);
     const std::uint64_t needed = filter.Mask();
+    const bool masked = masks.size() == list.size();
     std::vector<std::size_t> positions;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if ((masks[i] & needed) == needed && filter.Matches(list[i])) positions.push_back(i);
+        if (masked && (masks[i] & needed) != needed) continue;
+        if (filter.Matches(list[i])) positions.push_back(i);
     }
     return positions;
 }
