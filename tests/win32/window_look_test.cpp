@@ -398,6 +398,12 @@ TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
     // "loading.." takes the size of its text, which grows with its font.
     const RECT loading = PlaceInWindow(window.Window(Control::Label4));
     const double loadingWidth = loading.right - loading.left;
+    // So do the entries a list scrolls sideways over, measured anew.
+    const auto itemsExtent = [&window] {
+        return static_cast<double>(
+            SendMessageW(window.Window(Control::ListBox1), LB_GETHORIZONTALEXTENT, 0, 0));
+    };
+    const double extent = itemsExtent();
     for (const ScaledLook& look : {kScaledLooks[1], kScaledLooks[2], kScaledLooks[0]}) {
         RECT suggested = {40, 30, 40 + look.frame.cx, 30 + look.frame.cy};
         SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(look.dpi, look.dpi),
@@ -409,6 +415,7 @@ TEST(Win32Window, ADpiChangeScalesTheLookIntoTheSuggestedFrame) {
         EXPECT_EQ(frame.top, 30);
         const RECT label = PlaceInWindow(window.Window(Control::Label4));
         EXPECT_NEAR(label.right - label.left, loadingWidth * look.dpi / 96, loadingWidth * 0.15);
+        EXPECT_NEAR(itemsExtent(), extent * look.dpi / 96, extent * 0.15);
     }
     // The loaded lists keep their entries, and the form its state.
     EXPECT_EQ(window.Entries(Control::ListBox1).size(), 42u);
