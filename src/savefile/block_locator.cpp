@@ -6,31 +6,76 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/messages.h"
 #include "platform/native_file.h"
 
 namespace savefile {
 
-std::int64_t FindAnchorIn(std::span<const std::uint8_t> bytes) {
+namespace {
+
+// The first place from `begin` up to `last` where the three bytes of `anchor`
+// begin, if any; the two bytes after `last` are read too. memchr finds the
+// candidates for the first byte at memory speed; each one costs two more
+// comparisons.
+std::optional<std::size_t> FirstBetween(const std::uint8_t* data, std::size_t begin,
+                                        std::size_t last, const std::uint8_t* anchor) {
+    std::size_t at = begin;
+    while (at <= last) {
+        const void* hit = std::memchr(data + at, anchor[0], last - at + 1);
+        if (!hit) return std::nullopt;
+        const auto candidate = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+        if (data[candidate + 1] == anchor[1] && data[candidate + 2] == anchor[2]) return candidate;
+        at = candidate + 1;
+    }
+    return std::nullopt;
+}
+
+// A save this large is searched in parts at once: one core alone reads
+// memory at a fraction of what the machine can.
+constexpr std::size_t kSearchedInPartsFrom = std::size_t{32} << 20;
+constexpr unsigned kMostParts = 4;
+
+}  // namespace
+
+std::int64_t FindAnchorIn(std::span<const std::uint8_t> bytes, unsigned parts) {
     const auto size = static_cast<std::int64_t>(bytes.size());
     if (size < kAnchorDistanceFromEnd) platform::ThrowStreamReadError();
     const std::uint8_t* data = bytes.data();
-    const std::uint8_t* anchor = data + (size - kAnchorDistanceFromEnd);
-
-    // memchr finds the candidates for the first byte at memory speed; each one
-    // costs two more comparisons. The anchor's own place ends the search, so
-    // the scan never reads past it.
-    const std::uint8_t* cursor = data;
-    const std::uint8_t* last = anchor;
-    for (;;) {
-        const auto remaining = static_cast<std::size_t>(last - cursor) + 1;
-        const void* hit = std::memchr(cursor, anchor[0], remaining);
-        // The anchor's own place always matches, so a hit exists.
-        const auto* candidate = static_cast<const std::uint8_t*>(hit);
-        if (candidate[1] == anchor[1] && candidate[2] == anchor[2]) return candidate - data;
-        cursor = candidate + 1;
+    // The anchor's own place always matches, so the search never goes past it.
+    const auto last = static_cast<std::size_t>(size - kAnchorDistanceFromEnd);
+    const std::uint8_t* anchor = data + last;
+    if (parts == 0) {
+        parts = last >= kSearchedInPartsFrom
+                    ? std::clamp(std::thread::hardware_concurrency(), 1U, kMostParts)
+                    : 1;
     }
+    parts = static_cast<unsigned>(std::min<std::size_t>(parts, last + 1));
+    // Part p holds the places from p * step on; the last one ends at `last`.
+    const std::size_t step = (last + 1) / parts;
+    std::vector<std::optional<std::size_t>> found(parts);
+    const auto search = [&](unsigned p) {
+        const std::size_t end = p + 1 == parts ? last : (p + 1) * step - 1;
+        found[p] = FirstBetween(data, p * step, end, anchor);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned p = 1; p < parts; ++p) {
+            try {
+                helpers.emplace_back(search, p);
+            } catch (const std::system_error&) {
+                search(p);  // no thread to be had: searched here
+            }
+        }
+        search(0);
+    }
+    for (const std::optional<std::size_t>& at : found) {
+        if (at) return static_cast<std::int64_t>(*at);
+    }
+    return static_cast<std::int64_t>(last);
 }
 
 namespace {

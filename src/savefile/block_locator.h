@@ -21,7 +21,9 @@ inline constexpr std::int64_t kBlockLength = 768;
 
 // The first offset at which the anchor of `bytes` occurs. Fails with "Stream
 // read error" when there are fewer than 24 bytes, so that no anchor exists.
-std::int64_t FindAnchorIn(std::span<const std::uint8_t> bytes);
+// Searched in `parts` at once, each on a thread of its own; 0 chooses by the
+// size (one part below 32 MiB).
+std::int64_t FindAnchorIn(std::span<const std::uint8_t> bytes, unsigned parts = 0);
 
 // Loads the named file into the image and returns its anchor offset, as
 // LoadFromFile and FindAnchorIn would, in one pass: the anchor's bytes are

@@ -43,8 +43,18 @@ TEST(FindAnchorIn, GivesTheFirstOccurrenceOfTheThreeBytes) {
         {"partial matches skipped", partial, 5000 - 24},
         {"runs of one byte", overlapping, 0},
         {"exactly 24 bytes", std::vector<std::uint8_t>(24, 9), 0},
+        // 4977 places to search, 2488 for the first of two parts: an anchor
+        // that begins in one part and ends in the next, or begins the next.
+        {"across two parts' border", SaveWithAnchorAt(5000, {2487, 4000}), 2487},
+        {"at the second part's start", SaveWithAnchorAt(5000, {2488, 4000}), 2488},
+        {"in a later part than an earlier one", SaveWithAnchorAt(5000, {3000, 1200}), 1200},
     };
-    for (const auto& c : cases) EXPECT_EQ(FindAnchorIn(c.bytes), c.anchor) << c.name;
+    // However many parts are searched at once, even more than there are places.
+    for (const unsigned parts : {0U, 1U, 2U, 3U, 7U, 100U}) {
+        for (const auto& c : cases) {
+            EXPECT_EQ(FindAnchorIn(c.bytes, parts), c.anchor) << c.name << ", " << parts << " parts";
+        }
+    }
 }
 
 TEST(FindAnchorIn, FailsWhenTheFileIsTooShortForAnAnchor) {
