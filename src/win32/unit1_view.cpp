@@ -32,7 +32,15 @@ void TForm1::SetEnabled(Control control, bool enabled) {
 void TForm1::SetVisible(Control control, bool visible) {
     // A control not yet made is hidden already.
     if (!visible && !IsMade(control)) return;
-    ShowWindow(Window(control), visible ? SW_SHOW : SW_HIDE);
+    if (!visible) {
+        ShowWindow(Window(control), SW_HIDE);
+        return;
+    }
+    // Its frame and background are drawn with the rest of it at the next
+    // paint, not at once and again: under Wine, each is a few round trips.
+    SetWindowPos(
+        Window(control), nullptr, 0, 0, 0, 0,
+        SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 void TForm1::SetText(Control control, const std::string& text) {
