@@ -34,10 +34,12 @@ std::optional<std::size_t> FirstBetween(const std::uint8_t* data, std::size_t be
     return std::nullopt;
 }
 
-// A save this large is searched in parts at once: one core alone reads
-// memory at a fraction of what the machine can.
+// A save this large is searched in two parts at once: one core alone reads
+// memory at a fraction of what the machine can, and the game's lists are
+// read on a thread of their own beside it; more parts measured slower on a
+// shared machine.
 constexpr std::size_t kSearchedInPartsFrom = std::size_t{32} << 20;
-constexpr unsigned kMostParts = 4;
+constexpr unsigned kMostParts = 2;
 
 }  // namespace
 
