@@ -27,7 +27,8 @@ std::optional<std::size_t> FirstBetween(const std::uint8_t* data, std::size_t be
     while (at <= last) {
         const void* hit = std::memchr(data + at, anchor[0], last - at + 1);
         if (!hit) return std::nullopt;
-        const auto candidate = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
+        const auto candidate =
+            static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
         if (data[candidate + 1] == anchor[1] && data[candidate + 2] == anchor[2]) return candidate;
         at = candidate + 1;
     }

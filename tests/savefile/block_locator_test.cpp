@@ -52,7 +52,8 @@ TEST(FindAnchorIn, GivesTheFirstOccurrenceOfTheThreeBytes) {
     // However many parts are searched at once, even more than there are places.
     for (const unsigned parts : {0U, 1U, 2U, 3U, 7U, 100U}) {
         for (const auto& c : cases) {
-            EXPECT_EQ(FindAnchorIn(c.bytes, parts), c.anchor) << c.name << ", " << parts << " parts";
+            EXPECT_EQ(FindAnchorIn(c.bytes, parts), c.anchor)
+                << c.name << ", " << parts << " parts";
         }
     }
 }
