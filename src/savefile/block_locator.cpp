@@ -90,15 +90,8 @@ constexpr std::size_t kPiece = std::size_t{256} << 10;
 // `anchor` begin whole, if any.
 std::optional<std::size_t> FirstAnchorFrom(std::span<const std::uint8_t> bytes, std::size_t from,
                                            const std::array<std::uint8_t, 3>& anchor) {
-    const std::uint8_t* data = bytes.data();
-    while (from + 3 <= bytes.size()) {
-        const void* hit = std::memchr(data + from, anchor[0], bytes.size() - 2 - from);
-        if (!hit) return std::nullopt;
-        const auto at = static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - data);
-        if (data[at + 1] == anchor[1] && data[at + 2] == anchor[2]) return at;
-        from = at + 1;
-    }
-    return std::nullopt;
+    if (from + 3 > bytes.size()) return std::nullopt;
+    return FirstBetween(bytes.data(), from, bytes.size() - 3, anchor.data());
 }
 
 [[noreturn]] void CannotRead(std::string_view fileName, const platform::OsError& error) {

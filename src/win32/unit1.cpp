@@ -182,8 +182,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_CONTEXTMENU:
-            if (IsMade(Control::ListBox2) &&
-                reinterpret_cast<HWND>(wParam) == Window(Control::ListBox2)) {
+            if (ControlOf(reinterpret_cast<HWND>(wParam)) == Control::ListBox2) {
                 SlotListMenuAt(lParam);
                 return 0;
             }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "form/layout.h"
 #include "form/look.h"
 #include "platform/native_file.h"
@@ -250,36 +252,35 @@ HWND TForm1::Window(Control control) const {
 bool TForm1::IsMade(Control control) const { return controls_[IndexOf(control)] != nullptr; }
 
 void TForm1::Command(HWND control, WORD notification) {
-    for (const ControlDefinition& definition : kControls) {
-        // A control not made yet sent nothing, and asking for it would make it.
-        if (controls_[IndexOf(definition.id)] != control) continue;
-        if ((definition.id == Control::ItemFilter || definition.id == Control::ModifierFilter) &&
-            notification == EN_CHANGE) {
-            form_.FilterChanged(definition.id, platform::Utf8(WindowText(control)));
-            return;
-        }
-        // The handlers that take the control's state with them.
-        if (definition.id == Control::TypeChoice && notification == CBN_SELCHANGE) {
-            form_.TypeChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
-            return;
-        }
-        if (definition.id == Control::SortChoice && notification == CBN_SELCHANGE) {
-            form_.SortChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
-            return;
-        }
-        if (definition.id == Control::OnlyAllowedBox && notification == BN_CLICKED) {
-            form_.OnlyAllowedClicked(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
-            return;
-        }
-        if (definition.event.handler && definition.event.notification == notification) {
-            (form_.*definition.event.handler)();
-            // A button that its own click disabled took the keyboard focus
-            // with it; the next control takes it.
-            if (window_ && !GetFocus() && GetActiveWindow() == window_) {
-                if (HWND next = GetNextDlgTabItem(window_, control, FALSE)) ::SetFocus(next);
-            }
-        }
+    // Only a control that is made sends anything.
+    const std::optional<Control> which = ControlOf(control);
+    if (!which) return;
+    const ControlDefinition& definition = kControls[IndexOf(*which)];
+    if ((definition.id == Control::ItemFilter || definition.id == Control::ModifierFilter) &&
+        notification == EN_CHANGE) {
+        form_.FilterChanged(definition.id, platform::Utf8(WindowText(control)));
         return;
+    }
+    // The handlers that take the control's state with them.
+    if (definition.id == Control::TypeChoice && notification == CBN_SELCHANGE) {
+        form_.TypeChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+        return;
+    }
+    if (definition.id == Control::SortChoice && notification == CBN_SELCHANGE) {
+        form_.SortChosen(static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)));
+        return;
+    }
+    if (definition.id == Control::OnlyAllowedBox && notification == BN_CLICKED) {
+        form_.OnlyAllowedClicked(SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
+        return;
+    }
+    if (definition.event.handler && definition.event.notification == notification) {
+        (form_.*definition.event.handler)();
+        // A button that its own click disabled took the keyboard focus with
+        // it; the next control takes it.
+        if (window_ && !GetFocus() && GetActiveWindow() == window_) {
+            if (HWND next = GetNextDlgTabItem(window_, control, FALSE)) ::SetFocus(next);
+        }
     }
 }
 
