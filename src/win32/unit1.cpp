@@ -115,6 +115,9 @@ void TForm1::Show() {
         SetWindowPos(window_, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_DEFERERASE);
     }
+    for (HWND control : controls_) {
+        if (control && IsWindowVisible(control)) SkipFramelessFramePaint(control);
+    }
     UpdateWindow(window_);
 }
 

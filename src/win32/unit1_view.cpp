@@ -36,11 +36,14 @@ void TForm1::SetVisible(Control control, bool visible) {
         ShowWindow(Window(control), SW_HIDE);
         return;
     }
+    HWND shown = Window(control);
+    if ((GetWindowLongPtrW(shown, GWL_STYLE) & WS_VISIBLE) != 0) return;
     // Its frame and background are drawn with the rest of it at the next
     // paint, not at once and again: under Wine, each is a few round trips.
     SetWindowPos(
-        Window(control), nullptr, 0, 0, 0, 0,
+        shown, nullptr, 0, 0, 0, 0,
         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+    SkipFramelessFramePaint(shown);
 }
 
 void TForm1::SetText(Control control, const std::string& text) {

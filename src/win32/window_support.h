@@ -60,6 +60,20 @@ auto InFontOf(HWND control, Measure measure) {
     return found;
 }
 
+// A control just shown is asked to paint its frame as well as its inside.
+// One that has no frame (its window as large as its inside) would only fetch
+// and free a device context for it, a few round trips to Wine's server, so
+// that request is taken back; its inside is still painted.
+inline void SkipFramelessFramePaint(HWND control) {
+    RECT outer{};
+    RECT inner{};
+    GetWindowRect(control, &outer);
+    GetClientRect(control, &inner);
+    if (outer.right - outer.left != inner.right || outer.bottom - outer.top != inner.bottom) return;
+    const RECT nothing{};
+    RedrawWindow(control, &nothing, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+}
+
 // The screen's DPI that a window which is not yet made opens at: that of the
 // main monitor.
 int SystemDpi();
