@@ -1,4 +1,5 @@
 #include <optional>
+#include <string_view>
 
 #include "form/layout.h"
 #include "form/look.h"
@@ -46,6 +47,10 @@ constexpr Kind kCheck = {L"BUTTON", WS_VISIBLE | BS_AUTOCHECKBOX, 0};
 // The facts break onto the label's second line between words rather than
 // being cut.
 constexpr Kind kLineLabel = {L"STATIC", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0};
+
+constexpr bool IsReadOnlyEdit(const Kind& kind) {
+    return std::wstring_view(kind.windowClass) == L"EDIT" && (kind.style & ES_READONLY) != 0;
+}
 
 // A control's event: the notification its parent is sent, and the handler of
 // the form that it runs.
@@ -214,6 +219,11 @@ void TForm1::MakeControl(Control made) {
             if (controls_[IndexOf(c)]) after = controls_[IndexOf(c)];
         }
         SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    // Nothing can be typed into a read-only field, so it takes no input
+    // method: focused, as the first one is at the start, it would load one.
+    if (IsReadOnlyEdit(definition.kind)) {
+        ImmAssociateContextEx(control, nullptr, 0);
     }
     SetLookedFont(made, FALSE);
     if (made == Control::TypeChoice || made == Control::SortChoice)

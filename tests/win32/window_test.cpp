@@ -166,6 +166,25 @@ TEST(Win32Window, FilterBoxesAndKeysReachTheForm) {
     EXPECT_EQ(window.Text(Control::Edit2), window.Entries(Control::ListBox1)[2]);
 }
 
+// Names are typed in Chinese through an input method; the read-only fields
+// take no typing, so none is loaded when the first of them takes the focus.
+TEST(Win32Window, OnlyTheBoxesThatTakeTypingHaveAnInputMethod) {
+    LoadedDemo demo;
+    WindowDriver& window = demo.window;
+    ASSERT_TRUE(window.errors.empty());
+    const auto hasInputMethod = [&](Control c) {
+        HIMC context = ImmGetContext(window.Window(c));
+        if (context) ImmReleaseContext(window.Window(c), context);
+        return context != nullptr;
+    };
+    for (const Control c : {Control::ItemFilter, Control::ModifierFilter}) {
+        EXPECT_TRUE(hasInputMethod(c)) << static_cast<int>(c);
+    }
+    for (const Control c : {Control::Edit1, Control::Edit2, Control::Edit3}) {
+        EXPECT_FALSE(hasInputMethod(c)) << static_cast<int>(c);
+    }
+}
+
 // What undo and redo do is the form's; the window's message loop hands it
 // the keys, except in a filter box, whose own undo takes back its text.
 TEST(Win32Window, UndoAndRedoKeysReachTheFormOutsideTheFilterBoxes) {
