@@ -1,5 +1,6 @@
 #include "catalog/name_tables.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -78,45 +79,92 @@ std::span<std::uint8_t> BytesOf(std::string& text) {
 // Each entry's text is kept as where it stands in the entry, which a name
 // appended behind it leaves in place. Positions fit in 32 bits, as a list of
 // 2^32 entries would not fit in memory.
+//
+// At 100,000 entries the table is larger than a core's cache, and a lookup
+// mostly waits for memory. Two things spare it. Half a game's lines name
+// what no entry is (the plurals, "itm_axe_pl"): a bit per hash in a set
+// sixteen times the entries (two bits each) turns nearly all of them away
+// from the cache. And a table is mostly written in the order of the
+// definitions: the entry after the last one named is tried first, from
+// memory that the last one brought in.
 class EntryIndex {
   public:
     explicit EntryIndex(EntryList& entries)
-        : entries_(entries), next_(entries.size(), 0), keys_(entries.size()) {
+        : entries_(entries),
+          next_(entries.size(), 0),
+          keys_(entries.size()),
+          flags_(entries.size(), 0) {
         std::size_t capacity = 16;
         while (capacity < 2 * entries.size()) capacity *= 2;
         slots_.assign(capacity, Slot{});
         mask_ = capacity - 1;
+        std::size_t bits = 4096;
+        while (bits < 16 * entries.size()) bits *= 2;
+        seen_.assign(bits / 64, 0);
+        seenMask_ = bits - 1;
         for (std::size_t e = 0; e < entries.size(); ++e) {
             const std::string_view entry = entries[e];
             const std::string_view key = Trim(entry);
             keys_[e] = Key{static_cast<std::uint32_t>(key.data() - entry.data()),
-                           static_cast<std::uint32_t>(key.size())};
-            const std::uint32_t hash = Hash(key);
-            Slot& slot = slots_[SlotOf(key, hash)];
+                           static_cast<std::uint32_t>(key.size()), Hash(key)};
+        }
+        // The slots are filled in the entries' order, which is no order of
+        // the slots: each waits for memory unless it was asked for a few
+        // entries before.
+        constexpr std::size_t kAhead = 16;
+        for (std::size_t e = 0; e < entries.size(); ++e) {
+            if (e + kAhead < entries.size()) {
+                __builtin_prefetch(&slots_[keys_[e + kAhead].hash & mask_], 1);
+            }
+            const std::uint32_t hash = keys_[e].hash;
+            Slot& slot = slots_[SlotOf(KeyOf(static_cast<std::uint32_t>(e)), hash)];
+            if (slot.first != 0) {
+                flags_[e] |= kShared;
+                flags_[slot.first - 1] |= kShared;
+            }
             next_[e] = slot.first;
-            slot = Slot{hash, static_cast<std::uint32_t>(e + 1), false};
+            slot = Slot{hash, static_cast<std::uint32_t>(e + 1)};
+            for (const std::size_t bit : SeenBits(hash)) seen_[bit / 64] |= 1ull << (bit % 64);
         }
     }
 
     // Appends `name` to the entries whose text is `key`, unless an earlier
     // line named them.
     void Name(std::string_view key, std::string_view name) {
-        Slot& slot = slots_[SlotOf(key, Hash(key))];
-        if (slot.first == 0 || slot.named) return;
-        slot.named = true;
-        for (std::uint32_t e = slot.first; e != 0; e = next_[e - 1]) entries_[e - 1].append(name);
+        const std::uint32_t hash = Hash(key);
+        for (const std::size_t bit : SeenBits(hash)) {
+            if ((seen_[bit / 64] & (1ull << (bit % 64))) == 0) return;
+        }
+        std::uint32_t first = 0;  // 1 + the position of the entry named, 0 for none
+        if (guess_ < entries_.size() && keys_[guess_].hash == hash &&
+            (flags_[guess_] & kShared) == 0 && KeyOf(guess_) == key) {
+            first = guess_ + 1;
+        } else {
+            first = slots_[SlotOf(key, hash)].first;
+            if (first == 0) return;
+        }
+        guess_ = first;
+        if ((flags_[first - 1] & kNamed) != 0) return;
+        for (std::uint32_t e = first; e != 0; e = next_[e - 1]) {
+            entries_[e - 1].append(name);
+            flags_[e - 1] |= kNamed;
+        }
     }
 
   private:
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t first = 0;  // 1 + the position of an entry of this text; 0 while empty
-        bool named = false;
     };
     struct Key {
         std::uint32_t start = 0;
         std::uint32_t length = 0;
+        std::uint32_t hash = 0;
     };
+    // An entry's state: named, and whether another entry has its text (and
+    // is named with it, through the slot's chain).
+    static constexpr std::uint8_t kNamed = 1;
+    static constexpr std::uint8_t kShared = 2;
 
     // Eight bytes at a step: a table's lines far outnumber the entries, and
     // every line is hashed once.
@@ -133,6 +181,13 @@ class EntryIndex {
         if (at < key.size()) std::memcpy(&tail, key.data() + at, key.size() - at);
         h = (h ^ tail) * 0x94d049bb133111ebull;
         return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
+    // The two bits of the seen set that a hash sets: from its low bits, and
+    // from its bits turned round, which the slots' position does not use.
+    std::array<std::size_t, 2> SeenBits(std::uint32_t hash) const {
+        const std::uint32_t turned = (hash >> 16) | (hash << 16);
+        return {hash & seenMask_, (turned * 0x9e3779b1u) & seenMask_};
     }
 
     std::string_view KeyOf(std::uint32_t entry) const {
@@ -153,6 +208,10 @@ class EntryIndex {
     std::size_t mask_ = 0;
     std::vector<std::uint32_t> next_;  // 1 + the next entry of the same text; 0 at the last
     std::vector<Key> keys_;
+    std::vector<std::uint8_t> flags_;
+    std::vector<std::uint64_t> seen_;
+    std::size_t seenMask_ = 0;
+    std::uint32_t guess_ = 0;  // the entry to try first: after the last one named
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -135,36 +138,58 @@ TEST(JoinNames, TheFirstLineOfAnIdentifierWinsAndBrokenBytesStayLocal) {
     EXPECT_EQ(Joined({"itm_axe "}, "itm_axe_pl|斧们\r\nitm_axe|斧\r\n"), EntryList{"itm_axe 斧"});
 }
 
-// A table of thousands of lines, most identifiers on several lines and some
-// entries on none, gives what a search from the top of the table gives.
+// A table of thousands of lines gives what a search from the top of the
+// table gives: in the entries' order with a plural after each line (as the
+// game writes it), scrambled, most identifiers on several lines, some
+// entries on none, and identifiers that stand at several positions.
 TEST(JoinNames, ALargeTableGivesTheNamesOfASearchFromTheTop) {
-    platform::TextList lines;
-    std::string table;
-    testsupport::TempDir dir;
-    for (int i = 0; i < 5000; ++i) {
-        std::string line = "k";
-        line += std::to_string(i * 7919 % 1500) + "|n" + std::to_string(i);
-        lines.push_back(line);
-        table += line + "\r\n";
-    }
     EntryList entries;
-    EntryList expected;
-    for (int k = 0; k < 1700; ++k) {
-        std::string id = "k";
-        id += std::to_string(k);
-        entries.push_back(id + " ");
-        std::string name;
-        for (const std::string& line : lines) {
-            if (line.substr(0, line.find('|')) == id) {
-                name = line.substr(line.find('|') + 1);
-                break;
-            }
-        }
-        expected.push_back(id + " " + name);
+    for (int k = 0; k < 1700; ++k) entries.push_back("k" + std::to_string(k) + " ");
+    // Defined twice: at the start and in the middle of a run in order.
+    for (const int k : {0, 3, 850, 851, 1699}) entries.push_back("k" + std::to_string(k) + " ");
+    std::swap(entries[5], entries[1700]);
+
+    struct Shape {
+        const char* name;
+        std::vector<std::string> lines;
+    };
+    std::vector<Shape> shapes(3);
+    shapes[0].name = "in order, with plurals";
+    shapes[1].name = "scrambled, identifiers repeated";
+    shapes[2].name = "in order, then again in another order";
+    for (int k = 0; k < 1650; ++k) {
+        const std::string id = "k" + std::to_string(k);
+        shapes[0].lines.push_back(id + "|n" + std::to_string(k));
+        shapes[0].lines.push_back(id + "_pl|p" + std::to_string(k));
+        shapes[2].lines.push_back(id + "|first" + std::to_string(k));
     }
-    catalog::TableFileLines file(dir.Write("item_kinds.csv", table));
-    catalog::JoinNames(entries, file);
-    EXPECT_EQ(entries, expected);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string line = "k" + std::to_string(i * 7919 % 1500) + "|n" + std::to_string(i);
+        shapes[1].lines.push_back(line);
+        shapes[2].lines.push_back(line);
+    }
+
+    testsupport::TempDir dir;
+    for (const Shape& shape : shapes) {
+        EntryList expected;
+        std::string table;
+        for (const std::string& line : shape.lines) table += line + "\r\n";
+        for (const std::string& entry : entries) {
+            const std::string id = entry.substr(0, entry.size() - 1);
+            std::string name;
+            for (const std::string& line : shape.lines) {
+                if (line.substr(0, line.find('|')) == id) {
+                    name = line.substr(line.find('|') + 1);
+                    break;
+                }
+            }
+            expected.push_back(entry + name);
+        }
+        EntryList joined = entries;
+        catalog::TableFileLines file(dir.Write("item_kinds.csv", table));
+        catalog::JoinNames(joined, file);
+        EXPECT_EQ(joined, expected) << shape.name;
+    }
 }
 
 TEST(ChooseNameTable, FallsBackToTheFallbackTableForMissingFoldersAndUnsafeCodes) {
