@@ -1,9 +1,17 @@
 #include "catalog/definition_lists.h"
 
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "catalog/item_facts_reader.h"
 #include "catalog/trim.h"
 
 namespace catalog {
 namespace {
+
+// Expected items from which their facts are read on a thread of their own.
+constexpr std::size_t kFactsReadBesideFrom = 8192;
 
 std::string EntryOf(std::string_view trimmed) {
     const std::size_t space = trimmed.find(' ');
@@ -23,12 +31,32 @@ EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* fa
                         std::size_t expectedItems) {
     EntryList items;
     items.reserve(expectedItems);
-    if (facts) facts->reserve(facts->size() + expectedItems);
+    // A large module's facts are read beside the walk; a small one's would
+    // not pay for the thread.
+    std::optional<ItemFactsReader> reader;
+    if (facts && expectedItems >= kFactsReadBesideFrom) {
+        reader.emplace(expectedItems);
+    } else if (facts) {
+        facts->reserve(facts->size() + expectedItems);
+    }
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (IsItemLine(t)) {
             items.push_back(EntryOf(t));
-            if (facts) facts->push_back(ReadItemFacts(t));
+            if (reader) {
+                reader->Add(t);
+            } else if (facts) {
+                facts->push_back(ReadItemFacts(t));
+            }
+        }
+    }
+    if (reader) {
+        ItemFactsList read = reader->Finish();
+        if (facts->empty()) {
+            *facts = std::move(read);
+        } else {
+            facts->insert(facts->end(), std::make_move_iterator(read.begin()),
+                          std::make_move_iterator(read.end()));
         }
     }
     return items;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "catalog/definition_lists.h"
@@ -106,6 +109,51 @@ TEST(ItemFacts, AreReadBesideTheListInOnePass) {
 
     // Each of the others keeps its place and has no facts.
     for (std::size_t i = 2; i < facts.size(); ++i) EXPECT_FALSE(facts[i]) << items[i];
+}
+
+// A large module's facts are read on a thread beside the walk over its
+// lines: they are each line's own, in order, for batches and a tail, and
+// follow facts already in the list.
+TEST(ItemFacts, OfALargeModuleAreEachLinesOwnInOrder) {
+    platform::TextList lines;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string& fixture =
+            kDefinitions[static_cast<std::size_t>(i) % kDefinitions.size()];
+        lines.push_back(i % 7 == 3
+                            ? Line("itm_" + std::to_string(i), static_cast<std::uint64_t>(i), 3)
+                            : fixture);
+    }
+    catalog::ItemFactsList oneByOne;
+    const catalog::EntryList expected = catalog::BuildItemList(lines, &oneByOne);
+    for (const std::size_t expectedItems : {std::size_t{0}, std::size_t{100000}}) {
+        catalog::ItemFactsList facts = {std::nullopt, catalog::ReadItemFacts(Line("itm_a", 2))};
+        const catalog::ItemFactsList before = facts;
+        platform::ListLines source(lines);
+        EXPECT_EQ(catalog::BuildItemList(source, &facts, expectedItems), expected) << expectedItems;
+        ASSERT_EQ(facts.size(), before.size() + oneByOne.size()) << expectedItems;
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), facts.begin()));
+        EXPECT_TRUE(std::equal(oneByOne.begin(), oneByOne.end(), facts.begin() + 2))
+            << expectedItems;
+    }
+}
+
+// The walk over a large module's lines fails part way (the file could not be
+// read on): the failure comes through, the facts' thread ends with it.
+TEST(ItemFacts, AWalkThatFailsEndsTheThreadReadingTheFacts) {
+    class FailingLines final : public platform::LineSource {
+      public:
+        bool Next(std::string_view& line) override {
+            if (++given_ > 20000) throw std::runtime_error("cannot read on");
+            line = given_ % 2 ? kDefinitions[2] : kDefinitions[5];
+            return true;
+        }
+
+      private:
+        int given_ = 0;
+    };
+    FailingLines source;
+    catalog::ItemFactsList facts;
+    EXPECT_THROW(catalog::BuildItemList(source, &facts, 100000), std::runtime_error);
 }
 
 TEST(ItemFacts, DamageKindsAndTheModifiersAnItemGets) {
