@@ -172,16 +172,18 @@ TEST(Win32Window, OnlyTheBoxesThatTakeTypingHaveAnInputMethod) {
     LoadedDemo demo;
     WindowDriver& window = demo.window;
     ASSERT_TRUE(window.errors.empty());
-    const auto hasInputMethod = [&](Control c) {
-        HIMC context = ImmGetContext(window.Window(c));
-        if (context) ImmReleaseContext(window.Window(c), context);
+    const auto hasInputMethod = [](HWND w) {
+        HIMC context = ImmGetContext(w);
+        if (context) ImmReleaseContext(w, context);
         return context != nullptr;
     };
+    // A system without input methods gives no window one.
+    const bool systemHasThem = hasInputMethod(window.Form().Handle());
     for (const Control c : {Control::ItemFilter, Control::ModifierFilter}) {
-        EXPECT_TRUE(hasInputMethod(c)) << static_cast<int>(c);
+        EXPECT_EQ(hasInputMethod(window.Window(c)), systemHasThem) << static_cast<int>(c);
     }
     for (const Control c : {Control::Edit1, Control::Edit2, Control::Edit3}) {
-        EXPECT_FALSE(hasInputMethod(c)) << static_cast<int>(c);
+        EXPECT_FALSE(hasInputMethod(window.Window(c))) << static_cast<int>(c);
     }
 }
 
