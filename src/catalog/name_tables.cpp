@@ -187,7 +187,8 @@ class EntryIndex {
     // from its bits turned round, which the slots' position does not use.
     std::array<std::size_t, 2> SeenBits(std::uint32_t hash) const {
         const std::uint32_t turned = (hash >> 16) | (hash << 16);
-        return {hash & seenMask_, (turned * 0x9e3779b1u) & seenMask_};
+        const std::uint32_t mixed = turned * 0x9e3779b1u;  // wraps at 32 bits
+        return {hash & seenMask_, mixed & seenMask_};
     }
 
     std::string_view KeyOf(std::uint32_t entry) const {
