@@ -46,7 +46,8 @@ void ItemFactsReader::HandOver() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return waiting_.size() < kMostWaiting || failure_; });
     if (failure_) {
-        // The thread reads no more; what is left is read at Finish's throw.
+        // The thread has failed and reads no more: the lines are dropped,
+        // and Finish throws its failure.
         filling_.text.clear();
         filling_.ends.clear();
         return;
