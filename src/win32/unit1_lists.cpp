@@ -101,6 +101,18 @@ void TForm1::SetExtent(Control list, const form::ListRows& rows) {
     // The same extent again would still update the scroll bars.
     HWND box = Window(list);
     if (SendMessageW(box, LB_GETHORIZONTALEXTENT, 0, 0) != extent) {
+        // Wine's list box gives the scroll bar a new extent as its range
+        // before its page, which is the list's width: an extent within that
+        // width shows the bar and hides it again, two changes of the frame.
+        // Given both first, the bar shows only where the rows need it.
+        RECT client{};
+        GetClientRect(box, &client);
+        SCROLLINFO bar{};
+        bar.cbSize = sizeof bar;
+        bar.fMask = SIF_RANGE | SIF_PAGE;
+        bar.nMax = std::max(extent - 1, 0);
+        bar.nPage = static_cast<UINT>(std::max<LONG>(client.right, 0));
+        SetScrollInfo(box, SB_HORZ, &bar, FALSE);
         SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
     }
 }
