@@ -10,9 +10,6 @@
 namespace catalog {
 namespace {
 
-// Expected items from which their facts are read on a thread of their own.
-constexpr std::size_t kFactsReadBesideFrom = 8192;
-
 std::string EntryOf(std::string_view trimmed) {
     const std::size_t space = trimmed.find(' ');
     return space == std::string_view::npos ? std::string()
@@ -31,23 +28,13 @@ EntryList BuildItemList(platform::LineSource& definitionLines, ItemFactsList* fa
                         std::size_t expectedItems) {
     EntryList items;
     items.reserve(expectedItems);
-    // A large module's facts are read beside the walk; a small one's would
-    // not pay for the thread.
     std::optional<ItemFactsReader> reader;
-    if (facts && expectedItems >= kFactsReadBesideFrom) {
-        reader.emplace(expectedItems);
-    } else if (facts) {
-        facts->reserve(facts->size() + expectedItems);
-    }
+    if (facts) reader.emplace(expectedItems);
     for (std::string_view line; definitionLines.Next(line);) {
         const std::string_view t = TrimLeft(line);
         if (IsItemLine(t)) {
             items.push_back(EntryOf(t));
-            if (reader) {
-                reader->Add(t);
-            } else if (facts) {
-                facts->push_back(ReadItemFacts(t));
-            }
+            if (reader) reader->Add(t);
         }
     }
     if (reader) {

@@ -9,15 +9,19 @@ namespace {
 // Lines per batch, and batches that may wait: a few hundred kilobytes.
 constexpr std::size_t kLinesPerBatch = 1024;
 constexpr std::size_t kMostWaiting = 4;
+// Expected items from which the facts are read on a thread of their own: a
+// small module's would not pay for the thread.
+constexpr std::size_t kThreadFrom = 8192;
 
 }  // namespace
 
 ItemFactsReader::ItemFactsReader(std::size_t expectedItems) {
     facts_.reserve(expectedItems);
+    if (expectedItems < kThreadFrom) return;
     try {
         thread_ = std::jthread([this] { Run(); });
     } catch (const std::system_error&) {
-        // Read here, line by line (thread_ stays empty).
+        // Read here, line by line, as a small module's are.
     }
 }
 

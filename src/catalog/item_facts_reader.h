@@ -19,7 +19,8 @@ namespace catalog {
 // module's facts take a third of its catalog's time, and the walk itself
 // waits for none of them. Lines are handed over in batches, and at most a few
 // batches wait: what it holds beside the facts stays small however long the
-// file is. Where no thread can be had, the facts are read as lines come.
+// file is. A small module's facts, and any where no thread can be had, are
+// read as lines come.
 class ItemFactsReader {
   public:
     explicit ItemFactsReader(std::size_t expectedItems);
